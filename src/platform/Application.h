@@ -1,0 +1,22 @@
+#pragma once
+// The application object: its title, the time tool tips stay visible, ending the program.
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// How long every tool tip of the program stays visible, in milliseconds.
+void SetHintHidePause(int milliseconds);
+int HintHidePause();
+
+// Ends the message loop and with it the program; the windows are not asked.
+void TerminateApplication();
+
+// Loads the Czech translations of Qt's standard dialogs, installs the hint timing.
+void InitialiseApplication();
+
+} // namespace platform

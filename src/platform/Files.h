@@ -1,0 +1,45 @@
+#pragma once
+// Files of the program folder: paths as the program spells them ("data\Dalekohledy.dat"),
+// matched without regard to case per component, and Windows-1250 text.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QString;
+
+namespace platform {
+
+// A file operation that failed, with the text the error box shows.
+class InOutError : public std::runtime_error {
+public:
+    InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+private:
+    int code_;
+};
+
+// The path of a file on disk for a relative or absolute path written with '\' or '/'.
+// Each existing component is matched without regard to case; the rest is kept as written.
+std::string ResolvePath(std::string_view path);
+
+bool FileExists(std::string_view path);
+bool DeleteFile(std::string_view path);
+bool RenameFile(std::string_view from, std::string_view to);
+
+// The whole file as bytes; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(std::string_view path);
+// The same, raising InOutError with the platform's text when it fails.
+std::string ReadFileBytesOrThrow(std::string_view path);
+// Writes the bytes to a new file beside the target and moves it into place, so a failure
+// half-way leaves the old file as it was. False when anything fails.
+bool WriteFileBytes(std::string_view path, std::string_view bytes);
+
+// Windows-1250 bytes to Unicode and back; characters without a code become '?'.
+QString FromCp1250(std::string_view bytes);
+std::string ToCp1250(const QString& text);
+
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableFolder();
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Handler.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QLayout>
+
+namespace platform {
+
+Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setCentralWidget(client_);
+    setStatusBar(nullptr);
+    // A single border: the window keeps the size of its client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
+            cancelButton_->click();
+    });
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    client_->setFixedSize(width, height);
+    adjustSize();
+}
+
+void Form::SetBorderlessOnTop()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::Close()
+{
+    close();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    if (onShow)
+        Guarded(onShow);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (onClose)
+        Guarded(onClose);
+    event->accept();
+    if (mainForm_)
+        TerminateApplication();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool minimised = windowState() & Qt::WindowMinimized;
+    if (minimised && !minimised_) {
+        minimised_ = true;
+        if (onMinimize)
+            Guarded(onMinimize);
+    } else if (!minimised && minimised_) {
+        minimised_ = false;
+        if (onRestore)
+            Guarded(onRestore);
+    }
+}
+
+} // namespace platform

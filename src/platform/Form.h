@@ -1,0 +1,54 @@
+#pragma once
+// A window of the program: created hidden, a fixed single border with a system menu and a
+// minimise box, opened centred on the desktop. Controls are placed on Client() at fixed positions.
+// Closing hides the window; closing the main form ends the program.
+#include <QMainWindow>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace platform {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QWidget* Client() const { return client_; }
+    // The client area below the menu bar, in pixels.
+    void SetClientSize(int width, int height);
+    // A window without a border or title bar that stays above the others.
+    void SetBorderlessOnTop();
+    // Closing the main form ends the program.
+    void SetMainForm(bool main) { mainForm_ = main; }
+    bool IsMainForm() const { return mainForm_; }
+
+    // Esc presses this button (the window's cancel button).
+    void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    QAbstractButton* CancelButton() const { return cancelButton_; }
+
+    void Show();
+    void Hide();
+    void Close();
+
+    // Handlers of the window's own events; each runs through the handler guard.
+    std::function<void()> onShow;       // the window goes from hidden to shown
+    std::function<void()> onClose;      // the window is closed (close box, Close())
+    std::function<void()> onMinimize;   // the user asks to minimise the window
+    std::function<void()> onRestore;    // the window comes back from minimised
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* client_;
+    QAbstractButton* cancelButton_ = nullptr;
+    bool mainForm_ = false;
+    bool centred_ = false;
+    bool minimised_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/Widgets.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace platform {
+namespace {
+
+const QCollator& ListCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c{QLocale()};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+template <class Count, class At>
+int SortedPosition(const QString& text, Count count, At at)
+{
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (CompareListEntries(at(mid), text) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
+
+int CompareListEntries(const QString& a, const QString& b)
+{
+    return ListCollator().compare(a, b);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(8);
+}
+
+int ComboBox::AddItem(const QString& text)
+{
+    int index = count();
+    if (sorted_)
+        index = SortedPosition(text, [this] { return count(); }, [this](int i) { return itemText(i); });
+    insertItem(index, text);
+    return index;
+}
+
+void ComboBox::SetItemIndex(int index)
+{
+    setCurrentIndex(index);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+
+int ListBox::AddItem(const QString& text)
+{
+    int index = count();
+    if (sorted_)
+        index = SortedPosition(text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
+    insertItem(index, text);
+    return index;
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// The change rules the windows rest on:
+// - an edit's change handler runs whenever its text really changes, whoever changes it;
+// - a drop-down list's change handler runs on the user's choice only, never on a selection from code;
+// - writing a label runs nothing.
+// Sorted lists keep their entries in the locale's order without regard to case.
+#include "platform/Handler.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace platform {
+
+template <class Receiver>
+void OnChange(QLineEdit* edit, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(edit, &QLineEdit::textChanged, receiver, handler);
+}
+
+template <class Receiver>
+void OnUserChoice(QComboBox* list, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(list, &QComboBox::activated, receiver, handler);
+}
+
+template <class Receiver>
+void OnClick(QAbstractButton* button, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(button, &QAbstractButton::clicked, receiver, handler);
+}
+
+template <class Receiver>
+void OnTrigger(QAction* action, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(action, &QAction::triggered, receiver, handler);
+}
+
+template <class Receiver>
+void OnTimer(QTimer* timer, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(timer, &QTimer::timeout, receiver, handler);
+}
+
+// Compares two entries as a sorted list does: the locale's order, case not regarded.
+int CompareListEntries(const QString& a, const QString& b);
+
+// A drop-down list; when sorted, AddItem puts each entry at its place in the order above.
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    void SetSorted(bool sorted) { sorted_ = sorted; }
+    bool Sorted() const { return sorted_; }
+    // Adds the entry and gives its index.
+    int AddItem(const QString& text);
+    // Selects an entry from code: no change handler runs.
+    void SetItemIndex(int index);
+private:
+    bool sorted_ = false;
+};
+
+// A list box with the same sorting rule.
+class ListBox : public QListWidget {
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void SetSorted(bool sorted) { sorted_ = sorted; }
+    int AddItem(const QString& text);
+private:
+    bool sorted_ = false;
+};
+
+} // namespace platform
