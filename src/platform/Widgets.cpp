@@ -6,24 +6,22 @@
 namespace platform {
 namespace {
 
-const QCollator& ListCollator()
+QCollator ListCollator()
 {
-    static const QCollator collator = [] {
-        QCollator c{QLocale()};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
 }
 
 template <class Count, class At>
 int SortedPosition(const QString& text, Count count, At at)
 {
+    const QCollator collator = ListCollator();
     int low = 0;
     int high = count();
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (CompareListEntries(at(mid), text) <= 0)
+        if (collator.compare(at(mid), text) <= 0)
             low = mid + 1;
         else
             high = mid;

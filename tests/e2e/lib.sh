@@ -1,0 +1,77 @@
+# Helpers of the end-to-end tests: a private X server, programs started in a copy of the
+# program folder, windows waited for by title.
+set -euo pipefail
+
+e2e_start() {
+    program_dir=$1
+    xtool=$2
+    work=$(mktemp -d /tmp/morvane-e2e-XXXXXX)
+    cp -r "$program_dir"/. "$work"/
+    pids=()
+    for n in $(seq 90 140); do
+        if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+            display=:$n
+            break
+        fi
+    done
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=$display
+    unset QT_QPA_PLATFORM
+    for _ in $(seq 1 50); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    trap e2e_stop EXIT
+}
+
+e2e_stop() {
+    for pid in "${pids[@]:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]:-}"; do
+        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Starts a program of the folder with the folder as current folder.
+e2e_run() {
+    (cd "$work" && exec "./$1") >"$work/$1.log" 2>&1 &
+    pids+=($!)
+}
+
+# Saves the screen as a PNG picture and says where.
+e2e_screenshot() {
+    "$xtool" shot "$1" && echo "screenshot: $1"
+}
+
+# Waits up to 20 s for a visible window whose title is exactly $1; prints its id.
+e2e_wait_window() {
+    local title=$1
+    for _ in $(seq 1 200); do
+        for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "window not found: $title" >&2
+    return 1
+}
+
+# Closes a window as its close box does and waits for the program to end.
+e2e_close() {
+    local id=$1 pid=$2
+    "$xtool" close "$id"
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    echo "program $pid did not end" >&2
+    return 1
+}
