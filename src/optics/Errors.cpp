@@ -2,8 +2,23 @@
 
 namespace optics {
 
+namespace {
+
+std::string Quoted(std::string_view text, std::string_view rest)
+{
+    std::string message;
+    message.reserve(text.size() + rest.size() + 2);
+    message += '\'';
+    message.append(text);
+    message += '\'';
+    message.append(rest);
+    return message;
+}
+
+} // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : ConversionError(Message{}, "'" + std::string(text) + "' není platná hodnota s pohyblivou řádovou čárkou")
+    : ConversionError(Message{}, Quoted(text, " není platná hodnota s pohyblivou řádovou čárkou"))
 {
 }
 
@@ -14,7 +29,7 @@ ConversionError::ConversionError(Message, std::string message)
 
 ConversionError ConversionError::NotAnInteger(std::string_view text)
 {
-    return ConversionError(Message{}, "'" + std::string(text) + "' není platná celočíselná hodnota");
+    return ConversionError(Message{}, Quoted(text, " není platná celočíselná hodnota"));
 }
 
 ZeroDivideError::ZeroDivideError()

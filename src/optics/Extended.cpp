@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cfloat>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace optics {
@@ -18,11 +20,40 @@ constexpr std::array<long double, 19> kNegativePowers = {
     1e-0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L,
     1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L};
 
-std::int64_t ToInt64(long double whole)
+// The whole number nearest to v, halves to even, for |v| below 2^63: adding and
+// taking away 2^63 leaves no fraction bits, and the addition rounds to nearest even.
+// (No rounding-mode switch of the x87 unit, which is slow.)
+long double NearestWhole(long double v)
 {
-    if (!(whole >= -kTwoTo63 && whole < kTwoTo63))
-        throw InvalidOpError();
-    return static_cast<std::int64_t>(whole);
+    return v >= 0.0L ? (v + kTwoTo63) - kTwoTo63 : (v - kTwoTo63) + kTwoTo63;
+}
+
+// A whole long double in [-2^63, 2^63) as an int64.
+std::int64_t WholeToInt64(long double whole)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        if (whole == 0.0L)
+            return 0;
+        unsigned char bytes[sizeof(long double)];
+        std::memcpy(bytes, &whole, sizeof bytes);
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, bytes, 8);
+        std::memcpy(&signAndExponent, bytes + 8, 2);
+        const int exponent = (signAndExponent & 0x7FFF) - 16383;   // 0 … 63
+        const std::uint64_t magnitude = significand >> (63 - exponent);
+        if (signAndExponent & 0x8000)
+            return static_cast<std::int64_t>(~magnitude + 1);
+        return static_cast<std::int64_t>(magnitude);
+    } else {
+        return static_cast<std::int64_t>(whole);
+    }
+}
+
+void CheckRange(long double v)
+{
+    if (!(v >= -kTwoTo63 && v < kTwoTo63))
+        throw InvalidOpError();   // also an infinity or a NaN
 }
 
 } // namespace
@@ -41,23 +72,23 @@ double Store(Ext x)
 std::int64_t Round(Ext x)
 {
     const long double v = x.value();
-    if (!std::isfinite(v))
-        throw InvalidOpError();
-    long double whole = std::trunc(v);
-    const long double rest = v - whole;   // exact
-    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0.0L))
-        whole += 1.0L;
-    else if (rest < -0.5L || (rest == -0.5L && std::fmod(whole, 2.0L) != 0.0L))
-        whole -= 1.0L;
-    return ToInt64(whole);
+    CheckRange(v);
+    const long double whole = NearestWhole(v);
+    if (whole >= kTwoTo63)
+        throw InvalidOpError();   // 2^63 - 0.5 goes to the even 2^63
+    return WholeToInt64(whole);
 }
 
 std::int64_t Trunc(Ext x)
 {
     const long double v = x.value();
-    if (!std::isfinite(v))
-        throw InvalidOpError();
-    return ToInt64(std::trunc(v));
+    CheckRange(v);
+    long double whole = NearestWhole(v);
+    if (v >= 0.0L && whole > v)
+        whole -= 1.0L;
+    else if (v < 0.0L && whole < v)
+        whole += 1.0L;
+    return WholeToInt64(whole);
 }
 
 Ext Log10(Ext x)

@@ -237,13 +237,11 @@ Decimal Scientific(double magnitude, int precision)
     return ReadScientific(buffer, r.ptr, precision + 1);
 }
 
-// True when the exact binary value has exactly 16 significant digits, the last a 5.
+// Called when the 17-digit rounding ends in "50": true when the exact binary value
+// has exactly 16 significant digits, the last a 5 (an exact tie for 15 digits).
 bool IsTieAt16(double magnitude)
 {
-    const Decimal d17 = Scientific(magnitude, 16);
-    if (d17.digits[15] != '5' || d17.digits[16] != '0')
-        return false;
-    static thread_local std::array<char, 800> full;
+    static thread_local std::array<char, 800> full;   // a double has at most 767 significant digits
     const auto r = std::to_chars(full.data(), full.data() + full.size(), magnitude, std::chars_format::scientific, 770);
     int seen = 0;
     for (const char* p = full.data(); p < r.ptr && *p != 'e'; ++p) {
@@ -251,11 +249,25 @@ bool IsTieAt16(double magnitude)
             continue;
         if (seen > 15 && *p != '0')
             return false;
-        if (seen == 15 && *p != '5')
-            return false;
         ++seen;
     }
     return true;
+}
+
+// The first 15 digits, one unit of the 15th digit up in magnitude.
+Decimal RoundedUp(Decimal d)
+{
+    d.count = 15;
+    int k = 14;
+    while (k >= 0 && d.digits[static_cast<std::size_t>(k)] == '9')
+        d.digits[static_cast<std::size_t>(k--)] = '0';
+    if (k >= 0) {
+        ++d.digits[static_cast<std::size_t>(k)];
+    } else {
+        d.digits[0] = '1';
+        ++d.exponent;
+    }
+    return d;
 }
 
 // The value rounded to 15 significant digits.
@@ -263,29 +275,22 @@ Decimal Round15(double magnitude)
 {
     char buffer[40];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    Decimal shortest = ReadScientific(buffer, r.ptr, 17);
-    int count = 0;
-    for (const char* p = buffer; p < r.ptr && *p != 'e'; ++p)
-        if (IsDigit(*p))
-            ++count;
-    if (count <= 15)
+    const Decimal shortest = ReadScientific(buffer, r.ptr, 17);
+    if (shortest.count <= 15)
         return shortest;   // the one 15-digit decimal that reads back as this double
 
-    const Decimal d16 = Scientific(magnitude, 15);
-    if (d16.digits[15] == '5' && IsTieAt16(magnitude)) {
-        Decimal up = d16;
-        up.count = 15;
-        int k = 14;
-        while (k >= 0 && up.digits[static_cast<std::size_t>(k)] == '9')
-            up.digits[static_cast<std::size_t>(k--)] = '0';
-        if (k >= 0) {
-            ++up.digits[static_cast<std::size_t>(k)];
-        } else {
-            up.digits[0] = '1';
-            ++up.exponent;
-        }
-        return up;
+    // 17 correctly rounded digits decide unless they end in "50".
+    Decimal d17 = Scientific(magnitude, 16);
+    const char d16 = d17.digits[15];
+    const char d17th = d17.digits[16];
+    if (!(d16 == '5' && d17th == '0')) {
+        if (d16 >= '5')
+            return RoundedUp(d17);
+        d17.count = 15;
+        return d17;
     }
+    if (IsTieAt16(magnitude))
+        return RoundedUp(d17);   // an exact tie goes away from zero
     return Scientific(magnitude, 14);
 }
 
@@ -300,42 +305,52 @@ std::string FormatNumber(double value)
     if (value == 0.0)
         return "0";
 
+    char out[40];
+    char* p = out;
+    // Whole numbers of up to 15 digits print as they are.
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value)
+            return std::string(out, std::to_chars(out, out + sizeof out, whole).ptr);
+    }
+
     Decimal d = Round15(std::fabs(value));
     while (d.count > 1 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0')
         --d.count;
 
-    std::string out;
-    out.reserve(24);
     if (value < 0)
-        out += '-';
+        *p++ = '-';
     const int e = d.exponent;
+    const auto digit = [&d](int k) { return d.digits[static_cast<std::size_t>(k)]; };
     if (e >= -4 && e <= 14) {
         if (e < 0) {
-            out += '0';
-            out += kDecimalSeparator;
-            out.append(static_cast<std::size_t>(-e - 1), '0');
-            out.append(d.digits.data(), static_cast<std::size_t>(d.count));
+            *p++ = '0';
+            *p++ = kDecimalSeparator;
+            for (int k = 0; k < -e - 1; ++k)
+                *p++ = '0';
+            for (int k = 0; k < d.count; ++k)
+                *p++ = digit(k);
         } else {
             const int whole = e + 1;
             for (int k = 0; k < whole; ++k)
-                out += k < d.count ? d.digits[static_cast<std::size_t>(k)] : '0';
+                *p++ = k < d.count ? digit(k) : '0';
             if (d.count > whole) {
-                out += kDecimalSeparator;
-                out.append(d.digits.data() + whole, static_cast<std::size_t>(d.count - whole));
+                *p++ = kDecimalSeparator;
+                for (int k = whole; k < d.count; ++k)
+                    *p++ = digit(k);
             }
         }
     } else {
-        out += d.digits[0];
+        *p++ = digit(0);
         if (d.count > 1) {
-            out += kDecimalSeparator;
-            out.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+            *p++ = kDecimalSeparator;
+            for (int k = 1; k < d.count; ++k)
+                *p++ = digit(k);
         }
-        out += 'E';
-        char exponent[8];
-        const auto r = std::to_chars(exponent, exponent + sizeof exponent, e);
-        out.append(exponent, r.ptr);
+        *p++ = 'E';
+        p = std::to_chars(p, out + sizeof out, e).ptr;
     }
-    return out;
+    return std::string(out, p);
 }
 
 double RoundToDecimals(Ext x, int decimals)
