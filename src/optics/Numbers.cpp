@@ -66,16 +66,27 @@ private:
     std::size_t size_ = 0;
 };
 
+// The [first, end) range of a text without the blanks around it.
+struct Trimmed {
+    std::size_t first;
+    std::size_t end;
+};
+
+Trimmed TrimBlanks(std::string_view text)
+{
+    Trimmed t{0, text.size()};
+    while (t.first < t.end && text[t.first] == ' ')
+        ++t.first;
+    while (t.end > t.first && text[t.end - 1] == ' ')
+        --t.end;
+    return t;
+}
+
 } // namespace
 
 double ParseNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    std::size_t end = text.size();
-    while (i < end && text[i] == ' ')
-        ++i;
-    while (end > i && text[end - 1] == ' ')
-        --end;
+    auto [i, end] = TrimBlanks(text);
     if (i == end)
         throw ConversionError(text);
 
@@ -166,12 +177,7 @@ double ParseNumber(std::u16string_view text)
 
 std::int32_t ParseInteger(std::string_view text)
 {
-    std::size_t i = 0;
-    std::size_t end = text.size();
-    while (i < end && text[i] == ' ')
-        ++i;
-    while (end > i && text[end - 1] == ' ')
-        --end;
+    auto [i, end] = TrimBlanks(text);
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

@@ -4,6 +4,7 @@
 #include "optics/Errors.h"
 #include "optics/Extended.h"
 #include "optics/Formulas.h"
+#include "optics/Graphs.h"
 #include "optics/KeyFilters.h"
 #include "optics/Numbers.h"
 #include "optics/Texts.h"

@@ -108,7 +108,11 @@ std::optional<std::string_view> RecommendedShutterSpeed(Ext seconds)
     return std::nullopt;
 }
 
-Declination ReadDeclination(std::string_view degrees, std::string_view minutes, std::string_view seconds)
+namespace {
+
+// The three fields are all read before anything is computed.
+template <class Text>
+Declination ReadDeclinationTexts(Text degrees, Text minutes, Text seconds)
 {
     const double d = ParseNumber(degrees);
     const double m = ParseNumber(minutes);
@@ -116,12 +120,16 @@ Declination ReadDeclination(std::string_view degrees, std::string_view minutes, 
     return ReadDeclination(d, m, s);
 }
 
+} // namespace
+
+Declination ReadDeclination(std::string_view degrees, std::string_view minutes, std::string_view seconds)
+{
+    return ReadDeclinationTexts(degrees, minutes, seconds);
+}
+
 Declination ReadDeclination(std::u16string_view degrees, std::u16string_view minutes, std::u16string_view seconds)
 {
-    const double d = ParseNumber(degrees);
-    const double m = ParseNumber(minutes);
-    const double s = ParseNumber(seconds);
-    return ReadDeclination(d, m, s);
+    return ReadDeclinationTexts(degrees, minutes, seconds);
 }
 
 Declination ReadDeclination(double degrees, double minutes, double seconds)

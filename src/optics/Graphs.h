@@ -1,0 +1,42 @@
+// The graphs dialog's relations y = g(x), each of the form c / x, with the rounded
+// forms its axis labels, curve and pointer read-out use. Values are stored.
+#pragma once
+
+#include <cstdint>
+
+namespace optics {
+
+// The items of the graph list.
+enum class GraphKind {
+    ResolvingPower = 0,   // 115.8 / x, P not used
+    FieldOfView = 1,      // 50·P / x (an eyepiece of 50°)
+    ExitPupil = 2,        // P / x
+};
+
+// g(x), unrounded.
+double GraphValue(GraphKind graph, double x, double P);
+// g(x) with the multiplier m: round(115.8·m / x) / m, round(P·m·50 / x) / m, round(P·m / x) / m.
+double GraphValueRounded(GraphKind graph, double x, double P, std::int64_t m);
+// The inverse x at y with m: round(115.8 / y·m) / m, round(P·m·50 / y) / m, round(P·m / y) / m.
+double GraphInverseRounded(GraphKind graph, double y, double P, std::int64_t m);
+
+// The multiplier of an axis with d decimals: 10^d rounded to a whole number (d from 0 to 18).
+// A value v taken with it, round(v·m) / m, is RoundToDecimals(v, d).
+std::int64_t GraphMultiplier(int decimals);
+// Interior tick k (1 … 9) between the end values: (start + (end − start)·k / 10) taken with m.
+double GraphInteriorValue(double start, double end, int k, std::int64_t m);
+
+// The curve: sx = (b − a) / 360 and sy = (ya − yb) / 210; point i lies at x = i·sx + a
+// and its row is 230 − round((y − yb) / sy).
+double GraphStepX(double a, double b);
+double GraphStepY(double ya, double yb);
+double GraphPointX(int i, double sx, double a);
+std::int64_t GraphRow(double y, double yb, double sy);
+
+// The pointer read-out at image column px: the shown X value
+// a + round((b − a)·(px − 50) / 360·mX) / mX, and the unrounded
+// xc = a + (px − 50)·((b − a) / 360) at which the curve is read.
+double GraphReadoutX(double a, double b, int px, std::int64_t mX);
+double GraphPointerX(double a, double b, int px);
+
+} // namespace optics

@@ -1,0 +1,98 @@
+// The graphs dialog's labels, curve rows and pointer read-out.
+#include "optics/Graphs.h"
+#include "optics/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace optics;
+
+std::vector<std::string> Labels(double start, double end, std::int64_t m)
+{
+    std::vector<std::string> labels{FormatNumber(start)};
+    for (int k = 1; k <= 9; ++k)
+        labels.push_back(FormatNumber(GraphInteriorValue(start, end, k, m)));
+    labels.push_back(FormatNumber(end));
+    return labels;
+}
+
+TEST(Graphs, ResolvingPowerWithTheRangeOnX)
+{
+    // 50 to 300 on X with 0 decimals, Y with 2.
+    const std::int64_t mX = GraphMultiplier(0);
+    const std::int64_t mY = GraphMultiplier(2);
+    const double xStart = RoundToDecimals(50.0, 0);
+    const double xEnd = RoundToDecimals(300.0, 0);
+    EXPECT_EQ(Labels(xStart, xEnd, mX),
+              (std::vector<std::string>{"50", "75", "100", "125", "150", "175", "200", "225", "250", "275", "300"}));
+    const double yStart = GraphValueRounded(GraphKind::ResolvingPower, xStart, 0, mY);
+    const double yEnd = GraphValueRounded(GraphKind::ResolvingPower, xEnd, 0, mY);
+    EXPECT_EQ(FormatNumber(yStart), "2,32");
+    EXPECT_EQ(FormatNumber(yEnd), "0,39");
+    EXPECT_EQ(FormatNumber(GraphInteriorValue(yStart, yEnd, 1, mY)), "2,13");
+}
+
+TEST(Graphs, ResolvingPowerWithTheRangeOnY)
+{
+    // 1 to 5 on Y with 0 decimals, X with 1: Y bottom to top, X right to left.
+    const std::int64_t mX = GraphMultiplier(1);
+    const std::int64_t mY = GraphMultiplier(0);
+    EXPECT_EQ(Labels(1, 5, mY), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
+    const double xStart = GraphInverseRounded(GraphKind::ResolvingPower, 1, 0, mX);
+    const double xEnd = GraphInverseRounded(GraphKind::ResolvingPower, 5, 0, mX);
+    EXPECT_EQ(Labels(xStart, xEnd, mX), (std::vector<std::string>{"115,8", "106,5", "97,3", "88", "78,8", "69,5", "60,2",
+                                                                  "51", "41,7", "32,5", "23,2"}));
+}
+
+TEST(Graphs, ParameterGraphs)
+{
+    EXPECT_EQ(GraphValue(GraphKind::FieldOfView, 1000, 25), 1.25);
+    EXPECT_EQ(GraphValue(GraphKind::ExitPupil, 5, 25), 5.0);
+    EXPECT_EQ(FormatNumber(GraphValueRounded(GraphKind::FieldOfView, 1000, 25, 100)), "1,25");
+    EXPECT_EQ(FormatNumber(GraphInverseRounded(GraphKind::ExitPupil, 4, 25, 10)), "6,2");   // 25·10 / 4 = 62.5: to the even 62
+    EXPECT_THROW(GraphValue(GraphKind::ExitPupil, 0, 25), ZeroDivideError);
+    EXPECT_THROW(GraphValue(GraphKind::ExitPupil, 0, 0), InvalidOpError);
+    EXPECT_THROW(GraphInverseRounded(GraphKind::ResolvingPower, 0, 0, 10), ZeroDivideError);
+}
+
+TEST(Graphs, CurveAndReadout)
+{
+    // X ends 50 and 300, Y with 2 decimals.
+    const double a = 50;
+    const double b = 300;
+    const double ya = GraphValue(GraphKind::ResolvingPower, a, 0);
+    const double yb = GraphValue(GraphKind::ResolvingPower, b, 0);
+    const double sy = GraphStepY(ya, yb);
+    EXPECT_EQ(GraphRow(ya, yb, sy), 20);
+    EXPECT_EQ(GraphRow(yb, yb, sy), 230);
+    const double sx = GraphStepX(a, b);
+    EXPECT_EQ(GraphPointX(360, sx, a), 300.0);
+
+    struct Case {
+        int px;
+        const char* x;
+        const char* y;
+        std::int64_t row;
+    };
+    const Case cases[] = {
+        {230, "175", "0,66", 200},
+        {140, "112", "1,03", 160},   // 62.5 goes to 62, the curve is read at 112.5
+        {50, "50", "2,32", 20},
+        {410, "300", "0,39", 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.px);
+        EXPECT_EQ(FormatNumber(GraphReadoutX(a, b, c.px, GraphMultiplier(0))), c.x);
+        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(a, b, c.px), 0);
+        EXPECT_EQ(FormatNumber(RoundToDecimals(yc, 2)), c.y);
+        EXPECT_EQ(GraphRow(yc, yb, sy), c.row);
+    }
+    EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError);    // both ends equal: 0/0
+    EXPECT_THROW(GraphRow(2, 1, GraphStepY(1, 1)), ZeroDivideError);
+}
+
+} // namespace
