@@ -1,13 +1,717 @@
 #include "app/BasicModeWindow.h"
 
+#include "app/Links.h"
+#include "app/ModeSwitch.h"
+#include "app/ToolWindows.h"
+#include "platform/Network.h"
+#include "settings/SettingsWindow.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
 namespace morvane {
 
 TForm1* Form1 = nullptr;
+std::int32_t ShowCount = 0;
+
+namespace {
+
+// Row geometry of the groups: edits and lists 20 pixels high, 21 pixels from row to row,
+// result lines 14 pixels apart; a label stands 3 pixels below the top of its edit.
+constexpr int kEditHeight = 20;
+constexpr int kLabelHeight = 15;
+constexpr int kLabelDrop = 3;
+
+const QString kOwnValueHint = QStringLiteral("Zde můžete zadat vlastní hodnotu");
+const QString kValueHint = QStringLiteral("Zadejte hodnotu");
+const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 90°");
+const QString kResetHint = QStringLiteral("Vynulovat pole");
+const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(x, y, w, h);
+    return group;
+}
+
+// A label that sizes itself to its text (w < 0) or takes the given width.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = -1)
+{
+    auto* label = new QLabel(text, parent);
+    if (w < 0) {
+        label->adjustSize();
+        label->move(x, y);
+    } else {
+        label->setGeometry(x, y, w, kLabelHeight);
+    }
+    return label;
+}
+
+// An input field with its caption label as buddy; the label stands left of it in the same row.
+QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w,
+                    const QString& hint = QString())
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(x, y, w, kEditHeight);
+    if (!hint.isEmpty())
+        edit->setToolTip(hint);
+    if (caption)
+        caption->setBuddy(edit);
+    return edit;
+}
+
+platform::ComboBox* MakeList(QWidget* parent, QLabel* caption, int x, int y, int w, const QString& hint)
+{
+    auto* list = new platform::ComboBox(parent);
+    list->SetSorted(true);
+    list->setEditable(false);
+    list->setGeometry(x, y, w, kEditHeight);
+    list->setToolTip(hint);
+    if (caption)
+        caption->setBuddy(list);
+    return list;
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIconSize(QSize(13, 13));
+    button->setGeometry(x, y, 17, 17);
+    button->setToolTip(hint);
+    return button;
+}
+
+// The small reset button of a group ("Vynulovat pole").
+QToolButton* MakeResetButton(QWidget* parent, int x, int y)
+{
+    return MakeGlyphButton(parent, QStyle::SP_DialogResetButton, kResetHint, x, y);
+}
+
+// The flat button beside a field-of-view result that shows the field.
+QToolButton* MakeShowFieldButton(QWidget* parent, int x, int y)
+{
+    QToolButton* button = MakeGlyphButton(parent, QStyle::SP_FileDialogContentsView, kShowFieldHint, x, y);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* MakeResult(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    return MakeLabel(parent, text, x, y, w);
+}
+
+platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    auto* label = new platform::ClickLabel(parent);
+    label->setText(text);
+    label->setGeometry(x, y, w, kLabelHeight);
+    label->setToolTip(kShowFieldHint);
+    return label;
+}
+
+QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int x, int y, int w)
+{
+    auto* tabs = new QTabBar(parent);
+    // Flat, close-set tabs so that the three captions fit the group's width whole.
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+    for (const QString& caption : captions)
+        tabs->addTab(caption);
+    tabs->setGeometry(x, y, w, 19);
+    tabs->setCurrentIndex(0);
+    return tabs;
+}
+
+void SetBold(QLabel* label)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+}
+
+void SetTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// Column geometry of the client area (1004 x 523).
+constexpr int kLeftX = 4, kLeftW = 280;
+constexpr int kMiddleX = 288, kMiddleW = 374;
+constexpr int kRightX = 666, kRightW = 334;
+constexpr int kStatusY = 503, kStatusH = 20;
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Morvane 1.4 (základní režim)"));
+    // The groups are laid out for an 8-point text, as the window's captions were drawn for.
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
     SetClientSize(1004, 523);
+
+    CreateMenu();
+    // Created in keyboard order: the groups, then the buttons.
+    CreateTelescopeGroup();
+    CreateExposureGroup();
+    CreateImageSizeGroup();
+    CreatePointExposureGroup();
+    CreateCameraFieldGroup();
+    CreateCcdGroup();
+    CreateStarTrailGroup();
+    CreateGuidingGroup();
+    CreateButtons();
+    CreateStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+    Pamet = new QTimer(this);
+    Pamet->setInterval(60000);
+
+    // Esc presses the first cancel button in control order: the telescope group's reset.
+    SetCancelButton(BitBtn9);
+    ConnectHandlers();
+    Pamet->start();
 }
+
+void TForm1::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    QStyle* look = style();
+
+    Soubor1 = bar->addMenu(QStringLiteral("Soubor"));
+    Konec1 = Soubor1->addAction(look->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"));
+    Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
+    Dalekohledy1 = Sprvadatabz1->addAction(QStringLiteral("Dalekohledy"));
+    Dalekohledy1->setShortcut(QKeySequence(Qt::Key_F2));
+    Okulry1 = Sprvadatabz1->addAction(QStringLiteral("Okuláry"));
+    Okulry1->setShortcut(QKeySequence(Qt::Key_F3));
+    Jasnostiobjekt1 = Sprvadatabz1->addAction(QStringLiteral("Jasnosti objektů"));
+    Jasnostiobjekt1->setShortcut(QKeySequence(Qt::Key_F4));
+    Rozmryobjekt1 = Sprvadatabz1->addAction(QStringLiteral("Rozměry objektů"));
+    Rozmryobjekt1->setShortcut(QKeySequence(Qt::Key_F5));
+    Formtyfilm1 = Sprvadatabz1->addAction(QStringLiteral("Formáty filmů"));
+    Formtyfilm1->setShortcut(QKeySequence(Qt::Key_F6));
+    CCDipy1 = Sprvadatabz1->addAction(QStringLiteral("CCD čipy"));
+    CCDipy1->setShortcut(QKeySequence(Qt::Key_F7));
+
+    Reim1 = bar->addMenu(QStringLiteral("Režim"));
+    Zkladnvpoty1 = Reim1->addAction(QStringLiteral("Základní výpočty"));
+    Zkladnvpoty1->setShortcut(QKeySequence(Qt::Key_F8));
+    // The check marks this window's own mode; it never changes.
+    Zkladnvpoty1->setCheckable(true);
+    Zkladnvpoty1->setChecked(true);
+    connect(Zkladnvpoty1, &QAction::triggered, Zkladnvpoty1, [item = Zkladnvpoty1] { item->setChecked(true); });
+    Rozenvpoty1 = Reim1->addAction(QStringLiteral("Rozšířené výpočty"));
+    Rozenvpoty1->setShortcut(QKeySequence(Qt::Key_F9));
+
+    Vpoty1 = bar->addAction(QStringLiteral("Nastavení..."));
+
+    Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
+    Oaplikaci1 = Npovda1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Oaplikaci1->setShortcut(QKeySequence(Qt::Key_F1));
+    PopisprogramuIE1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Index1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"));
+    Popisprogramuoffline1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"));
+    Vzorce1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Výpočetní vzorce"));
+    Oaplikaci2 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Npovdaonline1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    wwwmorvane1 = Npovdaonline1->addAction(look->standardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress());
+    Aktualizaceonline1 = Npovda1->addAction(look->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"));
+    Email1 = Npovda1->addAction(look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"));
+}
+
+void TForm1::CreateTelescopeGroup()
+{
+    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Zadání hlavních parametrů "), kLeftX, 0, kLeftW, 501);
+    QWidget* g = GroupBox1;
+    constexpr int lx = 6, ex = 216, ew = 56;
+
+    Label11 = MakeLabel(g, QStringLiteral("Dalekohled:"), lx, 22 + kLabelDrop);
+    Dalekohled = MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled"));
+    Ddal = MakeLabel(g, QStringLiteral("Průměr objektivu D (mm):"), lx, 48 + kLabelDrop);
+    DdalEdit = MakeEdit(g, Ddal, QStringLiteral("0"), ex, 48, ew, kOwnValueHint);
+    Fdal = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost f (mm):"), lx, 70 + kLabelDrop);
+    FdalEdit = MakeEdit(g, Fdal, QStringLiteral("0"), ex, 70, ew, kOwnValueHint);
+
+    Label8 = MakeLabel(g, QStringLiteral("Okulár:"), lx, 104 + kLabelDrop);
+    Okular = MakeList(g, Label8, 78, 104, ex + ew - 78, QStringLiteral("Vyber okulár"));
+    Fok = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost okuláru f (mm):"), lx, 130 + kLabelDrop);
+    FokEdit = MakeEdit(g, Fok, QStringLiteral("0"), ex, 130, ew, kOwnValueHint);
+    Uhel = MakeLabel(g, QStringLiteral("Zorný úhel okuláru (°):"), lx, 152 + kLabelDrop);
+    UhelEdit = MakeEdit(g, Uhel, QStringLiteral("0"), ex, 152, ew, kOwnValueHint);
+
+    BitBtn9 = MakeResetButton(g, kLeftW - 25, 190);
+
+    constexpr int ry = 192, step = 26, rw = kLeftW - 2 * lx;
+    const QColor red(255, 0, 0);
+    Svetelnost = MakeResult(g, QStringLiteral("Světelnost:"), lx, ry, rw - 24);
+    Zvetseni = MakeResult(g, QStringLiteral("Zvětšení:"), lx, ry + step, rw);
+    Max = MakeResult(g, QStringLiteral("Maximální rozlišovací schopnost:"), lx, ry + 2 * step, rw);
+    ZP = MakeClickResult(g, QStringLiteral("Velikost zorného pole:"), lx, ry + 3 * step, rw - 24);
+    SpeedButton1 = MakeShowFieldButton(g, kLeftW - 25, ry + 3 * step - 1);
+    VP = MakeResult(g, QStringLiteral("Velikost výstupní pupily:"), lx, ry + 4 * step, rw);
+    Maxroz = MakeResult(g, QStringLiteral("Maximální použitelné zvětšení:"), lx, ry + 5 * step, rw);
+    Minroz = MakeResult(g, QStringLiteral("Minimální použitelné zvětšení:"), lx, ry + 6 * step, rw);
+    Tmag = MakeResult(g, QStringLiteral("Teoretická mezní magnituda:"), lx, ry + 7 * step, rw);
+    Pmag = MakeResult(g, QStringLiteral("Praktická mezní magnituda:"), lx, ry + 8 * step, rw);
+    Mesic = MakeResult(g, QStringLiteral("Teor. mezní detail viděný na Měsíci:"), lx, ry + 9 * step, rw);
+    for (QLabel* result : {Svetelnost, Zvetseni, Max, static_cast<QLabel*>(ZP), VP, Maxroz, Minroz, Tmag, Pmag, Mesic})
+        SetTextColor(result, red);
+}
+
+void TForm1::CreateExposureGroup()
+{
+    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Výpočet expozičního času "), kMiddleX, 0, kMiddleW, 183);
+    QWidget* g = GroupBox2;
+    constexpr int lx = 8, ex = 140, ex2 = 264, ew = 50, rw = kMiddleW - 2 * lx - 26;
+
+    TabControl1 = MakeTabs(g, {QStringLiteral("Objektiv fotoaparátu"), QStringLiteral("Objektiv dalekohledu"),
+                               QStringLiteral("Afokální konfigurace")}, 4, 16, kMiddleW - 8);
+    Info = MakeLabel(g, QStringLiteral("D = mm, F = mm, f(okuláru) = mm"), lx, 36, kMiddleW - 2 * lx);
+    SetBold(Info);
+    Info->hide();
+
+    Jas = MakeLabel(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 53 + kLabelDrop);
+    JasEdit = MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, ew, kOwnValueHint);
+    Jasnosti = MakeList(g, nullptr, ex + ew + 6, 53, kMiddleW - lx - (ex + ew + 6), QStringLiteral("Vyber objekt"));
+    ASA = MakeLabel(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 74 + kLabelDrop);
+    ASAEdit = MakeEdit(g, ASA, QStringLiteral("0"), ex, 74, ew, kValueHint);
+    clona = MakeLabel(g, QStringLiteral("Clonové číslo:"), lx, 95 + kLabelDrop);
+    ClonaEdit = MakeEdit(g, clona, QStringLiteral("0"), ex, 95, ew, kValueHint);
+    Fok2 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 95 + kLabelDrop);
+    FokEdit2 = MakeEdit(g, Fok2, QStringLiteral("0"), ex2, 95, ew, kValueHint);
+    Ffot = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 116 + kLabelDrop);
+    FfotEdit = MakeEdit(g, Ffot, QStringLiteral("0"), ex2, 116, ew, kValueHint);
+    for (QWidget* w : {static_cast<QWidget*>(Fok2), static_cast<QWidget*>(FokEdit2), static_cast<QWidget*>(Ffot),
+                       static_cast<QWidget*>(FfotEdit)})
+        w->hide();
+
+    Svet = MakeResult(g, QStringLiteral("Světelnost:"), lx, 138, rw);
+    Svet->hide();
+    Exp = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 152, rw);
+    Dopor = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, 166, rw);
+    BitBtn3 = MakeResetButton(g, kMiddleW - 25, 160);
+}
+
+void TForm1::CreateImageSizeGroup()
+{
+    GroupBox4 = MakeGroup(Client(), QStringLiteral(" Rozměr obrazu objektu na negativu pořízeném "), kMiddleX, 185,
+                          kMiddleW, 155);
+    QWidget* g = GroupBox4;
+    constexpr int lx = 8, ex = 264, ew = 50;
+
+    TabControl2 = MakeTabs(g, {QStringLiteral("Fotoaparátem"), QStringLiteral("Dalekohledem"),
+                               QStringLiteral("Afokální konfigurací")}, 4, 16, kMiddleW - 8);
+    info2 = MakeLabel(g, QStringLiteral("D = mm"), lx, 36, kMiddleW - 2 * lx);
+    SetBold(info2);
+    info2->hide();
+
+    Label9 = MakeLabel(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 53 + kLabelDrop);
+    RozmerEdit = MakeEdit(g, Label9, QStringLiteral("0"), ex, 53, ew, kOwnValueHint);
+    Objekt = MakeList(g, nullptr, lx, 74, ex + ew - lx, QStringLiteral("Vyber objekt"));
+    Label12 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 95 + kLabelDrop);
+    FfotEdit3 = MakeEdit(g, Label12, QStringLiteral("0"), ex, 95, ew, kValueHint);
+    Label29 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 116 + kLabelDrop);
+    ffokedit3 = MakeEdit(g, Label29, QStringLiteral("0"), ex, 116, ew);
+    Label29->hide();
+    ffokedit3->hide();
+
+    Rozmer = MakeResult(g, QStringLiteral("Rozměr:"), lx, 138, kMiddleW - 2 * lx - 26);
+    BitBtn4 = MakeResetButton(g, kMiddleW - 25, 134);
+}
+
+void TForm1::CreatePointExposureGroup()
+{
+    GroupBox8 = MakeGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení "), kMiddleX, 342,
+                          kMiddleW, 78);
+    QWidget* g = GroupBox8;
+    constexpr int lx = 8, ex = 264, ew = 50;
+
+    Label20 = MakeLabel(g, QStringLiteral("Deklinace:"), lx, 16 + kLabelDrop);
+    D4 = MakeEdit(g, Label20, QStringLiteral("0"), 70, 16, 34, kDeclinationHint);
+    D4->setMaxLength(3);
+    Label27 = MakeLabel(g, QStringLiteral("°"), 106, 16 + kLabelDrop);
+    D5 = MakeEdit(g, nullptr, QStringLiteral("0"), 116, 16, 28, kDeclinationHint);
+    D5->setMaxLength(2);
+    Label28 = MakeLabel(g, QStringLiteral("'"), 146, 16 + kLabelDrop);
+    D6 = MakeEdit(g, nullptr, QStringLiteral("0"), 154, 16, 28, kDeclinationHint);
+    D6->setMaxLength(2);
+    Label30 = MakeLabel(g, QStringLiteral("''"), 184, 16 + kLabelDrop);
+    Label26 = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost použitého objektivu (mm):"), lx, 37 + kLabelDrop);
+    F = MakeEdit(g, Label26, QStringLiteral("0"), ex + 24, 37, ew, kValueHint);
+    Label31 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 60, kMiddleW - 2 * lx - 26);
+    BitBtn2 = MakeResetButton(g, kMiddleW - 25, 57);
+}
+
+void TForm1::CreateCameraFieldGroup()
+{
+    GroupBox5 = MakeGroup(Client(), QStringLiteral(" Zorné pole objektivu fotoaparátu "), kMiddleX, 422, kMiddleW, 79);
+    QWidget* g = GroupBox5;
+    constexpr int lx = 8, ex = 264, ew = 50;
+
+    Label13 = MakeLabel(g, QStringLiteral("Formát filmu (mm x mm):"), lx, 16 + kLabelDrop);
+    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 140, 16, 44, kOwnValueHint);
+    Label14 = MakeLabel(g, QStringLiteral("x"), 188, 16 + kLabelDrop);
+    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 198, 16, 44, kOwnValueHint);
+    Film = MakeList(g, nullptr, 248, 16, kMiddleW - lx - 248, QStringLiteral("Vyber druh filmu"));
+    Label10 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 37 + kLabelDrop);
+    FfotEdit4 = MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint);
+    ZorPole = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48);
+    SpeedButton2 = MakeShowFieldButton(g, kMiddleW - 46, 58);
+    BitBtn6 = MakeResetButton(g, kMiddleW - 25, 58);
+}
+
+void TForm1::CreateCcdGroup()
+{
+    GroupBox7 = MakeGroup(Client(), QStringLiteral(" CCD "), kRightX, 0, kRightW, 140);
+    QWidget* g = GroupBox7;
+    constexpr int lx = 8, ex = 204, ew = 50, ex2 = ex + ew + 14;
+
+    Label15 = MakeLabel(g, QStringLiteral("Výběr CCD:"), lx, 17 + kLabelDrop);
+    CCD = MakeList(g, Label15, 80, 17, kRightW - lx - 80, QStringLiteral("Vyber CCD čip"));
+    Label21 = MakeLabel(g, QStringLiteral("Rozměry CCD čipu (mm):"), lx, 40 + kLabelDrop);
+    CCD1 = MakeEdit(g, Label21, QStringLiteral("0"), ex, 40, ew, kOwnValueHint);
+    Label22 = MakeLabel(g, QStringLiteral("x"), ex + ew + 4, 40 + kLabelDrop);
+    CCD2 = MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 40, ew, kOwnValueHint);
+    Label23 = MakeLabel(g, QStringLiteral("Rozlišení CCD čipu (px):"), lx, 62 + kLabelDrop);
+    CCD3 = MakeEdit(g, Label23, QStringLiteral("0"), ex, 62, ew, kOwnValueHint);
+    Label24 = MakeLabel(g, QStringLiteral("x"), ex + ew + 4, 62 + kLabelDrop);
+    CCD4 = MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 62, ew, kOwnValueHint);
+    Label25 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 84 + kLabelDrop);
+    FobjEdit = MakeEdit(g, Label25, QStringLiteral("0"), ex, 84, ew, kValueHint);
+    UhlZvetseni = MakeResult(g, QStringLiteral("Úhlové zvětšení na pixel:"), lx, 107, kRightW - 2 * lx - 26);
+    ZorPole2 = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 122, kRightW - 2 * lx - 48);
+    SpeedButton3 = MakeShowFieldButton(g, kRightW - 46, 120);
+    BitBtn5 = MakeResetButton(g, kRightW - 25, 120);
+}
+
+void TForm1::CreateStarTrailGroup()
+{
+    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kRightX, 144, kRightW,
+                          104);
+    QWidget* g = GroupBox3;
+    constexpr int lx = 8, ex = 276, ew = 50;
+
+    Label1 = MakeLabel(g, QStringLiteral("Deklinace:"), lx, 17 + kLabelDrop);
+    D1 = MakeEdit(g, Label1, QStringLiteral("0"), 70, 17, 34, kDeclinationHint);
+    D1->setMaxLength(3);
+    Label2 = MakeLabel(g, QStringLiteral("°"), 106, 17 + kLabelDrop);
+    D2 = MakeEdit(g, nullptr, QStringLiteral("0"), 116, 17, 28, kDeclinationHint);
+    D2->setMaxLength(2);
+    Label3 = MakeLabel(g, QStringLiteral("'"), 146, 17 + kLabelDrop);
+    D3 = MakeEdit(g, nullptr, QStringLiteral("0"), 154, 17, 28, kDeclinationHint);
+    D3->setMaxLength(2);
+    Label4 = MakeLabel(g, QStringLiteral("''"), 184, 17 + kLabelDrop);
+    Label6 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 40 + kLabelDrop);
+    FfotEdit2 = MakeEdit(g, Label6, QStringLiteral("0"), ex, 40, ew, kValueHint);
+    Label5 = MakeLabel(g, QStringLiteral("Čas expozice (s):"), lx, 62 + kLabelDrop);
+    CasEdit = MakeEdit(g, Label5, QStringLiteral("0"), ex, 62, ew, kValueHint);
+    Draha = MakeResult(g, QStringLiteral("Délka dráhy:"), lx, 86, kRightW - 2 * lx - 26);
+    BitBtn7 = MakeResetButton(g, kRightW - 25, 84);
+}
+
+void TForm1::CreateGuidingGroup()
+{
+    GroupBox6 = MakeGroup(Client(), QStringLiteral(" Tolerance při pointování point. okulárem "), kRightX, 252, kRightW,
+                          178);
+    QWidget* g = GroupBox6;
+    constexpr int lx = 8, ex = 284, ew = kRightW - lx - 284;
+
+    Memo1 = new QPlainTextEdit(g);
+    Memo1->setPlainText(QStringLiteral("        Tolerance   je   uvedena  v  násobcích velikosti\n"
+                                       "         záměrného čtverce.  O tento  násobek může\n"
+                                       "        hvězda maximálně vyjet ze záměrného čtverce."));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->viewport()->setAutoFillBackground(false);
+    Memo1->setGeometry(lx - 4, 17, kRightW - 2 * lx + 4, 50);
+
+    Label16 = MakeLabel(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 70 + kLabelDrop);
+    CtverecEdit = MakeEdit(g, Label16, QStringLiteral("0,2"), ex, 70, ew, kValueHint);
+    Label17 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. pointačního dalekohledu (mm):"), lx, 92 + kLabelDrop);
+    PointEdit = MakeEdit(g, Label17, QStringLiteral("0"), ex, 92, ew, kValueHint);
+    Label18 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 114 + kLabelDrop);
+    FfotEdit5 = MakeEdit(g, Label18, QStringLiteral("0"), ex, 114, ew, kValueHint);
+    Tolerance = MakeResult(g, QStringLiteral("Tolerance:"), lx, 139, kRightW - 2 * lx - 26);
+    BitBtn8 = MakeResetButton(g, kRightW - 25, 137);
+
+    Potvrzeni = MakeLabel(g, QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '), lx, 157,
+                          kRightW - 2 * lx);
+    Potvrzeni->setAlignment(Qt::AlignCenter);
+    Potvrzeni->setToolTip(QStringLiteral("Pouze pro objektiv fotoaparátu."));
+    SetBold(Potvrzeni);
+    Potvrzeni->setAutoFillBackground(true);
+    QPalette palette = Potvrzeni->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 0));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    Potvrzeni->setPalette(palette);
+}
+
+void TForm1::CreateButtons()
+{
+    QStyle* look = style();
+    BitBtn10 = new QPushButton(look->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Přepnout do rozšířeného režimu"),
+                               Client());
+    BitBtn10->setToolTip(QStringLiteral("Přepne na režim rozšířených výpočtů"));
+    BitBtn10->setGeometry(kRightX, 438, kRightW, 30);
+    BitBtn12 = new QPushButton(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
+                               Client());
+    BitBtn12->setGeometry(kRightX, 474, 110, 30);
+    BitBtn11 = new QPushButton(look->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"), Client());
+    BitBtn11->setGeometry(kRightX + 114, 474, 130, 30);
+    BitBtn1 = new QPushButton(QStringLiteral("&Konec"), Client());
+    BitBtn1->setGeometry(kRightX + 248, 474, kRightW - 248, 30);
+}
+
+void TForm1::CreateStatusBar()
+{
+    StatusBar1 = new QStatusBar(Client());
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, kStatusY, kMiddleX + kMiddleW, kStatusH);
+    Panel0 = new QLabel(QStringLiteral("Morvane 1.4"));
+    Panel0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel0->setFixedWidth(360);
+    Panel1 = new QLabel(QStringLiteral("--- KONSTANTY ---"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedWidth(180);
+    Panel2 = new QLabel(QStringLiteral("--- ROZLIŠENÍ ---"));
+    Panel2->setAlignment(Qt::AlignCenter);
+    for (QLabel* panel : {Panel0, Panel1, Panel2})
+        panel->setFrameShape(QFrame::StyledPanel);
+    StatusBar1->addWidget(Panel0);
+    StatusBar1->addWidget(Panel1);
+    StatusBar1->addWidget(Panel2, 1);
+}
+
+void TForm1::ConnectHandlers()
+{
+    using platform::OnChange;
+    using platform::OnClick;
+    using platform::OnTimer;
+    using platform::OnTrigger;
+    using platform::OnUserChoice;
+
+    onShow = [this] { FormShow(); };
+    OnTimer(Timer1, this, &TForm1::Timer1Timer);
+    OnTimer(Pamet, this, &TForm1::PametTimer);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        platform::Guarded([&] { FocusMoved(now); });
+    });
+
+    OnTrigger(Konec1, this, &TForm1::Konec1Click);
+    OnTrigger(Dalekohledy1, this, &TForm1::Dalekohledy1Click);
+    OnTrigger(Okulry1, this, &TForm1::Okulry1Click);
+    OnTrigger(Jasnostiobjekt1, this, &TForm1::Jasnostiobjekt1Click);
+    OnTrigger(Rozmryobjekt1, this, &TForm1::Rozmryobjekt1Click);
+    OnTrigger(Formtyfilm1, this, &TForm1::Formtyfilm1Click);
+    OnTrigger(CCDipy1, this, &TForm1::CCDipy1Click);
+    OnTrigger(Rozenvpoty1, this, &TForm1::Rozenvpoty1Click);
+    OnTrigger(Vpoty1, this, &TForm1::Vpoty1Click);
+    OnTrigger(Oaplikaci1, this, &TForm1::Oaplikaci1Click);
+    OnTrigger(Index1, this, &TForm1::Index1Click);
+    OnTrigger(Popisprogramuoffline1, this, &TForm1::Popisprogramuoffline1Click);
+    OnTrigger(Vzorce1, this, &TForm1::Vzorce1Click);
+    OnTrigger(Oaplikaci2, this, &TForm1::Oaplikaci2Click);
+    OnTrigger(wwwmorvane1, this, &TForm1::wwwmorvane1Click);
+    OnTrigger(Aktualizaceonline1, this, &TForm1::Aktualizaceonline1Click);
+    OnTrigger(Email1, this, &TForm1::Email1Click);
+
+    OnClick(BitBtn10, this, &TForm1::Rozenvpoty1Click);
+    OnClick(BitBtn12, this, &TForm1::Oaplikaci1Click);
+    OnClick(BitBtn11, this, &TForm1::Dalekohledy1Click);
+    OnClick(BitBtn1, this, &TForm1::BitBtn1Click);
+
+    // Telescope and eyepiece
+    OnUserChoice(Dalekohled, this, &TForm1::DalekohledChange);
+    OnUserChoice(Okular, this, &TForm1::OkularChange);
+    for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit})
+        OnChange(edit, this, &TForm1::DdalEditChange);
+    OnClick(BitBtn9, this, &TForm1::BitBtn9Click);
+    OnClick(ZP, this, &TForm1::ZPClick);
+    OnClick(SpeedButton1, this, &TForm1::SpeedButton1Click);
+
+    // Exposure
+    platform::Connect(TabControl1, &QTabBar::currentChanged, this, &TForm1::TabControl1Change);
+    OnUserChoice(Jasnosti, this, &TForm1::JasnostiChange);
+    for (QLineEdit* edit : {JasEdit, ASAEdit, ClonaEdit, FokEdit2, FfotEdit})
+        OnChange(edit, this, &TForm1::JasEditChange);
+    OnClick(BitBtn3, this, &TForm1::BitBtn3Click);
+
+    // Image size
+    platform::Connect(TabControl2, &QTabBar::currentChanged, this, &TForm1::TabControl2Change);
+    OnUserChoice(Objekt, this, &TForm1::ObjektChange);
+    for (QLineEdit* edit : {RozmerEdit, FfotEdit3, ffokedit3})
+        OnChange(edit, this, &TForm1::RozmerEditChange);
+    OnClick(BitBtn4, this, &TForm1::BitBtn4Click);
+
+    // Camera-lens field of view
+    OnUserChoice(Film, this, &TForm1::FilmChange);
+    for (QLineEdit* edit : {FF1, FF2, FfotEdit4})
+        OnChange(edit, this, &TForm1::FF1Change);
+    OnClick(ZorPole, this, &TForm1::ZorPoleClick);
+    OnClick(SpeedButton2, this, &TForm1::SpeedButton2Click);
+    OnClick(BitBtn6, this, &TForm1::BitBtn6Click);
+
+    // CCD
+    OnUserChoice(CCD, this, &TForm1::CCDChange);
+    for (QLineEdit* edit : {CCD1, CCD2, CCD3, CCD4, FobjEdit})
+        OnChange(edit, this, &TForm1::CCD1Change);
+    OnClick(ZorPole2, this, &TForm1::ZorPole2Click);
+    OnClick(SpeedButton3, this, &TForm1::SpeedButton3Click);
+    OnClick(BitBtn5, this, &TForm1::BitBtn5Click);
+
+    // Guiding tolerance
+    for (QLineEdit* edit : {CtverecEdit, PointEdit, FfotEdit5})
+        OnChange(edit, this, &TForm1::CtverecEditChange);
+    OnClick(BitBtn8, this, &TForm1::BitBtn8Click);
+
+    // Star trail
+    for (QLineEdit* edit : {D1, D2, D3, FfotEdit2, CasEdit})
+        OnChange(edit, this, &TForm1::D1Change);
+    OnClick(BitBtn7, this, &TForm1::BitBtn7Click);
+
+    // Point exposure
+    for (QLineEdit* edit : {D4, D5, D6, F})
+        OnChange(edit, this, &TForm1::D4Change);
+    OnClick(BitBtn2, this, &TForm1::BitBtn2Click);
+}
+
+// ==== Window, menu, buttons, status bar ====================================================
+
+void TForm1::FormShow() {}
+
+void TForm1::PametTimer() {}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    StartModeCheck();
+}
+
+void TForm1::GroupBox1Enter() {}
+void TForm1::GroupBox8Enter() {}
+void TForm1::GroupBox1Exit() {}
+
+void TForm1::FocusMoved(QWidget* now)
+{
+    (void)now;
+}
+
+void TForm1::BitBtn1Click() { Close(); }
+void TForm1::Konec1Click() { Close(); }
+void TForm1::Rozenvpoty1Click() { SwitchToExtendedMode(); }
+void TForm1::Oaplikaci1Click() { ShowAboutBox(); }
+void TForm1::Dalekohledy1Click() { OpenCatalogueEditor(0); }
+void TForm1::Okulry1Click() { OpenCatalogueEditor(1); }
+void TForm1::Jasnostiobjekt1Click() { OpenCatalogueEditor(2); }
+void TForm1::Rozmryobjekt1Click() { OpenCatalogueEditor(3); }
+void TForm1::Formtyfilm1Click() { OpenCatalogueEditor(4); }
+void TForm1::CCDipy1Click() { OpenCatalogueEditor(5); }
+void TForm1::Vpoty1Click() { OpenToolWindow(Form15); }
+void TForm1::Index1Click() { ManualPage("html/index.html"); }
+void TForm1::Popisprogramuoffline1Click() { ManualPage("html/popis.html"); }
+void TForm1::Vzorce1Click() { ManualPage("html/vypocty.html"); }
+void TForm1::Oaplikaci2Click() { ManualPage("html/aplikace.html"); }
+void TForm1::wwwmorvane1Click() { OpenProductWebPage(); }
+// The hand-over to the update wizard comes with the update check.
+void TForm1::Aktualizaceonline1Click() {}
+void TForm1::Email1Click() { OpenMailLink(); }
+
+void TForm1::LowResolutionPrompt() {}
+
+platform::ModalResult TForm1::LocalizedMessageDialog(const QString&, const QString&, platform::MsgKind,
+                                                     platform::MsgButtons, platform::ModalResult, int)
+{
+    return platform::ModalResult::None;
+}
+
+// ==== Catalogue look-ups ===================================================================
+
+void TForm1::DalekohledChange() {}
+void TForm1::OkularChange() {}
+void TForm1::JasnostiChange() {}
+void TForm1::ObjektChange() {}
+void TForm1::FilmChange() {}
+void TForm1::CCDChange() {}
+
+// ==== Telescope and eyepiece (GroupBox1) ===================================================
+
+void TForm1::DdalEditChange() {}
+void TForm1::BitBtn9Click() {}
+// The field-of-view viewer opens with its own window.
+void TForm1::ZPClick() {}
+void TForm1::SpeedButton1Click() {}
+
+// --- Exposure group (TabControl1) ---
+void TForm1::TabControl1Change() {}
+void TForm1::JasEditChange() {}
+void TForm1::ExposureCameraLens() {}
+void TForm1::ExposureTelescope() {}
+void TForm1::ExposureAfocal() {}
+void TForm1::BitBtn3Click() {}
+// --- end of exposure group ---
+
+// --- Image-size group (TabControl2) ---
+void TForm1::TabControl2Change() {}
+void TForm1::RozmerEditChange() {}
+void TForm1::ImageSizeCameraLens() {}
+void TForm1::ImageSizeTelescope() {}
+void TForm1::ImageSizeAfocal() {}
+void TForm1::BitBtn4Click() {}
+// --- end of image-size group ---
+
+// --- Camera-lens field-of-view group (GroupBox5) ---
+void TForm1::FF1Change() {}
+void TForm1::ZorPoleClick() {}
+void TForm1::SpeedButton2Click() {}
+void TForm1::BitBtn6Click() {}
+// --- end of camera-lens field-of-view group ---
+
+// --- CCD group (GroupBox7) ---
+void TForm1::CCD1Change() {}
+void TForm1::ZorPole2Click() {}
+void TForm1::SpeedButton3Click() {}
+void TForm1::BitBtn5Click() {}
+// --- end of CCD group ---
+
+// --- Guiding-tolerance group (GroupBox6) ---
+void TForm1::CtverecEditChange() {}
+void TForm1::BitBtn8Click() {}
+// --- end of guiding-tolerance group ---
+
+// --- Star-trail group (GroupBox3) ---
+void TForm1::D1Change() {}
+void TForm1::BitBtn7Click() {}
+// --- end of star-trail group ---
+
+// --- Point-exposure group (GroupBox8) ---
+void TForm1::D4Change() {}
+void TForm1::BitBtn2Click() {}
+// --- end of point-exposure group ---
 
 } // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QMouseEvent>
 
 namespace platform {
 namespace {
@@ -53,6 +54,18 @@ int ComboBox::AddItem(const QString& text)
 void ComboBox::SetItemIndex(int index)
 {
     setCurrentIndex(index);
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -43,6 +44,23 @@ template <class Receiver>
 void OnTimer(QTimer* timer, Receiver* receiver, void (Receiver::*handler)())
 {
     Connect(timer, &QTimer::timeout, receiver, handler);
+}
+
+// A label that reacts to a click of the left mouse button (a result label with a hand cursor).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+template <class Receiver>
+void OnClick(ClickLabel* label, Receiver* receiver, void (Receiver::*handler)())
+{
+    Connect(label, &ClickLabel::clicked, receiver, handler);
 }
 
 // Compares two entries as a sorted list does: the locale's order, case not regarded.
