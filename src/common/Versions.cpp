@@ -1,6 +1,11 @@
 #include "common/Versions.h"
 
 #include "platform/Network.h"
+#include "platform/VersionInfo.h"
+#include "platform/VersionRecord.h"
+
+#include <cstring>
+#include <vector>
 
 namespace common {
 
@@ -25,9 +30,27 @@ VersionVerdict IsNewerVersion(const QString& firstLine, unsigned major, unsigned
     return VersionVerdict::NotNewer;
 }
 
-FileVersion GetFileVersionNumbers(const std::string&)
+FileVersion GetFileVersionNumbers(const std::string& fileName)
 {
-    return {};
+    FileVersion version;
+    const std::uint32_t size = platform::GetFileVersionInfoSize(fileName);
+    if (size == 0)
+        return version;
+    std::vector<unsigned char> buffer(size);
+    if (!platform::GetFileVersionInfo(fileName, size, buffer.data()))
+        return version;
+    const void* value = nullptr;
+    std::uint32_t length = 0;
+    if (!platform::VerQueryValue(buffer.data(), size, "\\", &value, &length)
+        || length < sizeof(platform::VersionRecord))
+        return version;
+    platform::VersionRecord info;
+    std::memcpy(&info, value, sizeof info);
+    version.major = static_cast<std::uint16_t>(info.fileVersionMS >> 16);
+    version.minor = static_cast<std::uint16_t>(info.fileVersionMS & 0xFFFFu);
+    version.release = static_cast<std::uint16_t>(info.fileVersionLS >> 16);
+    version.build = static_cast<std::uint16_t>(info.fileVersionLS & 0xFFFFu);
+    return version;
 }
 
 bool DownloadFile(const std::string& url, const std::string& localFile)
