@@ -1,16 +1,36 @@
 #include "platform/Network.h"
 
+#include "platform/Files.h"
 #include "platform/System.h"
 
+#include <curl/curl.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <sstream>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <net/route.h>
+#include <netinet/in.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 QString UpdateServerBase()
 {
+    QString base = QStringLiteral("http://morvane.example.org");
     if (const char* value = std::getenv("MORVANE_SERVER"); value && *value)
-        return QString::fromUtf8(value);
-    return QStringLiteral("http://morvane.example.org");
+        base = QString::fromUtf8(value);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
 }
 
 QString ProductWebAddress()
@@ -23,14 +43,195 @@ QString AuthorMailAddress()
     return QStringLiteral("autor@morvane.example.org");
 }
 
-bool UrlDownloadToFile(const std::string&, const std::string&)
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 15;
+// A transfer slower than this many bytes a second for this long is given up.
+constexpr long kLowSpeedBytes = 1;
+constexpr long kLowSpeedSeconds = 60;
+
+void InitCurl()
 {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A new file beside the target that takes the target's place on Commit, and is removed
+// otherwise.
+class PartFile {
+public:
+    explicit PartFile(std::string target) : target_(std::move(target))
+    {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            std::ostringstream name;
+            name << target_ << '.' << std::hex << random() << ".part";
+            path_ = name.str();
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    ~PartFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!committed_ && fd_ != -1)
+            ::unlink(path_.c_str());
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+
+    bool Write(const char* data, std::size_t length)
+    {
+        while (length > 0) {
+            const ssize_t n = ::write(fd_, data, length);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            data += n;
+            length -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool Commit()
+    {
+        struct stat old{};
+        if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+            ::fchmod(fd_, old.st_mode & 07777);
+        const bool synced = ::fsync(fd_) == 0;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -2;  // closed, still to be removed unless renamed
+        committed_ = synced && closed && ::rename(path_.c_str(), target_.c_str()) == 0;
+        return committed_;
+    }
+
+private:
+    std::string target_;
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    const std::size_t length = size * count;
+    return static_cast<PartFile*>(user)->Write(data, length) ? length : 0;
+}
+
+} // namespace
+
+bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
+{
+    InitCurl();
+    PartFile part(ResolvePath(localFile));
+    if (!part.ok())
+        return false;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        return false;
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Morvane/1.4");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &part);
+
+    if (curl_easy_perform(c) != CURLE_OK)
+        return false;
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status >= 300)
+        return false;
+    return part.Commit();
+}
+
+bool HasDefaultRoute(std::string_view routeTable)
+{
+    std::istringstream lines{std::string(routeTable)};
+    std::string line;
+    std::getline(lines, line);  // the column names
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string iface, destination, gateway, flags, refCount, use, metric, mask;
+        if (!(fields >> iface >> destination >> gateway >> flags >> refCount >> use >> metric >> mask))
+            continue;
+        if (iface == "lo")
+            continue;
+        char* end = nullptr;
+        const unsigned long dest = std::strtoul(destination.c_str(), &end, 16);
+        if (*end)
+            continue;
+        const unsigned long bits = std::strtoul(flags.c_str(), &end, 16);
+        if (*end)
+            continue;
+        const unsigned long netmask = std::strtoul(mask.c_str(), &end, 16);
+        if (*end)
+            continue;
+        if (dest == 0 && netmask == 0 && (bits & RTF_UP))
+            return true;
+    }
     return false;
 }
 
+namespace {
+
+bool LinkLocal(const sockaddr* address)
+{
+    if (address->sa_family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(address);
+        return (ntohl(in->sin_addr.s_addr) & 0xFFFF0000u) == 0xA9FE0000u;  // 169.254.0.0/16
+    }
+    const auto* in6 = reinterpret_cast<const sockaddr_in6*>(address);
+    return IN6_IS_ADDR_LINKLOCAL(&in6->sin6_addr) || IN6_IS_ADDR_LOOPBACK(&in6->sin6_addr);
+}
+
+bool HasConnectedInterface()
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return false;
+    bool found = false;
+    for (const ifaddrs* entry = list; entry && !found; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || (entry->ifa_addr->sa_family != AF_INET && entry->ifa_addr->sa_family != AF_INET6))
+            continue;
+        const unsigned flags = entry->ifa_flags;
+        if ((flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING))
+            continue;
+        found = !LinkLocal(entry->ifa_addr);
+    }
+    ::freeifaddrs(list);
+    return found;
+}
+
+} // namespace
+
 bool RealSystem::IsOnline()
 {
-    return false;
+    if (HasConnectedInterface())
+        return true;
+    const auto routes = ReadFileBytes("/proc/net/route");
+    return routes && HasDefaultRoute(*routes);
 }
 
 } // namespace platform

@@ -1,0 +1,299 @@
+// Downloads against an HTTP server that the test starts on the loopback address, the online
+// test's route table and the update server setting.
+#include "Helpers.h"
+
+#include "common/Versions.h"
+#include "platform/Network.h"
+#include "support/ProgramFolder.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+using namespace servicetest;
+using platform::UrlDownloadToFile;
+
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// A port of 127.0.0.1 on which nothing listens (the kernel's choice, released again).
+int FreePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t length = sizeof address;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (s >= 0)
+            ::close(s);
+        return 0;
+    }
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = Loopback(port);
+    const bool ok = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(s);
+    return ok;
+}
+
+// The distribution's python3 where there is one (wrappers on PATH can take a second to start).
+QString Python()
+{
+    const QString system = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    return system.isEmpty() ? QStringLiteral("python3") : system;
+}
+
+// python3's file server on 127.0.0.1, serving a folder; stopped with the object.
+class FileServer {
+public:
+    // script: a Python program that serves the current folder on the port given as argv[1];
+    // empty for the standard http.server.
+    explicit FileServer(const std::string& folder, const QString& script = {}) : port_(FreePort())
+    {
+        process_.setWorkingDirectory(QString::fromStdString(folder));
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        const QString port = QString::number(port_);
+        if (script.isEmpty())
+            process_.start(Python(),
+                           {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+                            QStringLiteral("127.0.0.1"), port});
+        else
+            process_.start(Python(), {QStringLiteral("-c"), script, port});
+        if (!process_.waitForStarted(10000))
+            return;
+        for (int i = 0; i < 500 && process_.state() == QProcess::Running; ++i) {
+            if (Accepts(port_)) {
+                ready_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~FileServer()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    bool ready() const { return ready_; }
+    std::string Url(const std::string& path, const char* scheme = "http") const
+    {
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    int port_;
+    QProcess process_;
+    bool ready_ = false;
+};
+
+class UrlDownload : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteFile(Served("version.txt"), "1.5\r\n1234\r\nMorvane.exe\r\n");
+        server = std::make_unique<FileServer>(served.path() + "/www");
+        ASSERT_TRUE(server->ready()) << "python3 -m http.server did not start";
+    }
+    std::string Served(const std::string& relative) const { return served.path() + "/www/" + relative; }
+    std::string Local(const std::string& relative) const { return local.path() + "/" + relative; }
+    std::vector<std::string> LocalFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(local.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testsupport::ProgramFolder served;
+    testsupport::ProgramFolder local;   // the current folder
+    std::unique_ptr<FileServer> server;
+};
+
+std::string BinaryContent()
+{
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i)
+        bytes += static_cast<char>((i * 7919) % 256);
+    return bytes;
+}
+
+TEST_F(UrlDownload, CreatesTheFileWithTheExactBytes)
+{
+    const std::string bytes = BinaryContent();
+    WriteFile(Served("update.txt"), bytes);
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/update.txt"), Local("update.exe")));
+    EXPECT_EQ(ReadFile(Local("update.exe")), bytes);
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"update.exe"});
+}
+
+TEST_F(UrlDownload, OverwritesAnExistingFileAndKeepsItsMode)
+{
+    WriteFile(Local("Morvane.exe"), "old program", 0755);
+    WriteFile(Served("Morvane.txt"), "new program");
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/Morvane.txt"), "morvane.EXE"));  // the file's own spelling
+    EXPECT_EQ(ReadFile(Local("Morvane.exe")), "new program");
+    struct stat st{};
+    ASSERT_EQ(::stat(Local("Morvane.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"Morvane.exe"});
+}
+
+TEST_F(UrlDownload, FollowsRedirects)
+{
+    // The server answers /pages with a redirect to /pages/, which serves index.html.
+    WriteFile(Served("pages/index.html"), "<p>Morvane</p>");
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/pages"), Local("index.html")));
+    EXPECT_EQ(ReadFile(Local("index.html")), "<p>Morvane</p>");
+}
+
+TEST_F(UrlDownload, NotFoundLeavesTheOldFileAsItWas)
+{
+    WriteFile(Local("version.txt"), "1.3 from before");
+    EXPECT_FALSE(UrlDownloadToFile(server->Url("/missing.txt"), Local("version.txt")));
+    EXPECT_EQ(ReadFile(Local("version.txt")), "1.3 from before");
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"version.txt"});
+}
+
+TEST_F(UrlDownload, NotFoundCreatesNoFile)
+{
+    EXPECT_FALSE(UrlDownloadToFile(server->Url("/missing.txt"), Local("version.txt")));
+    EXPECT_TRUE(LocalFiles().empty());
+}
+
+TEST_F(UrlDownload, RefusedConnection)
+{
+    WriteFile(Local("version.txt"), "kept");
+    const int port = FreePort();
+    ASSERT_NE(port, 0);
+    EXPECT_FALSE(UrlDownloadToFile("http://127.0.0.1:" + std::to_string(port) + "/version.txt", Local("version.txt")));
+    EXPECT_EQ(ReadFile(Local("version.txt")), "kept");
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"version.txt"});
+}
+
+TEST_F(UrlDownload, TargetInAMissingFolder)
+{
+    EXPECT_FALSE(UrlDownloadToFile(server->Url("/version.txt"), Local("nowhere/version.txt")));
+}
+
+TEST_F(UrlDownload, OtherSchemesAreNotFetched)
+{
+    WriteFile(Local("secret.txt"), "local file");
+    EXPECT_FALSE(UrlDownloadToFile("file://" + Local("secret.txt"), Local("copy.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Local("copy.txt")));
+}
+
+TEST_F(UrlDownload, TwoWorkerThreadsAtOnce)
+{
+    WriteFile(Served("a.txt"), "first");
+    WriteFile(Served("b.txt"), "second");
+    bool a = false, b = false;
+    std::thread first([&] { a = UrlDownloadToFile(server->Url("/a.txt"), Local("a.txt")); });
+    std::thread second([&] { b = UrlDownloadToFile(server->Url("/b.txt"), Local("b.txt")); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(ReadFile(Local("a.txt")), "first");
+    EXPECT_EQ(ReadFile(Local("b.txt")), "second");
+}
+
+TEST_F(UrlDownload, SharedRoutineReportsTheTransfer)
+{
+    EXPECT_TRUE(common::DownloadFile(server->Url("/version.txt"), "version.txt"));
+    EXPECT_EQ(ReadFile(Local("version.txt")), "1.5\r\n1234\r\nMorvane.exe\r\n");
+    EXPECT_FALSE(common::DownloadFile(server->Url("/nothing.txt"), "nothing.txt"));
+    EXPECT_FALSE(common::DownloadFile("", "empty.txt"));
+}
+
+// An https server whose certificate no authority signed: the download must refuse it.
+TEST(UrlDownloadTls, UnverifiedPeerIsRefused)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "openssl is not installed";
+    testsupport::ProgramFolder folder;
+    WriteFile(folder.path() + "/version.txt", "1.5\r\n");
+    QProcess openssl;
+    openssl.setWorkingDirectory(QString::fromStdString(folder.path()));
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"),
+                   QStringLiteral("-out"), QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+    const QString script = QStringLiteral(
+        "import http.server, ssl, sys\n"
+        "server = http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), http.server.SimpleHTTPRequestHandler)\n"
+        "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+        "context.load_cert_chain('cert.pem', 'key.pem')\n"
+        "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
+        "server.serve_forever()\n");
+    FileServer server(folder.path(), script);
+    ASSERT_TRUE(server.ready());
+    EXPECT_FALSE(UrlDownloadToFile(server.Url("/version.txt", "https"), folder.path() + "/copy.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/copy.txt"));
+}
+
+TEST(OnlineTest, DefaultRouteInTheRouteTable)
+{
+    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no routes", "", false},
+        {"default route via a gateway",
+         "eth0\t00000000\t0100A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+         "eth0\t0000A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n",
+         true},
+        {"local network only", "eth0\t0000A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", false},
+        {"default route that is down", "eth0\t00000000\t0100A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n", false},
+        {"default route on the loopback", "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"damaged lines", "eth0\tzz\n\n eth0 00000000 x\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::HasDefaultRoute(header + c.rows), c.expected) << c.what;
+}
+
+TEST(UpdateServer, BaseAddressIsASettingOfTheEnvironment)
+{
+    {
+        ScopedEnv env("MORVANE_SERVER", "http://127.0.0.1:8123/");
+        EXPECT_EQ(platform::UpdateServerBase(), QStringLiteral("http://127.0.0.1:8123"));
+        EXPECT_EQ(platform::ProductWebAddress(), QStringLiteral("http://127.0.0.1:8123/www/morvane/index.html"));
+    }
+    ScopedEnv env("MORVANE_SERVER", "");
+    EXPECT_TRUE(platform::UpdateServerBase().startsWith(QStringLiteral("http")));
+    EXPECT_FALSE(platform::UpdateServerBase().endsWith(QLatin1Char('/')));
+}
+
+} // namespace
