@@ -2,14 +2,159 @@
 
 #include "platform/Files.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
 namespace platform {
+namespace {
+
+constexpr const char* kInvalidPicture = "Neplatný formát obrázku";
+constexpr const char* kUnknownExtension = "Neznámá přípona souboru obrázku";
+// The largest picture decoded, as Qt's own readers limit it.
+constexpr std::uint64_t kMaxPictureBytes = 256u << 20;
+
+std::string Extension(std::string_view path)
+{
+    const auto name = path.substr(std::min(path.size(), path.find_last_of("/\\") + 1));
+    const auto dot = name.find_last_of('.');
+    std::string extension(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void JpegErrorExit(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+// Warnings (such as a file that ends early, whose missing rows stay grey) do not stop decoding.
+void JpegMessage(j_common_ptr, int) {}
+
+struct JpegJob {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    const std::string* bytes;
+    QImage image;
+    std::vector<unsigned char> row;
+};
+
+// Decodes job->bytes at full scale into job->image. libjpeg reports errors by longjmp, so
+// everything this function changes lives in *job, outside its own frame.
+bool DecodeJpeg(JpegJob* job)
+{
+    job->info.err = jpeg_std_error(&job->errors.manager);
+    job->errors.manager.error_exit = JpegErrorExit;
+    job->errors.manager.emit_message = JpegMessage;
+    if (setjmp(job->errors.jump)) {
+        jpeg_destroy_decompress(&job->info);
+        return false;
+    }
+    jpeg_create_decompress(&job->info);
+    jpeg_mem_src(&job->info, reinterpret_cast<const unsigned char*>(job->bytes->data()),
+                 static_cast<unsigned long>(job->bytes->size()));
+    jpeg_read_header(&job->info, TRUE);
+    job->info.scale_num = 1;
+    job->info.scale_denom = 1;
+    const bool cmyk = job->info.jpeg_color_space == JCS_CMYK || job->info.jpeg_color_space == JCS_YCCK;
+    job->info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    if (static_cast<std::uint64_t>(job->info.image_width) * job->info.image_height * 4 > kMaxPictureBytes) {
+        jpeg_destroy_decompress(&job->info);
+        return false;
+    }
+    jpeg_start_decompress(&job->info);
+
+    const JDIMENSION width = job->info.output_width;
+    const JDIMENSION height = job->info.output_height;
+    job->image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (job->image.isNull()) {
+        jpeg_destroy_decompress(&job->info);
+        return false;
+    }
+    job->row.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(job->info.output_components));
+    // Adobe's CMYK files store the inks inverted.
+    const bool inverted = job->info.saw_Adobe_marker;
+    while (job->info.output_scanline < height) {
+        const JDIMENSION y = job->info.output_scanline;
+        JSAMPROW rows[1] = {job->row.data()};
+        if (jpeg_read_scanlines(&job->info, rows, 1) != 1)
+            break;
+        auto* out = reinterpret_cast<QRgb*>(job->image.scanLine(static_cast<int>(y)));
+        const unsigned char* in = job->row.data();
+        for (JDIMENSION x = 0; x < width; ++x) {
+            if (cmyk) {
+                int c = in[0], m = in[1], ye = in[2], k = in[3];
+                if (!inverted) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    ye = 255 - ye;
+                    k = 255 - k;
+                }
+                out[x] = qRgb(c * k / 255, m * k / 255, ye * k / 255);
+                in += 4;
+            } else {
+                out[x] = qRgb(in[0], in[1], in[2]);
+                in += 3;
+            }
+        }
+    }
+    jpeg_finish_decompress(&job->info);
+    jpeg_destroy_decompress(&job->info);
+    return true;
+}
+
+QImage LoadJpeg(const std::string& bytes)
+{
+    auto job = std::make_unique<JpegJob>();
+    job->bytes = &bytes;
+    if (!DecodeJpeg(job.get()))
+        throw PictureError(kInvalidPicture);
+    return std::move(job->image);
+}
+
+// Through Qt's reader of exactly that format: content of another format is no valid picture.
+QImage LoadWithQt(const std::string& bytes, const char* format)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(kInvalidPicture);
+    return image;
+}
+
+} // namespace
 
 QImage LoadPicture(std::string_view path)
 {
-    QImage image(QString::fromStdString(ResolvePath(path)));
-    if (image.isNull())
-        throw PictureError("Neplatný formát obrázku");
-    return image;
+    const std::string extension = Extension(path);
+    const bool jpeg = extension == "jpg" || extension == "jpeg";
+    if (!jpeg && extension != "bmp" && extension != "ico" && extension != "emf" && extension != "wmf")
+        throw PictureError(kUnknownExtension);
+    const std::string bytes = ReadFileBytesOrThrow(path);
+    if (jpeg)
+        return LoadJpeg(bytes);
+    return LoadWithQt(bytes, extension.c_str());
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures loaded by their file's extension: bmp and ico through Qt, jpg and jpeg through
-// libjpeg at full scale (also emf and wmf where Qt reads them).
+// Pictures loaded by their file's extension (without regard to case): bmp and ico through
+// Qt, jpg and jpeg through libjpeg at full scale; emf and wmf where Qt has a reader for them.
 #include <QImage>
 
 #include <stdexcept>
@@ -8,12 +8,16 @@
 
 namespace platform {
 
+// The file is no picture this layer can show: an unknown extension, or content that is no
+// valid picture of the extension's format.
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Raises PictureError for an unknown extension, a missing file or a file that is no valid picture.
+// Raises PictureError for an unknown extension (whether or not the file exists) and for a
+// file that is no valid picture; raises InOutError (Files.h) when a file of a known
+// extension cannot be opened or read.
 QImage LoadPicture(std::string_view path);
 
 } // namespace platform

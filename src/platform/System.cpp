@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdint>
+#include <cstdio>
+
 #include <sys/sysinfo.h>
 
 namespace platform {
@@ -32,6 +35,9 @@ bool RealSystem::ShellOpen(const QString& target, ShowMode)
     return QDesktopServices::openUrl(url);
 }
 
+// Total and available memory as the kernel estimates them (/proc/meminfo: MemTotal and
+// MemAvailable, which counts the page cache that can be given back); sysinfo where the
+// file has no such lines.
 MemoryStatus RealSystem::GetMemoryStatus()
 {
     MemoryStatus status;
@@ -39,6 +45,26 @@ MemoryStatus RealSystem::GetMemoryStatus()
     if (::sysinfo(&info) == 0) {
         status.totalPhysical = static_cast<std::uint64_t>(info.totalram) * info.mem_unit;
         status.availablePhysical = static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+    }
+    if (std::FILE* file = std::fopen("/proc/meminfo", "re")) {
+        char line[256];
+        std::uint64_t total = 0, available = 0;
+        bool haveTotal = false, haveAvailable = false;
+        while (std::fgets(line, sizeof line, file)) {
+            unsigned long long kib = 0;
+            if (std::sscanf(line, "MemTotal: %llu kB", &kib) == 1) {
+                total = kib * 1024;
+                haveTotal = true;
+            } else if (std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1) {
+                available = kib * 1024;
+                haveAvailable = true;
+            }
+        }
+        std::fclose(file);
+        if (haveTotal && haveAvailable && available <= total) {
+            status.totalPhysical = total;
+            status.availablePhysical = available;
+        }
     }
     return status;
 }
