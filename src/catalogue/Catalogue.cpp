@@ -1,0 +1,84 @@
+#include "catalogue/Catalogue.h"
+
+#include "platform/Files.h"
+
+namespace catalogue {
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QStringList ReadCatalogueNames(std::string_view file)
+{
+    const std::string bytes = platform::ReadFileBytesOrThrow(file);
+    QStringList names;
+    for (std::string_view name : CatalogueFile(bytes).Names())
+        names.append(platform::FromCp1250(name));
+    return names;
+}
+
+CatalogueLookup ReadCatalogueRecord(std::string_view file, const QString& name, CatalogueKind kind)
+{
+    CatalogueLookup lookup;
+    const auto bytes = platform::ReadFileBytes(file);
+    if (!bytes)
+        return lookup;
+    const auto values = CatalogueFile(*bytes).Values(platform::ToCp1250(name), kind);
+    if (!values) {
+        lookup.status = LookupStatus::NotFound;
+        return lookup;
+    }
+    lookup.status = LookupStatus::Found;
+    for (std::string_view value : *values)
+        lookup.values.append(platform::FromCp1250(value));
+    return lookup;
+}
+
+QString CatalogueErrorMessage(std::string_view file)
+{
+    return QStringLiteral("Chyba při zpracování databázového souboru ") + FromUtf8(file);
+}
+
+QString LookupErrorMessage(CatalogueKind kind)
+{
+    return CatalogueErrorMessage(KindInfo(kind).lookupFile);
+}
+
+std::string_view CatalogueFileName(CatalogueKind kind)
+{
+    return KindInfo(kind).file;
+}
+
+QString TabCaption(CatalogueKind kind)
+{
+    return FromUtf8(KindInfo(kind).tabCaption);
+}
+
+int FieldCount(CatalogueKind kind)
+{
+    return static_cast<int>(KindInfo(kind).fieldCount);
+}
+
+QString FieldLabel(CatalogueKind kind, int field)
+{
+    return FromUtf8(KindInfo(kind).labels.at(static_cast<std::size_t>(field)));
+}
+
+QString NameLabel()
+{
+    return FromUtf8(kNameLabel);
+}
+
+std::string CatalogueRecordText(CatalogueKind kind, const QString& name, const QStringList& values)
+{
+    CatalogueRecord record{platform::ToCp1250(name), {}};
+    for (const QString& value : values)
+        record.values.push_back(platform::ToCp1250(value));
+    return FormatRecord(kind, record);
+}
+
+} // namespace catalogue

@@ -1,0 +1,171 @@
+// The two catalogue reads over small fixture files, and the catalogue messages.
+#include "catalogue/Catalogue.h"
+
+#include "platform/Files.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+using namespace catalogue;
+using testsupport::ProgramFolder;
+
+constexpr const char* kFile = "data\\Dalekohledy.dat";
+
+TEST(CatalogueNames, FirstLineInFileOrder)
+{
+    struct Case {
+        const char* what;
+        QString file;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"two records", QStringLiteral("#name=B$D=100$F=1000$#name=A$D=80$F=400$"), {"B", "A"}},
+        {"empty file", QString(), {}},
+        {"two records of one name", QStringLiteral("#name=A$D=1$F=2$#name=A$D=3$F=4$"), {"A", "A"}},
+        {"record behind CR LF", QStringLiteral("#name=A$D=80$F=400$\r\n#name=B$D=100$F=1000$"), {"A"}},
+        {"record behind LF", QStringLiteral("#name=A$D=80$F=400$\n#name=B$D=100$F=1000$"), {"A"}},
+        {"record behind CR", QStringLiteral("#name=A$D=80$F=400$\r#name=B$D=100$F=1000$"), {"A"}},
+        {"line break first", QStringLiteral("\r\n#name=A$D=80$F=400$"), {}},
+        {"name up to the end of the line", QStringLiteral("#name=Newton 150/750"), {"Newton 150/750"}},
+        {"six characters skipped whatever they hold", QStringLiteral("#xxxxxA$"), {"A"}},
+        {"a # too close to the end gives an empty name", QStringLiteral("#name=A$D=1$#ab"), {"A", ""}},
+        {"every # yields a name", QStringLiteral("#name=A#B$"), {"A#B", ""}},
+        {"text before the first #", QStringLiteral("xyz#name=A$D=1$F=2$"), {"A"}},
+        {"Czech names", QStringLiteral("#name=Plössl 25 mm$f=25$u=52$#name=Širokoúhlý 15 mm$f=15$u=66$"),
+         {QStringLiteral("Plössl 25 mm"), QStringLiteral("Širokoúhlý 15 mm")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        folder.Write("data/Dalekohledy.dat", c.file);
+        EXPECT_EQ(ReadCatalogueNames(kFile), c.names);
+    }
+}
+
+TEST(CatalogueNames, UnreadableFileRaisesThePlatformError)
+{
+    ProgramFolder folder;
+    EXPECT_THROW(ReadCatalogueNames(kFile), platform::InOutError);
+    std::filesystem::create_directories(std::filesystem::path(folder.path()) / "data" / "Dalekohledy.dat");
+    EXPECT_THROW(ReadCatalogueNames(kFile), platform::InOutError);
+    EXPECT_EQ(ReadCatalogueRecord(kFile, "A", CatalogueKind::Telescopes).status, LookupStatus::Unreadable);
+}
+
+TEST(CatalogueNames, FileNamesMatchedWithoutRegardToCase)
+{
+    ProgramFolder folder;
+    folder.Write("data/Dalekohledy.dat", QStringLiteral("#name=A$D=80$F=400$"));
+    for (const char* spelling : {"data\\Dalekohledy.dat", "Data\\Dalekohledy.dat", "data\\dalekohledy.dat", "DATA/DALEKOHLEDY.DAT"}) {
+        SCOPED_TRACE(spelling);
+        EXPECT_EQ(ReadCatalogueNames(spelling), QStringList{"A"});
+        EXPECT_EQ(ReadCatalogueRecord(spelling, "A", CatalogueKind::Telescopes).values, (QStringList{"80", "400"}));
+    }
+}
+
+TEST(CatalogueRecord, ReadByPosition)
+{
+    struct Case {
+        const char* what;
+        std::optional<QString> file;   // nullopt: no file
+        QString name;
+        CatalogueKind kind;
+        LookupStatus status;
+        QStringList values;
+    };
+    const QString twoTelescopes = QStringLiteral("#name=B$D=100$F=1000$#name=A$D=80$F=400$");
+    const Case cases[] = {
+        {"worked example", QStringLiteral("#name=A$D=80$F=400$"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", "400"}},
+        {"second of two records", twoTelescopes, "A", CatalogueKind::Telescopes, LookupStatus::Found, {"80", "400"}},
+        {"first of two records", twoTelescopes, "B", CatalogueKind::Telescopes, LookupStatus::Found, {"100", "1000"}},
+        {"A is not AB", QStringLiteral("#name=AB$D=1$F=2$#name=A$D=80$F=400$"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", "400"}},
+        {"AB is not A", QStringLiteral("#name=A$D=80$F=400$#name=AB$D=1$F=2$"), "AB", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"1", "2"}},
+        {"two records of one name: the first", QStringLiteral("#name=A$D=1$F=2$#name=A$D=3$F=4$"), "A",
+         CatalogueKind::Telescopes, LookupStatus::Found, {"1", "2"}},
+        {"name compared with case", twoTelescopes, "a", CatalogueKind::Telescopes, LookupStatus::NotFound, {}},
+        {"name not trimmed", QStringLiteral("#name=A $D=80$F=400$"), "A", CatalogueKind::Telescopes,
+         LookupStatus::NotFound, {}},
+        {"record behind a line break", QStringLiteral("#name=A$D=80$F=400$\r\n#name=B$D=100$F=1000$"), "B",
+         CatalogueKind::Telescopes, LookupStatus::NotFound, {}},
+        {"empty file", QString(), "A", CatalogueKind::Telescopes, LookupStatus::NotFound, {}},
+        {"no file", std::nullopt, "A", CatalogueKind::Telescopes, LookupStatus::Unreadable, {}},
+        {"CCD offsets", QStringLiteral("#name=K$x1=6,9$y1=4,6$x2=765$y2=510$"), "K", CatalogueKind::CcdChips,
+         LookupStatus::Found, {"6,9", "4,6", "765", "510"}},
+        {"keys are not compared", QStringLiteral("#name=A$Q=80$Z=400$"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", "400"}},
+        {"one field", QStringLiteral("#name=Měsíc v úplňku$j=229,087$#name=Saturn$j=12,023$"),
+         QStringLiteral("Měsíc v úplňku"), CatalogueKind::ObjectBrightness, LookupStatus::Found, {"229,087"}},
+        {"eyepiece", QStringLiteral("#name=Plössl 25 mm$f=25$u=52$"), QStringLiteral("Plössl 25 mm"),
+         CatalogueKind::Eyepieces, LookupStatus::Found, {"25", "52"}},
+        {"last value to the end of the line", QStringLiteral("#name=A$D=80$F=40"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", "40"}},
+        {"values past the end of the line are empty", QStringLiteral("#name=A$D=80"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", ""}},
+        {"a record without fields", QStringLiteral("#name=A$"), "A", CatalogueKind::CcdChips,
+         LookupStatus::Found, {"", "", "", ""}},
+        {"a value stops at the line break", QStringLiteral("#name=A$D=80$F=4\r\n00$"), "A", CatalogueKind::Telescopes,
+         LookupStatus::Found, {"80", "4"}},
+        {"a short record reads into the next", QStringLiteral("#name=A$D=80$#name=B$D=1$F=2$"), "A",
+         CatalogueKind::Telescopes, LookupStatus::Found, {"80", "ame=B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        if (c.file)
+            folder.Write("data/Dalekohledy.dat", *c.file);
+        const CatalogueLookup lookup = ReadCatalogueRecord(kFile, c.name, c.kind);
+        EXPECT_EQ(lookup.status, c.status);
+        EXPECT_EQ(lookup.found(), c.status == LookupStatus::Found);
+        EXPECT_EQ(lookup.values, c.values);
+    }
+}
+
+TEST(CatalogueRecord, WorkedExamplePositions)
+{
+    // #name=A$D=80$F=400$: the key (8 characters) at 1, D at 11, its "$" at 13, F at 16.
+    const CatalogueFile file("#name=A$D=80$F=400$");
+    const auto values = file.Values("A", CatalogueKind::Telescopes);
+    ASSERT_TRUE(values);
+    ASSERT_EQ(values->size(), 2u);
+    EXPECT_EQ((*values)[0].data() - file.line().data() + 1, 11);
+    EXPECT_EQ((*values)[1].data() - file.line().data() + 1, 16);
+    // #name=K$x1=6,9$...: x1 at 12.
+    const CatalogueFile ccd("#name=K$x1=6,9$y1=4,6$x2=765$y2=510$");
+    EXPECT_EQ(ccd.Values("K", CatalogueKind::CcdChips)->front().data() - ccd.line().data() + 1, 12);
+}
+
+TEST(CatalogueRecord, FormattedRecordsReadBack)
+{
+    const QStringList ccd{"6,9", "4,6", "765", "510"};
+    const std::string text = CatalogueRecordText(CatalogueKind::CcdChips, QStringLiteral("Čip 765x510, 9 µm"), ccd);
+    EXPECT_EQ(text, "#name=\xC8ip 765x510, 9 \xB5m$x1=6,9$y1=4,6$x2=765$y2=510$");
+    ProgramFolder folder;
+    folder.WriteBytes("data/CCD.dat", "#name=A$x1=1$y1=2$x2=3$y2=4$" + text);
+    EXPECT_EQ(ReadCatalogueRecord("data\\CCD.dat", QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips).values, ccd);
+}
+
+TEST(CatalogueMessages, Texts)
+{
+    const QString prefix = QStringLiteral("Chyba při zpracování databázového souboru ");
+    EXPECT_EQ(CatalogueErrorMessage("Data\\Okulary.dat"), prefix + "Data\\Okulary.dat");
+    const std::pair<CatalogueKind, QString> lookups[] = {
+        {CatalogueKind::Telescopes, "data\\dalekohledy.dat"},
+        {CatalogueKind::Eyepieces, "data\\okulary.dat"},
+        {CatalogueKind::ObjectBrightness, "data\\jasnosti.dat"},
+        {CatalogueKind::ObjectSizes, "data\\rozmery.dat"},
+        {CatalogueKind::FilmFormats, "data\\filmy.dat"},
+        {CatalogueKind::CcdChips, "data\\CCD.dat"},
+    };
+    for (const auto& [kind, file] : lookups) {
+        EXPECT_EQ(LookupErrorMessage(kind), prefix + file);
+    }
+}
+
+} // namespace
