@@ -7,7 +7,7 @@ packages=(
   libcurl4-openssl-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils fonts-dejavu-core
-  python3
+  python3 ca-certificates openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -35,7 +35,9 @@ public:
     virtual ~System() = default;
 
     // Starts a program from a command line without a shell and without waiting for it.
-    // The first word (up to the first blank) is the program; the rest are its arguments.
+    // The line is split on blanks without quoting; the program is the shortest run of leading
+    // words that names an existing file (so an unquoted path with blanks starts), else the
+    // first word; the remaining words are its arguments. A bare name is looked up on PATH.
     // Gives kExecStarted, or kExecFileNotFound, kExecPathNotFound, kExecBadFormat.
     virtual int WinExec(const std::string& commandLine) = 0;
     // Opens a page, a file or a mailto: address with the desktop's handler. False when nothing opens it.
