@@ -17,6 +17,8 @@ e2e_start() {
     Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=$display
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     for _ in $(seq 1 50); do
         xdpyinfo >/dev/null 2>&1 && break
@@ -39,6 +41,7 @@ e2e_stop() {
 
 # Starts a program of the folder with the folder as current folder.
 e2e_run() {
+    [ -x "$work/$1" ] || { echo "missing program: $1" >&2; return 1; }
     (cd "$work" && exec "./$1") >"$work/$1.log" 2>&1 &
     pids+=($!)
 }
@@ -49,9 +52,14 @@ e2e_screenshot() {
 }
 
 # Waits up to 20 s for a visible window whose title is exactly $1; prints its id.
+# With a process id as $2, gives up as soon as that program has ended.
 e2e_wait_window() {
-    local title=$1
+    local title=$1 pid=${2:-}
     for _ in $(seq 1 200); do
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before its window appeared: $title" >&2
+            return 1
+        fi
         for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
             if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
                 echo "$id"

@@ -5,13 +5,13 @@ e2e_start "$1" "$2"
 
 e2e_run Morvane.exe
 calculator=${pids[-1]}
-id=$(e2e_wait_window "Morvane 1.4 (základní režim)")
+id=$(e2e_wait_window "Morvane 1.4 (základní režim)" "$calculator")
 sleep 1
 e2e_screenshot "${MORVANE_SCREENSHOT:-/tmp/morvane-basic-window.png}"
 e2e_close "$id" "$calculator"
 
 e2e_run update.exe
 wizard=${pids[-1]}
-id=$(e2e_wait_window "Aktualizace pro Morvane")
+id=$(e2e_wait_window "Aktualizace pro Morvane" "$wizard")
 e2e_close "$id" "$wizard"
 echo "both programs showed their windows and ended"
