@@ -3,7 +3,12 @@
 #include "app/Links.h"
 #include "app/ModeSwitch.h"
 #include "app/ToolWindows.h"
+#include "catalogue/Catalogue.h"
+#include "optics/Optics.h"
+#include "optics/Memory.h"
 #include "platform/Network.h"
+#include "platform/System.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsWindow.h"
 
 #include <QApplication>
@@ -125,7 +130,8 @@ QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int 
 {
     auto* tabs = new QTabBar(parent);
     // Flat, close-set tabs so that the three captions fit the group's width whole.
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 3px; margin-right: 1px; background: palette(button); }"
+                                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(false);
@@ -149,6 +155,44 @@ void SetTextColor(QLabel* label, const QColor& color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+// An input field's text as a number (optics::ParseNumber); raises a conversion error.
+double Parse(const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    return optics::ParseNumber(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                   static_cast<std::size_t>(text.size())));
+}
+
+// A number in the general format, as a caption's text.
+QString Num(double value)
+{
+    return QString::fromStdString(optics::FormatNumber(value));
+}
+
+QString Angle(double degrees)
+{
+    return QString::fromStdString(optics::FormatAngleDms(degrees));
+}
+
+// Empties the field, then appends the value's characters one by one; every character runs
+// the field's change handler.
+void PutCharByChar(QLineEdit* edit, const QString& value)
+{
+    QString text = edit->text();
+    for (const QChar c : value) {
+        text += c;
+        edit->setText(text);
+    }
+}
+
+// A constants line of config.ini as the status bar shows it: "k1=2,5" reads "k1 = 2,5".
+QString SpacedConstantLine(QString line)
+{
+    line.insert(2, u' ');
+    line.insert(4, u' ');
+    return line;
 }
 
 // Column geometry of the client area (1004 x 523).
@@ -245,7 +289,7 @@ void TForm1::CreateTelescopeGroup()
 {
     GroupBox1 = MakeGroup(Client(), QStringLiteral(" Zadání hlavních parametrů "), kLeftX, 0, kLeftW, 501);
     QWidget* g = GroupBox1;
-    constexpr int lx = 6, ex = 216, ew = 56;
+    constexpr int lx = 6, ex = 218, ew = 54;
 
     Label11 = MakeLabel(g, QStringLiteral("Dalekohled:"), lx, 22 + kLabelDrop);
     Dalekohled = MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled"));
@@ -284,7 +328,7 @@ void TForm1::CreateExposureGroup()
 {
     GroupBox2 = MakeGroup(Client(), QStringLiteral(" Výpočet expozičního času "), kMiddleX, 0, kMiddleW, 183);
     QWidget* g = GroupBox2;
-    constexpr int lx = 8, ex = 140, ex2 = 264, ew = 50, rw = kMiddleW - 2 * lx - 26;
+    constexpr int lx = 8, ex = 152, ex2 = 264, ew = 50, rw = kMiddleW - 2 * lx - 26;
 
     TabControl1 = MakeTabs(g, {QStringLiteral("Objektiv fotoaparátu"), QStringLiteral("Objektiv dalekohledu"),
                                QStringLiteral("Afokální konfigurace")}, 4, 16, kMiddleW - 8);
@@ -371,10 +415,10 @@ void TForm1::CreateCameraFieldGroup()
     constexpr int lx = 8, ex = 264, ew = 50;
 
     Label13 = MakeLabel(g, QStringLiteral("Formát filmu (mm x mm):"), lx, 16 + kLabelDrop);
-    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 140, 16, 44, kOwnValueHint);
-    Label14 = MakeLabel(g, QStringLiteral("x"), 188, 16 + kLabelDrop);
-    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 198, 16, 44, kOwnValueHint);
-    Film = MakeList(g, nullptr, 248, 16, kMiddleW - lx - 248, QStringLiteral("Vyber druh filmu"));
+    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 154, 16, 42, kOwnValueHint);
+    Label14 = MakeLabel(g, QStringLiteral("x"), 199, 16 + kLabelDrop);
+    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 208, 16, 42, kOwnValueHint);
+    Film = MakeList(g, nullptr, 256, 16, kMiddleW - lx - 256, QStringLiteral("Vyber druh filmu"));
     Label10 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 37 + kLabelDrop);
     FfotEdit4 = MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint);
     ZorPole = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48);
@@ -599,13 +643,65 @@ void TForm1::ConnectHandlers()
     for (QLineEdit* edit : {D4, D5, D6, F})
         OnChange(edit, this, &TForm1::D4Change);
     OnClick(BitBtn2, this, &TForm1::BitBtn2Click);
+
 }
 
 // ==== Window, menu, buttons, status bar ====================================================
 
-void TForm1::FormShow() {}
+void TForm1::FormShow()
+{
+    LowResolutionPrompt();
+    Dalekohled->setFocus();
+    if (ShowCount == 0)
+        Timer1->start();
+    ++ShowCount;
 
-void TForm1::PametTimer() {}
+    if (!settings::ReadModeLine().ok())
+        platform::ShowMessage(settings::SettingsErrorMessage());
+
+    // Each fill replaces the list's entries; a catalogue that cannot be read ends the show
+    // with the platform's error box, before any look-up.
+    const struct {
+        platform::ComboBox* list;
+        catalogue::CatalogueKind kind;
+    } fills[] = {
+        {Dalekohled, catalogue::CatalogueKind::Telescopes},
+        {Okular, catalogue::CatalogueKind::Eyepieces},
+        {Jasnosti, catalogue::CatalogueKind::ObjectBrightness},
+        {Objekt, catalogue::CatalogueKind::ObjectSizes},
+        {Film, catalogue::CatalogueKind::FilmFormats},
+        {CCD, catalogue::CatalogueKind::CcdChips},
+    };
+    for (const auto& fill : fills) {
+        const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(fill.kind));
+        fill.list->clear();
+        for (const QString& name : names)
+            fill.list->AddItem(name);
+        fill.list->SetItemIndex(0);
+    }
+
+    DalekohledChange();
+    OkularChange();
+    JasnostiChange();
+    ObjektChange();
+    FilmChange();
+    CCDChange();
+
+    PametTimer();
+    const QSize screen = platform::Sys().ScreenSize();
+    Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+}
+
+QString FreeMemoryText()
+{
+    const platform::MemoryStatus memory = platform::Sys().GetMemoryStatus();
+    return QString::fromStdString(optics::FreeMemoryText(memory.totalPhysical, memory.availablePhysical));
+}
+
+void TForm1::PametTimer()
+{
+    Panel0->setText(FreeMemoryText());
+}
 
 void TForm1::Timer1Timer()
 {
@@ -613,13 +709,54 @@ void TForm1::Timer1Timer()
     StartModeCheck();
 }
 
-void TForm1::GroupBox1Enter() {}
-void TForm1::GroupBox8Enter() {}
-void TForm1::GroupBox1Exit() {}
+// After a failed read the panel shows the constants that were read, or its caption when none was.
+void TForm1::GroupBox1Enter()
+{
+    QStringList parts;
+    for (settings::Constant constant : {settings::Constant::MagnificationFactor,
+                                        settings::Constant::LimitingMagnitudeConstant}) {
+        const settings::SettingsRead<QString> line = settings::ReadConstantLine(constant);
+        if (line.ok())
+            parts << SpacedConstantLine(line.value());
+        else
+            platform::ShowMessage(settings::SettingsErrorMessage());
+    }
+    Panel1->setText(parts.isEmpty() ? QStringLiteral("--- KONSTANTY ---") : parts.join(QStringLiteral("; ")));
+}
 
+void TForm1::GroupBox8Enter()
+{
+    const settings::SettingsRead<QString> line = settings::ReadConstantLine(settings::Constant::PointExposureConstant);
+    if (!line.ok()) {
+        platform::ShowMessage(settings::SettingsErrorMessage());
+        Panel1->setText(QStringLiteral("--- KONSTANTY ---"));
+        return;
+    }
+    Panel1->setText(SpacedConstantLine(line.value()).remove(1, 1));
+}
+
+void TForm1::GroupBox1Exit()
+{
+    Panel1->setText(QStringLiteral("--- KONSTANTY ---"));
+}
+
+// The focus within this window moved: the group left gets its exit, then the group entered its
+// enter. A box of another window taking the focus for a while moves nothing.
 void TForm1::FocusMoved(QWidget* now)
 {
-    (void)now;
+    if (!now || now->window() != this)
+        return;
+    QWidget* before = lastFocus_;
+    lastFocus_ = now;
+    auto inside = [](QWidget* group, QWidget* w) { return w && group->isAncestorOf(w); };
+    const bool left1 = inside(GroupBox1, before) && !inside(GroupBox1, now);
+    const bool left8 = inside(GroupBox8, before) && !inside(GroupBox8, now);
+    if (left1 || left8)
+        GroupBox1Exit();
+    if (inside(GroupBox1, now) && !inside(GroupBox1, before))
+        GroupBox1Enter();
+    if (inside(GroupBox8, now) && !inside(GroupBox8, before))
+        GroupBox8Enter();
 }
 
 void TForm1::BitBtn1Click() { Close(); }
@@ -642,27 +779,217 @@ void TForm1::wwwmorvane1Click() { OpenProductWebPage(); }
 void TForm1::Aktualizaceonline1Click() {}
 void TForm1::Email1Click() { OpenMailLink(); }
 
-void TForm1::LowResolutionPrompt() {}
-
-platform::ModalResult TForm1::LocalizedMessageDialog(const QString&, const QString&, platform::MsgKind,
-                                                     platform::MsgButtons, platform::ModalResult, int)
+void TForm1::LowResolutionPrompt()
 {
-    return platform::ModalResult::None;
+    using platform::ModalResult;
+    while (platform::Sys().ScreenSize().width() < 1024) {
+        const QSize screen = platform::Sys().ScreenSize();
+        const ModalResult answer = LocalizedMessageDialog(
+            QStringLiteral("Nevhodné rozlišení!"),
+            QStringLiteral("Vaše rozlišení je ") + QString::number(screen.width()) + QStringLiteral(" x ") +
+                QString::number(screen.height()) +
+                QStringLiteral("! Ke správnému zobrazení okna základního režimu je třeba nastavit rozlišení "
+                               "alespoň 1024 x 768. Přejete si nastavit toto rozlišení? V případě záporné "
+                               "odpovědi bude okno základního režimu větší než Vaše obrazovka a bude nutno "
+                               "jej posouvat táhlem."),
+            platform::MsgKind::Confirmation, platform::mbYes | platform::mbNo | platform::mbCancel, ModalResult::No, 0);
+        if (answer == ModalResult::Yes) {
+            const int result = platform::Sys().ChangeDisplayMode(1024, 768, 16);
+            if (result == platform::kDisplayChangeSuccessful)
+                platform::ShowMessage(QStringLiteral("Změna rozlišení proběhla v pořádku."));
+            else if (result == platform::kDisplayChangeRestart)
+                platform::ShowMessage(QStringLiteral("Ke změně rozlišení bude zapotřebí restartovat počítač."));
+            else
+                platform::ShowMessage(QStringLiteral("Při změně rozlišení došlo k chybě!"));
+            adjustSize();
+            return;
+        }
+        if (answer == ModalResult::No) {
+            MaximizeWithScrollBars();
+            return;
+        }
+        // "&Vlastní...", the close box and Esc: the display settings, then the width once more.
+        platform::Sys().OpenDisplaySettings();
+        platform::ShowMessage(QStringLiteral("Až nastavíte vyhovující rozlišení, pokračujte stiskem tlačítka."));
+        if (platform::Sys().ScreenSize().width() >= 1024) {
+            adjustSize();
+            return;
+        }
+    }
+}
+
+// The help context has no use here: the program has no context help.
+platform::ModalResult TForm1::LocalizedMessageDialog(const QString& caption, const QString& message,
+                                                     platform::MsgKind kind, platform::MsgButtons buttons,
+                                                     platform::ModalResult defaultResult, int /*helpContext*/)
+{
+    platform::MessageRequest request;
+    request.form = platform::MessageRequest::Form::Dialog;
+    request.caption = caption;
+    request.text = message;
+    request.kind = kind;
+    request.buttons = buttons;
+    request.defaultResult = defaultResult;
+    request.captions = {{platform::ModalResult::Yes, QStringLiteral("&Ano")},
+                        {platform::ModalResult::No, QStringLiteral("&Ne")},
+                        {platform::ModalResult::Cancel, QStringLiteral("&Vlastní...")}};
+    return platform::Messages().Show(request);
 }
 
 // ==== Catalogue look-ups ===================================================================
 
-void TForm1::DalekohledChange() {}
-void TForm1::OkularChange() {}
-void TForm1::JasnostiChange() {}
-void TForm1::ObjektChange() {}
-void TForm1::FilmChange() {}
-void TForm1::CCDChange() {}
+namespace {
+
+// A look-up of a list: empties the fields, reads the record of the list's current entry and
+// puts its first values into the fields, each at once or one character at a time.
+// A record that cannot be read leaves the fields empty and shows the catalogue message.
+enum class PutMode { AtOnce, CharByChar };
+
+void LookUp(const QComboBox* list, catalogue::CatalogueKind kind, std::initializer_list<QLineEdit*> fields,
+            PutMode mode)
+{
+    for (QLineEdit* field : fields)
+        field->setText(QString());
+    const catalogue::CatalogueLookup record =
+        catalogue::ReadCatalogueRecord(catalogue::CatalogueFileName(kind), list->currentText(), kind);
+    if (!record.found()) {
+        platform::ShowMessage(catalogue::LookupErrorMessage(kind));
+        return;
+    }
+    int i = 0;
+    for (QLineEdit* field : fields) {
+        const QString value = i < record.values.size() ? record.values[i] : QString();
+        ++i;
+        if (mode == PutMode::CharByChar)
+            PutCharByChar(field, value);
+        else
+            field->setText(value);
+    }
+}
+
+} // namespace
+
+void TForm1::DalekohledChange()
+{
+    LookUp(Dalekohled, catalogue::CatalogueKind::Telescopes, {DdalEdit, FdalEdit}, PutMode::AtOnce);
+}
+
+void TForm1::OkularChange()
+{
+    LookUp(Okular, catalogue::CatalogueKind::Eyepieces, {FokEdit, UhelEdit}, PutMode::AtOnce);
+}
+
+void TForm1::JasnostiChange()
+{
+    LookUp(Jasnosti, catalogue::CatalogueKind::ObjectBrightness, {JasEdit}, PutMode::CharByChar);
+}
+
+void TForm1::ObjektChange()
+{
+    LookUp(Objekt, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, PutMode::CharByChar);
+}
+
+void TForm1::FilmChange()
+{
+    LookUp(Film, catalogue::CatalogueKind::FilmFormats, {FF1, FF2}, PutMode::CharByChar);
+}
+
+void TForm1::CCDChange()
+{
+    LookUp(CCD, catalogue::CatalogueKind::CcdChips, {CCD1, CCD2, CCD3, CCD4}, PutMode::AtOnce);
+}
 
 // ==== Telescope and eyepiece (GroupBox1) ===================================================
 
-void TForm1::DdalEditChange() {}
-void TForm1::BitBtn9Click() {}
+void TForm1::DdalEditChange()
+{
+    // The constants are read anew on every run; one that was not read counts as 0.
+    const settings::TelescopeConstants constants = settings::ReadTelescopeConstants();
+    if (!constants.ok)
+        platform::ShowMessage(settings::SettingsErrorMessage());
+    const double k1 = constants.magnificationFactor;
+    const double k2 = constants.limitingMagnitudeConstant;
+
+    auto zeroTexts = [this] {
+        Svetelnost->setText(QStringLiteral("Světelnost: 0"));
+        Zvetseni->setText(QStringLiteral("Zvětšení: 0x"));
+        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: 0"));
+        ZP->setText(QStringLiteral("Velikost zorného pole: 0°"));
+        VP->setText(QStringLiteral("Velikost výstupní pupily: 0 mm"));
+        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: 0x"));
+        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: 0x"));
+        Pmag->setText(QStringLiteral("Praktická mezní magnituda: 0"));
+        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: 0"));
+        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: 0 m"));
+    };
+    zeroTexts();
+
+    // Each block stops at its first failure; what it wrote before stays.
+    double D = 0, F = 0, f = 0;
+    optics::GuardedAll([&] {
+        D = Parse(DdalEdit);
+        F = Parse(FdalEdit);
+        Svetelnost->setText(QStringLiteral("Světelnost: ") + Num(optics::FocalRatio(F, D, 3)));
+        f = Parse(FokEdit);
+        const double M = optics::Magnification(F, f);
+        Zvetseni->setText(QStringLiteral("Zvětšení: ") + Num(M) + QStringLiteral("x"));
+        const double mt = optics::LimitingMagnitude(D, k2);
+        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + Num(optics::PracticalLimitingMagnitude(mt)) +
+                      QStringLiteral(" m"));
+        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + Num(mt) + QStringLiteral(" m"));
+        if (optics::ExceedsMaxUsefulMagnification(D, k1, M))
+            Zvetseni->setText(Zvetseni->text() + QStringLiteral(" - větší než max. použitelné zv.!"));
+    });
+    optics::GuardedAll([&] {
+        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + Num(optics::DawesLimit(D)) +
+                     QStringLiteral("''"));
+        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + Num(optics::MaxUsefulMagnification(D, k1)) +
+                        QStringLiteral("x"));
+        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + Num(optics::MinUsefulMagnification(D)) +
+                        QStringLiteral("x"));
+        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + Num(optics::LunarDetail(D)) +
+                       QStringLiteral(" km"));
+    });
+    optics::GuardedAll([&] {
+        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + Num(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
+        f = Parse(FokEdit);
+        F = Parse(FdalEdit);
+        const double u = Parse(UhelEdit);
+        ZP->setText(QStringLiteral("Velikost zorného pole: ") + Angle(optics::TelescopeFieldOfView(f, u, F)));
+    });
+
+    // The eyepiece goes on to the afocal tabs of the exposure and image-size groups.
+    FokEdit2->setText(FokEdit->text());
+    ffokedit3->setText(FokEdit->text());
+
+    const QString telescope = QStringLiteral("D = ") + DdalEdit->text() + QStringLiteral(" mm, F = ") +
+                              FdalEdit->text() + QStringLiteral(" mm");
+    const QString afocal = telescope + QStringLiteral(", f(okuláru) = ") + FokEdit2->text() + QStringLiteral(" mm");
+    if (TabControl1->currentIndex() == 1)
+        Info->setText(telescope);
+    else if (TabControl1->currentIndex() == 2)
+        Info->setText(afocal);
+    if (TabControl2->currentIndex() == 1)
+        info2->setText(QStringLiteral("F = ") + FdalEdit->text() + QStringLiteral(" mm"));
+    else if (TabControl2->currentIndex() == 2)
+        info2->setText(afocal);
+
+    RozmerEditChange();
+    JasEditChange();
+
+    // A negative value anywhere leaves only the zero texts; a field that does not parse ends the check.
+    optics::GuardedAll([&] {
+        const double d = Parse(DdalEdit), fl = Parse(FdalEdit), fe = Parse(FokEdit), u = Parse(UhelEdit);
+        if (d < 0 || fl < 0 || fe < 0 || u < 0)
+            zeroTexts();
+    });
+}
+
+void TForm1::BitBtn9Click()
+{
+    for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit})
+        edit->setText(QStringLiteral("0"));
+}
 // The field-of-view viewer opens with its own window.
 void TForm1::ZPClick() {}
 void TForm1::SpeedButton1Click() {}

@@ -5,20 +5,20 @@
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdint>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QStatusBar;
-class QTabBar;
-class QTimer;
-class QToolButton;
 
 namespace morvane {
 
@@ -310,6 +310,9 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The free-memory text of the main windows' status bars, from the system's memory status.
+QString FreeMemoryText();
 // How often the basic-mode window has been shown; only the first show arms Timer1.
 extern std::int32_t ShowCount;
 

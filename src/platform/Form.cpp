@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QLayout>
@@ -38,6 +39,21 @@ void Form::SetClientSize(int width, int height)
 void Form::SetBorderlessOnTop()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
+void Form::MaximizeWithScrollBars()
+{
+    if (!qobject_cast<QScrollArea*>(centralWidget())) {
+        auto* view = new QScrollArea;
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        view->setWidget(takeCentralWidget());
+        setCentralWidget(view);
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Form::Show()

@@ -28,6 +28,10 @@ public:
     void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     QAbstractButton* CancelButton() const { return cancelButton_; }
 
+    // Maximises the window and puts its client area in a view with both scroll bars always
+    // shown, so that a client area larger than the screen can be scrolled into view.
+    void MaximizeWithScrollBars();
+
     void Show();
     void Hide();
     void Close();
