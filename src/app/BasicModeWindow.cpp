@@ -11,6 +11,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -415,10 +416,10 @@ void TForm1::CreateCameraFieldGroup()
     constexpr int lx = 8, ex = 264, ew = 50;
 
     Label13 = MakeLabel(g, QStringLiteral("Formát filmu (mm x mm):"), lx, 16 + kLabelDrop);
-    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 154, 16, 42, kOwnValueHint);
-    Label14 = MakeLabel(g, QStringLiteral("x"), 199, 16 + kLabelDrop);
-    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 208, 16, 42, kOwnValueHint);
-    Film = MakeList(g, nullptr, 256, 16, kMiddleW - lx - 256, QStringLiteral("Vyber druh filmu"));
+    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 154, 16, 36, kOwnValueHint);
+    Label14 = MakeLabel(g, QStringLiteral("x"), 193, 16 + kLabelDrop);
+    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 202, 16, 36, kOwnValueHint);
+    Film = MakeList(g, nullptr, 244, 16, kMiddleW - lx - 244, QStringLiteral("Vyber druh filmu"));
     Label10 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 37 + kLabelDrop);
     FfotEdit4 = MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint);
     ZorPole = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48);
@@ -678,6 +679,8 @@ void TForm1::FormShow()
         for (const QString& name : names)
             fill.list->AddItem(name);
         fill.list->SetItemIndex(0);
+        // The drop-down shows every name whole, also where the closed list is narrower.
+        fill.list->view()->setMinimumWidth(fill.list->view()->sizeHintForColumn(0) + 8);
     }
 
     DalekohledChange();
