@@ -70,6 +70,25 @@ Results With(Results r, QString Results::*field, const QString& text)
     return r;
 }
 
+// The example with another eyepiece: magnification, exit pupil and field change.
+Results ExampleWithEyepiece(const QString& zvetseni, const QString& vp, const QString& zp)
+{
+    return With(With(With(kExample, &Results::zvetseni, zvetseni), &Results::vp, vp), &Results::zp, zp);
+}
+
+// No eyepiece read: what needs only D shows, the rest keeps the zero texts.
+Results WithoutEyepiece(const QString& zp)
+{
+    Results r = kZeroTexts;
+    r.svetelnost = kExample.svetelnost;
+    r.max = kExample.max;
+    r.maxroz = kExample.maxroz;
+    r.minroz = kExample.minroz;
+    r.mesic = kExample.mesic;
+    r.zp = zp;
+    return r;
+}
+
 struct Case {
     const char* name;
     const char* d;
@@ -103,49 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FullExample", "100", "1000", "25", "50", kExample},
         // 250 > D·k1 = 200.
         Case{"WarningAboveLargestUsefulMagnification", "100", "1000", "4", "50",
-             [] {
-                 Results r = kExample;
-                 r.zvetseni = "Zvětšení: 250x - větší než max. použitelné zv.!";
-                 r.vp = "Velikost výstupní pupily: 0,4 mm";
-                 r.zp = "Velikost zorného pole: 0° 12' 0''";
-                 return r;
-             }()},
+             ExampleWithEyepiece("Zvětšení: 250x - větší než max. použitelné zv.!",
+                                 "Velikost výstupní pupily: 0,4 mm", "Velikost zorného pole: 0° 12' 0''")},
         // M = D·k1 = 200: no warning.
         Case{"NoWarningAtEquality", "100", "1000", "5", "50",
-             [] {
-                 Results r = kExample;
-                 r.zvetseni = "Zvětšení: 200x";
-                 r.vp = "Velikost výstupní pupily: 0,5 mm";
-                 r.zp = "Velikost zorného pole: 0° 15' 0''";
-                 return r;
-             }()},
+             ExampleWithEyepiece("Zvětšení: 200x", "Velikost výstupní pupily: 0,5 mm",
+                                 "Velikost zorného pole: 0° 15' 0''")},
         // Block A stops before reading f: the pupil is computed with f = 0, the field needs no D.
         Case{"ApertureZero", "0", "1000", "25", "50",
              With(kZeroTexts, &Results::zp, "Velikost zorného pole: 1° 15' 0''")},
         Case{"ApertureEmpty", "", "1000", "25", "50", kZeroTexts},
         // f does not parse: f stays 0 for the pupil instead of an older value.
-        Case{"EyepieceNotANumber", "100", "1000", "x", "50",
-             [] {
-                 Results r = kZeroTexts;
-                 r.svetelnost = kExample.svetelnost;
-                 r.max = kExample.max;
-                 r.maxroz = kExample.maxroz;
-                 r.minroz = kExample.minroz;
-                 r.mesic = kExample.mesic;
-                 return r;
-             }()},
+        Case{"EyepieceNotANumber", "100", "1000", "x", "50", WithoutEyepiece(kZeroTexts.zp)},
         // f = 0: no magnification and no magnitudes, the rest is shown.
-        Case{"EyepieceZero", "100", "1000", "0", "50",
-             [] {
-                 Results r = kZeroTexts;
-                 r.svetelnost = kExample.svetelnost;
-                 r.max = kExample.max;
-                 r.maxroz = kExample.maxroz;
-                 r.minroz = kExample.minroz;
-                 r.mesic = kExample.mesic;
-                 r.zp = "Velikost zorného pole: 0° 0' 0''";
-                 return r;
-             }()},
+        Case{"EyepieceZero", "100", "1000", "0", "50", WithoutEyepiece("Velikost zorného pole: 0° 0' 0''")},
         Case{"NegativeFieldByPaste", "100", "1000", "25", "-50", kZeroTexts},
         Case{"NegativeAperture", "-100", "1000", "25", "50", kZeroTexts}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
