@@ -1,14 +1,33 @@
 #pragma once
-// The about box window.
+// The about box: a borderless picture of the night sky that stays on top, with the version,
+// the product's web address, the author's mail address, the credits and an OK button.
 #include "platform/Form.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
 
 namespace morvane {
 
 class TForm2 : public platform::Form {
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    QLabel* Image1;        // the picture, filling the box
+    QLabel* Label3;        // "verze 1.4"
+    QLabel* Label1;        // the web address; a click opens the page
+    QLabel* Label2;        // the mail address; a click opens a new mail
+    QLabel* Label4;        // the credits line
+    QPushButton* BitBtn1;  // OK, the default button (Enter presses it)
+
+    void Label1Click();
+    void Label2Click();
+    void BitBtn1Click();
 };
 
 extern TForm2* Form2;
+
+// The about box's picture: a night sky with stars over a dark horizon and the program's name.
+QImage NightSkyPicture(int width, int height);
 
 } // namespace morvane

@@ -1,10 +1,32 @@
 #include "app/Links.h"
 
+#include "platform/Messages.h"
+#include "platform/Network.h"
+
 namespace morvane {
 
-void ManualPage(const char*, platform::ShowMode) {}
-void OpenProductWebPage() {}
-void OpenProductWebPageDirect() {}
-void OpenMailLink() {}
+void ManualPage(const char* relativePath, platform::ShowMode mode)
+{
+    platform::Sys().ShellOpen(QString::fromUtf8(relativePath), mode);
+}
+
+void OpenProductWebPage()
+{
+    if (!platform::Sys().IsOnline()) {
+        platform::ShowMessage(QStringLiteral("Nejste online. Připojte se a zkuste to znovu."));
+        return;
+    }
+    OpenProductWebPageDirect();
+}
+
+void OpenProductWebPageDirect()
+{
+    platform::Sys().ShellOpen(platform::ProductWebAddress(), platform::ShowMode::Maximized);
+}
+
+void OpenMailLink()
+{
+    platform::Sys().ShellOpen(QStringLiteral("mailto:") + platform::AuthorMailAddress(), platform::ShowMode::Maximized);
+}
 
 } // namespace morvane

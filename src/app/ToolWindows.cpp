@@ -3,22 +3,35 @@
 #include "app/Windows.h"
 #include "platform/System.h"
 
-#include <QAbstractButton>
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
 
 namespace morvane {
 
-void OpenToolWindow(platform::Form* window)
+namespace {
+void DisableMainWindows()
 {
     platform::EnableWindow(Form1, false);
     platform::EnableWindow(Form4, false);
+}
+} // namespace
+
+void OpenToolWindow(platform::Form* window)
+{
+    DisableMainWindows();
     window->Show();
 }
 
-void OpenCatalogueEditor(int)
+void OpenCatalogueEditor(int tab)
 {
+    {
+        const QSignalBlocker quiet(Form3->TabControl1);
+        Form3->TabControl1->setCurrentIndex(tab);
+    }
     Form3->Show();
-    platform::EnableWindow(Form1, false);
-    platform::EnableWindow(Form4, false);
+    DisableMainWindows();
 }
 
 void ReleaseMainWindows()
@@ -27,7 +40,19 @@ void ReleaseMainWindows()
     platform::EnableWindow(Form4, true);
 }
 
-void InstallToolWindowHabits(platform::Form*, QAbstractButton*) {}
+void CloseToolWindow(platform::Form* window)
+{
+    ReleaseMainWindows();
+    window->Close();
+}
+
+void InstallToolWindowHabits(platform::Form* window, QAbstractButton* closeButton)
+{
+    window->SetCancelButton(closeButton);
+    if (closeButton->icon().isNull())
+        closeButton->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+    window->onMinimize = SysMinimizeToApplication;
+}
 
 void SysMinimizeToApplication()
 {
@@ -37,6 +62,12 @@ void SysMinimizeToApplication()
 void ShowAboutBox()
 {
     Form2->Show();
+}
+
+void HideAboutBox()
+{
+    if (Form2->isVisible())
+        Form2->Hide();
 }
 
 } // namespace morvane

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include <sys/sysinfo.h>
 
@@ -80,17 +84,99 @@ QPoint RealSystem::CursorPos()
     return QCursor::pos();
 }
 
+namespace {
+
+// Keeps the window system's close requests (the close box, the window manager's Alt+F4) away
+// from a disabled window, as it takes no other input either; a close from code still works.
+class CloseBoxGuard final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            if (auto* window = qobject_cast<QWidget*>(watched); window && !window->isEnabled()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The windows that MinimizeApplication put away; when one of them comes back, the others
+// follow, each in the state it had (a maximised window stays maximised).
+class RestoreTogether final : public QObject {
+public:
+    void Watch(const QList<QWidget*>& windows)
+    {
+        Release();
+        for (QWidget* w : windows) {
+            windows_.append(w);
+            w->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window && !(window->windowState() & Qt::WindowMinimized))
+                RestoreAll();
+        }
+        return false;
+    }
+
+private:
+    void Release()
+    {
+        for (const QPointer<QWidget>& w : std::exchange(windows_, {}))
+            if (w)
+                w->removeEventFilter(this);
+    }
+
+    void RestoreAll()
+    {
+        const QList<QPointer<QWidget>> windows = windows_;
+        Release();
+        for (const QPointer<QWidget>& w : windows)
+            if (w && w->isVisible() && (w->windowState() & Qt::WindowMinimized))
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+
+    QList<QPointer<QWidget>> windows_;
+};
+
+bool IsProgramWindow(const QWidget* w)
+{
+    return w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
+} // namespace
+
 void EnableWindow(QWidget* window, bool enable)
 {
-    if (window)
-        window->setEnabled(enable);
+    if (!window)
+        return;
+    static CloseBoxGuard guard;
+    window->installEventFilter(&guard);
+    window->setEnabled(enable);
 }
 
 void MinimizeApplication()
 {
+    static RestoreTogether restore;
+    // A window that minimises the program when it is minimised itself calls back in here.
+    static bool minimising = false;
+    if (minimising)
+        return;
+    const QScopedValueRollback busy(minimising, true);
+    QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !(w->windowState() & Qt::WindowMinimized))
-            w->showMinimized();
+        if (IsProgramWindow(w))
+            windows.append(w);
+    for (QWidget* w : windows)
+        if (!(w->windowState() & Qt::WindowMinimized))
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    restore.Watch(windows);
 }
 
 } // namespace platform

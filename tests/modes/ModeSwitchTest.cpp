@@ -1,0 +1,275 @@
+// The start-mode check, the two switches and the mode-line rewrite, on fixture config.ini files.
+#include "Fixture.h"
+
+#include "app/ModeSwitch.h"
+#include "app/ToolWindows.h"
+#include "platform/Files.h"
+#include "platform/Handler.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+using namespace morvane;
+
+namespace modestest {
+namespace {
+
+// The file as the settings window writes it, remembering the last mode.
+std::string Standard(const char* mode)
+{
+    return platform::ToCp1250(testsupport::StandardConfig(QString::fromUtf8(mode), QStringLiteral("1")));
+}
+
+// ---- Start-mode check -------------------------------------------------------------------
+
+struct StartCase {
+    const char* modeLine;
+    bool staysBasic;
+};
+
+class StartMode : public WindowsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartMode, FirstSevenCharactersDecide)
+{
+    WriteConfig(QStringLiteral("[CONFIG]\r\n%1\r\nPrepinac:0\r\n;").arg(QString::fromUtf8(GetParam().modeLine)));
+    const std::string before = ConfigBytes();
+    ShowBasicModeWindow();
+    StartModeCheck();
+    EXPECT_EQ(Form1->isVisible(), GetParam().staysBasic);
+    EXPECT_EQ(Form4->isVisible(), !GetParam().staysBasic);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(basicCloses->count, 0);
+    EXPECT_EQ(ConfigBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StartMode,
+                         ::testing::Values(StartCase{"Rezim:1", true}, StartCase{"Rezim:10", true},
+                                           StartCase{"Rezim:1 ", true}, StartCase{"Rezim:2", false},
+                                           StartCase{"Rezim:3", false}, StartCase{"Rezim:", false},
+                                           StartCase{"Rezim:x1", false}, StartCase{"Rezim:0", false}));
+
+struct UnreadableCase {
+    const char* name;
+    const char* config;   // nullptr: no config.ini at all
+};
+
+class UnreadableStart : public WindowsTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStart, ShowsTheMessageAndEndsTheProgram)
+{
+    if (GetParam().config)
+        folder.WriteBytes("config.ini", GetParam().config);
+    else
+        folder.Remove("config.ini");
+    ShowBasicModeWindow();
+    StartModeCheck();
+    EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
+    EXPECT_EQ(basicCloses->count, 1);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart,
+                         ::testing::Values(UnreadableCase{"missing", nullptr},
+                                           UnreadableCase{"noModeLine", "[CONFIG]\r\nPrepinac:0\r\n;"},
+                                           UnreadableCase{"lowerCase", "[CONFIG]\r\nrezim:1\r\n;"},
+                                           UnreadableCase{"leadingBlank", "[CONFIG]\r\n Rezim:1\r\n;"},
+                                           UnreadableCase{"empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
+{
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
+    ShowBasicModeWindow(true);
+    EXPECT_TRUE(Form1->isVisible());   // on screen until the check has run
+    QTRY_VERIFY(Form4->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+
+    Form4->Zkladnvpoty1Click();
+    EXPECT_TRUE(Form1->isVisible());
+    QTest::qWait(50);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+}
+
+// ---- Switches ---------------------------------------------------------------------------
+
+TEST_F(WindowsTest, SwitchesShowExactlyOneMainWindow)
+{
+    ShowBasicModeWindow();
+    SwitchToExtendedMode();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Form4->isVisible());
+    SwitchToBasicMode();
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WindowsTest, SwitchToTheShownModeRunsNoShowButStillRewrites)
+{
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
+    ShowBasicModeWindow();
+    SwitchToExtendedMode();
+    int launcherShows = 0;
+    const auto show = Form4->onShow;
+    Form4->onShow = [&] {
+        ++launcherShows;
+        show();
+    };
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("9"), QStringLiteral("1")));
+    SwitchToExtendedMode();
+    EXPECT_EQ(launcherShows, 0);
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(ConfigBytes(), Standard("2"));
+}
+
+TEST_F(WindowsTest, WithoutRememberingTheSwitchesNeverWrite)
+{
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("0")));
+    const std::string before = ConfigBytes();
+    ShowBasicModeWindow();
+    SwitchToExtendedMode();
+    SwitchToBasicMode();
+    SwitchToExtendedMode();
+    EXPECT_EQ(ConfigBytes(), before);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WindowsTest, RememberingMeansEverySwitchWrites)
+{
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("3"), QStringLiteral("1")));
+    ShowBasicModeWindow();
+    StartModeCheck();   // the switch at start writes too
+    EXPECT_EQ(ConfigBytes(), Standard("2"));
+    Form4->Zkladnvpoty1Click();
+    EXPECT_EQ(ConfigBytes(), Standard("1"));
+    SwitchToExtendedMode();
+    EXPECT_EQ(ConfigBytes(), Standard("2"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WindowsTest, SwitchOnlyWithTheWholeLinePrepinac1)
+{
+    for (const char* line : {"Prepinac:1 ", "Prepinac:10", "Prepinac:2", "Prepinac:"}) {
+        folder.WriteBytes("config.ini", std::string("[CONFIG]\r\nRezim:1\r\n") + line + "\r\n;");
+        const std::string before = ConfigBytes();
+        SwitchToExtendedMode();
+        EXPECT_EQ(ConfigBytes(), before) << line;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
+{
+    folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
+    const std::string before = ConfigBytes();
+    ShowBasicModeWindow();
+    platform::Guarded([] { SwitchToExtendedMode(); });
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
+    EXPECT_EQ(ErrorBoxes(), 0);
+    EXPECT_EQ(ConfigBytes(), before);
+}
+
+TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
+{
+    folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
+    const std::string before = ConfigBytes();
+    ShowBasicModeWindow();
+    platform::Guarded([] { SwitchToExtendedMode(); });
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(ErrorBoxes(), 1);
+    messages.Clear();
+    Form4->BitBtn16->click();   // the handler ends with the error box, the switch already done
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(ConfigBytes(), before);
+}
+
+TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
+{
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
+    const std::string before = ConfigBytes();
+    // The new file cannot be made beside the old one.
+    std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
+    ShowBasicModeWindow();
+    platform::Guarded([] { SwitchToExtendedMode(); });
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(ConfigBytes(), before);
+}
+
+// ---- The rewrite, byte for byte ---------------------------------------------------------
+
+struct RewriteCase {
+    const char* name;
+    std::string before;
+    const char* modeLine;
+    std::string after;
+};
+
+class Rewrite : public WindowsTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(Rewrite, GivesTheExactBytes)
+{
+    folder.WriteBytes("config.ini", GetParam().before);
+    const QString modeLine = QString::fromUtf8(GetParam().modeLine);
+    platform::Guarded([&] { RewriteModeLine(modeLine); });
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ConfigBytes(), GetParam().after);
+}
+
+// A file longer than twenty lines with lines longer than a hundred characters.
+std::string LongFile(const char* mode, int modeLineAt)
+{
+    std::string text;
+    for (int i = 1; i <= 30; ++i) {
+        if (i == modeLineAt)
+            text += std::string("Rezim:") + mode;
+        else if (i == 3)
+            text += "Prepinac:1";
+        else if (i == 4)
+            text += "Kalkulacka:/opt/" + std::string(150, 'k') + "/kalkulacka";
+        else
+            text += "radek " + std::to_string(i) + " " + std::string(static_cast<size_t>(90 + i), 'x');
+        text += "\r\n";
+    }
+    return text + ";";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Rewrite,
+    ::testing::Values(
+        RewriteCase{"standardFile", Standard("1"), "Rezim:2", Standard("2")},
+        RewriteCase{"standardFileBack", Standard("2"), "Rezim:1", Standard("1")},
+        RewriteCase{"sameValueWrittenAgain", Standard("2"), "Rezim:2", Standard("2")},
+        RewriteCase{"modeLineFirst", "Rezim:1\r\nPrepinac:1\r\nKalkulacka:x\r\n;", "Rezim:2",
+                    "Rezim:2\r\nPrepinac:1\r\nKalkulacka:x\r\n;"},
+        RewriteCase{"modeLineLast", "[CONFIG]\r\nPrepinac:1\r\nRezim:1", "Rezim:2",
+                    "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
+        RewriteCase{"modeLineLastWithLineEnd", "[CONFIG]\r\nPrepinac:1\r\nRezim:1\r\n", "Rezim:2",
+                    "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
+        RewriteCase{"linesAfterEndMarkerDropped", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\nk1=9\r\nzbytek",
+                    "Rezim:2", "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+        RewriteCase{"endMarkerLosesItsLineEnd", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\n", "Rezim:2",
+                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+        RewriteCase{"endMarkerWithBlankIsNoEnd", "Rezim:1\r\nPrepinac:1\r\n; \r\nk3=1", "Rezim:2",
+                    "Rezim:2\r\nPrepinac:1\r\n; \r\nk3=1\r\n"},
+        RewriteCase{"noEndMarker", "[CONFIG]\r\nRezim:1\r\nPrepinac:1", "Rezim:2",
+                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n"},
+        RewriteCase{"bareLineFeeds", "[CONFIG]\nRezim:1\nPrepinac:1\n;", "Rezim:2",
+                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+        RewriteCase{"onlyTheFirstModeLine", "Rezim:1\r\nRezim:1\r\nPrepinac:1\r\n;", "Rezim:2",
+                    "Rezim:2\r\nRezim:1\r\nPrepinac:1\r\n;"},
+        RewriteCase{"anyOldValue", "[CONFIG]\r\nRezim:10 stare\r\nPrepinac:1\r\n;", "Rezim:2",
+                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+        RewriteCase{"codePageBytesKept", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;",
+                    "Rezim:2", "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;"},
+        RewriteCase{"longerThanTheBuffer", LongFile("1", 2), "Rezim:2", LongFile("2", 2)},
+        RewriteCase{"modeLineBeyondTwentyLines", LongFile("1", 25), "Rezim:2", LongFile("2", 25)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace modestest
