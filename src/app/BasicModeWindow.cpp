@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
+#include "platform/KeyFilter.h"
 #include "platform/Network.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
@@ -24,6 +25,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -338,8 +341,10 @@ void TForm1::CreateExposureGroup()
     Info->hide();
 
     Jas = MakeLabel(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 53 + kLabelDrop);
-    JasEdit = MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, ew, kOwnValueHint);
-    Jasnosti = MakeList(g, nullptr, ex + ew + 6, 53, kMiddleW - lx - (ex + ew + 6), QStringLiteral("Vyber objekt"));
+    // The brightness field is wider: catalogue values such as 0,00000251 and 1096,478 show whole.
+    constexpr int jw = 72;
+    JasEdit = MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, jw, kOwnValueHint);
+    Jasnosti = MakeList(g, nullptr, ex + jw + 6, 53, kMiddleW - lx - (ex + jw + 6), QStringLiteral("Vyber objekt"));
     ASA = MakeLabel(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 74 + kLabelDrop);
     ASAEdit = MakeEdit(g, ASA, QStringLiteral("0"), ex, 74, ew, kValueHint);
     clona = MakeLabel(g, QStringLiteral("Clonové číslo:"), lx, 95 + kLabelDrop);
@@ -645,6 +650,7 @@ void TForm1::ConnectHandlers()
         OnChange(edit, this, &TForm1::D4Change);
     OnClick(BitBtn2, this, &TForm1::BitBtn2Click);
 
+    ConnectKeyFilters();
 }
 
 // ==== Window, menu, buttons, status bar ====================================================
@@ -998,50 +1004,446 @@ void TForm1::ZPClick() {}
 void TForm1::SpeedButton1Click() {}
 
 // --- Exposure group (TabControl1) ---
-void TForm1::TabControl1Change() {}
-void TForm1::JasEditChange() {}
-void TForm1::ExposureCameraLens() {}
-void TForm1::ExposureTelescope() {}
-void TForm1::ExposureAfocal() {}
-void TForm1::BitBtn3Click() {}
+
+namespace {
+
+// A text of the optics module as a caption.
+QString OpticsText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ShowWidgets(std::initializer_list<QWidget*> widgets, bool visible)
+{
+    for (QWidget* widget : widgets)
+        widget->setVisible(visible);
+}
+
+// A group's reset: each field in turn becomes "0", and each change recomputes the group.
+void ResetFields(std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* field : fields)
+        field->setText(QStringLiteral("0"));
+}
+
+// True when one of the fields holds a negative number; a field that does not parse raises.
+bool AnyNegative(std::initializer_list<const QLineEdit*> fields)
+{
+    bool negative = false;
+    for (const QLineEdit* field : fields)
+        negative = Parse(field) < 0 || negative;
+    return negative;
+}
+
+// The routine of a tab and the fields its negative guard reads.
+struct TabRoutine {
+    void (TForm1::*compute)();
+    std::initializer_list<const QLineEdit*> guarded;
+};
+
+// Runs the routine of the chosen tab, then its guard: a negative field runs clear(), a field
+// that does not parse ends the check silently.
+template <class Clear>
+void RunTabRoutine(TForm1* form, const QTabBar* tabs, std::initializer_list<TabRoutine> routines, Clear clear)
+{
+    const int last = static_cast<int>(routines.size()) - 1;
+    const TabRoutine& routine = routines.begin()[std::clamp(tabs->currentIndex(), 0, last)];
+    (form->*routine.compute)();
+    optics::GuardedAll([&] {
+        if (AnyNegative(routine.guarded))
+            clear();
+    });
+}
+
+void ShowBareExposure(QLabel* time, QLabel* recommendation)
+{
+    time->setText(OpticsText(optics::kExposureCaption));
+    recommendation->setText(OpticsText(optics::kRecommendationCaption));
+}
+
+// The exposure in hours as the time text and the recommendation; the recommendation is
+// emptied first, so it stays empty where no shutter speed applies.
+void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
+{
+    const optics::ExposureText text = optics::FormatExposureText(hours, optics::ExposureFlavour::Basic);
+    time->setText(QString::fromStdString(text.time));
+    if (text.recommendation)
+        recommendation->setText(QString::fromStdString(*text.recommendation));
+}
+
+// An image size with its unit; a zero size leaves the bare caption.
+void ShowImageSize(QLabel* label, double size)
+{
+    label->setText(QStringLiteral("Rozměr: ") + Num(size) + QStringLiteral(" mm"));
+    if (label->text() == QStringLiteral("Rozměr: 0 mm"))
+        label->setText(QStringLiteral("Rozměr:"));
+}
+
+} // namespace
+
+QString TForm1::SetupText(const QLineEdit* eyepiece) const
+{
+    QString text = QStringLiteral("D = ") + DdalEdit->text() + QStringLiteral(" mm, F = ") + FdalEdit->text() +
+                   QStringLiteral(" mm");
+    if (eyepiece)
+        text += QStringLiteral(", f(okuláru) = ") + eyepiece->text() + QStringLiteral(" mm");
+    return text;
+}
+
+void TForm1::TabControl1Change()
+{
+    const int tab = TabControl1->currentIndex();
+    ShowWidgets({clona, ClonaEdit}, tab == 0);
+    ShowWidgets({Info}, tab != 0);
+    ShowWidgets({Fok2, FokEdit2, Ffot, FfotEdit, Svet}, tab == 2);
+    if (tab == 1)
+        Info->setText(SetupText(nullptr));
+    else if (tab == 2)
+        Info->setText(SetupText(FokEdit));
+    ShowBareExposure(Exp, Dopor);
+    JasEditChange();
+}
+
+void TForm1::JasEditChange()
+{
+    RunTabRoutine(this, TabControl1,
+                  {{&TForm1::ExposureCameraLens, {JasEdit, ASAEdit, ClonaEdit}},
+                   {&TForm1::ExposureTelescope, {JasEdit, ASAEdit}},
+                   {&TForm1::ExposureAfocal, {JasEdit, ASAEdit, FokEdit2, FfotEdit}}},
+                  [this] {
+                      if (TabControl1->currentIndex() == 2)
+                          Svet->setText(QStringLiteral("Světelnost:"));
+                      ShowBareExposure(Exp, Dopor);
+                  });
+}
+
+// The three routines catch a field that does not parse, a zero division and an invalid
+// operation; an overflow goes on to the error box.
+void TForm1::ExposureCameraLens()
+{
+    ShowBareExposure(Exp, Dopor);
+    optics::Guarded([&] {
+        const double N = Parse(ClonaEdit);
+        const double J = Parse(JasEdit);
+        const double asa = Parse(ASAEdit);
+        ShowExposure(Exp, Dopor, optics::ExposureTime(N, asa, J));
+    });
+}
+
+void TForm1::ExposureTelescope()
+{
+    ShowBareExposure(Exp, Dopor);
+    optics::Guarded([&] {
+        const double D = Parse(DdalEdit);
+        const double F = Parse(FdalEdit);
+        const double J = Parse(JasEdit);
+        const double asa = Parse(ASAEdit);
+        ShowExposure(Exp, Dopor, optics::ExposureTime(optics::FocalRatioValue(F, D), asa, J));
+    });
+}
+
+void TForm1::ExposureAfocal()
+{
+    ShowBareExposure(Exp, Dopor);
+    Svet->setText(QStringLiteral("Světelnost:"));
+    optics::Guarded([&] {
+        const double D = Parse(DdalEdit);
+        const double F = Parse(FdalEdit);
+        const double J = Parse(JasEdit);
+        const double asa = Parse(ASAEdit);
+        const double fc = Parse(FfotEdit);
+        const double fe = Parse(FokEdit2);
+        ShowExposure(Exp, Dopor, optics::ExposureTime(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J));
+        Svet->setText(QStringLiteral("Světelnost: ") + Num(optics::AfocalFocalRatio(F, D, fe, fc)));
+    });
+}
+
+void TForm1::BitBtn3Click()
+{
+    ResetFields({JasEdit, ASAEdit, ClonaEdit, FokEdit2, FfotEdit});
+}
 // --- end of exposure group ---
 
 // --- Image-size group (TabControl2) ---
-void TForm1::TabControl2Change() {}
-void TForm1::RozmerEditChange() {}
-void TForm1::ImageSizeCameraLens() {}
-void TForm1::ImageSizeTelescope() {}
-void TForm1::ImageSizeAfocal() {}
-void TForm1::BitBtn4Click() {}
+void TForm1::TabControl2Change()
+{
+    const int tab = TabControl2->currentIndex();
+    ShowWidgets({Label12, FfotEdit3}, tab != 1);
+    ShowWidgets({info2}, tab != 0);
+    ShowWidgets({Label29, ffokedit3}, tab == 2);
+    if (tab == 1)
+        info2->setText(QStringLiteral("F = ") + FdalEdit->text() + QStringLiteral(" mm"));
+    else if (tab == 2)
+        info2->setText(SetupText(FokEdit2));
+    Rozmer->setText(QStringLiteral("Rozměr:"));
+    RozmerEditChange();
+}
+
+void TForm1::RozmerEditChange()
+{
+    RunTabRoutine(this, TabControl2,
+                  {{&TForm1::ImageSizeCameraLens, {RozmerEdit, FfotEdit3}},
+                   {&TForm1::ImageSizeTelescope, {RozmerEdit, FdalEdit}},
+                   {&TForm1::ImageSizeAfocal, {RozmerEdit, FfotEdit3, ffokedit3, DdalEdit, FdalEdit}}},
+                  [this] { Rozmer->setText(QStringLiteral("Rozměr:")); });
+}
+
+// The routines do not clear the result first: a failure of any kind keeps the text it had.
+void TForm1::ImageSizeCameraLens()
+{
+    optics::GuardedAll([&] {
+        const double f = Parse(FfotEdit3);
+        const double a = Parse(RozmerEdit);
+        ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, f, 3));
+    });
+}
+
+void TForm1::ImageSizeTelescope()
+{
+    optics::GuardedAll([&] {
+        const double F = Parse(FdalEdit);
+        const double a = Parse(RozmerEdit);
+        ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, 3));
+    });
+}
+
+void TForm1::ImageSizeAfocal()
+{
+    optics::GuardedAll([&] {
+        const double F = Parse(FdalEdit);
+        const double a = Parse(RozmerEdit);
+        const double fc = Parse(FfotEdit3);
+        const double fe = Parse(ffokedit3);
+        ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, fc, fe, 3));
+    });
+}
+
+void TForm1::BitBtn4Click()
+{
+    ResetFields({RozmerEdit, FfotEdit3, ffokedit3});
+}
 // --- end of image-size group ---
 
 // --- Camera-lens field-of-view group (GroupBox5) ---
-void TForm1::FF1Change() {}
+
+namespace {
+
+// "Zorné pole: " and the two sides' angles, the second appended to what the label then holds.
+void ShowTwoSidedField(QLabel* label, double sideX, double sideY, double f)
+{
+    label->setText(QStringLiteral("Zorné pole: ") + Angle(optics::LensFieldOfView(sideX, f)) +
+                   OpticsText(optics::kAngleJoin));
+    label->setText(label->text() + Angle(optics::LensFieldOfView(sideY, f)));
+}
+
+} // namespace
+
+void TForm1::FF1Change()
+{
+    optics::GuardedAll([&] {
+        ZorPole->setText(QStringLiteral("Zorné pole:"));
+        const double s1 = Parse(FF1);
+        const double s2 = Parse(FF2);
+        const double f = Parse(FfotEdit4);
+        ShowTwoSidedField(ZorPole, s1, s2, f);
+    });
+    optics::GuardedAll([&] {
+        if (AnyNegative({FF1, FF2, FfotEdit4}))
+            ZorPole->setText(QStringLiteral("Zorné pole:"));
+    });
+}
+
 void TForm1::ZorPoleClick() {}
 void TForm1::SpeedButton2Click() {}
-void TForm1::BitBtn6Click() {}
+
+void TForm1::BitBtn6Click()
+{
+    ResetFields({FF1, FF2, FfotEdit4});
+}
 // --- end of camera-lens field-of-view group ---
 
 // --- CCD group (GroupBox7) ---
-void TForm1::CCD1Change() {}
+
+// Negative values give negative results; an overflow goes on to the error box and leaves the labels.
+void TForm1::CCD1Change()
+{
+    const bool computed = optics::Guarded([&] {
+        const double sx = Parse(CCD1);
+        const double sy = Parse(CCD2);
+        const double nx = Parse(CCD3);
+        const double ny = Parse(CCD4);
+        const double f = Parse(FobjEdit);
+        const double px = optics::ArcsecPerPixel(sx, nx, f);
+        const double py = optics::ArcsecPerPixel(sy, ny, f);
+        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + Num(px) + QStringLiteral("'' x ") + Num(py) +
+                             QStringLiteral("''"));
+        ShowTwoSidedField(ZorPole2, sx, sy, f);
+    });
+    if (!computed) {
+        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel:"));
+        ZorPole2->setText(QStringLiteral("Zorné pole:"));
+    }
+}
+
 void TForm1::ZorPole2Click() {}
 void TForm1::SpeedButton3Click() {}
-void TForm1::BitBtn5Click() {}
+
+void TForm1::BitBtn5Click()
+{
+    ResetFields({CCD1, CCD2, CCD3, CCD4, FobjEdit});
+}
 // --- end of CCD group ---
 
 // --- Guiding-tolerance group (GroupBox6) ---
-void TForm1::CtverecEditChange() {}
-void TForm1::BitBtn8Click() {}
+
+namespace {
+
+// The verdict label: the background first, then the text.
+void ShowVerdict(QLabel* label, const QColor& background, const QString& text)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setText(text);
+}
+
+} // namespace
+
+void TForm1::CtverecEditChange()
+{
+    const bool computed = optics::Guarded([&] {
+        const double q = Parse(CtverecEdit);
+        const double Fg = Parse(PointEdit);
+        const double Ff = Parse(FfotEdit5);
+        const double tol = optics::GuidingTolerance(q, Fg, Ff);
+        Tolerance->setText(QStringLiteral("Tolerance: ") + Num(tol));
+        if (tol > 1)
+            ShowVerdict(Potvrzeni, QColor(0, 255, 0), QString(29, u' ') + QStringLiteral("Vše OK") + QString(30, u' '));
+        else
+            ShowVerdict(Potvrzeni, QColor(255, 0, 0), QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
+    });
+    if (!computed) {
+        ShowVerdict(Potvrzeni, QColor(128, 128, 0),
+                    QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '));
+        Tolerance->setText(QStringLiteral("Tolerance:"));
+    }
+}
+
+void TForm1::BitBtn8Click()
+{
+    ResetFields({CtverecEdit, PointEdit, FfotEdit5});
+}
 // --- end of guiding-tolerance group ---
 
 // --- Star-trail group (GroupBox3) ---
-void TForm1::D1Change() {}
-void TForm1::BitBtn7Click() {}
+
+namespace {
+
+// The result of a declination's verdict: usable() for a usable one, the pole text on the
+// label for ±90°, the range message for any other.
+template <class Usable>
+void ShowForDeclination(const optics::Declination& declination, QLabel* label, const QString& poleText, Usable usable)
+{
+    switch (declination.verdict) {
+    case optics::DeclinationVerdict::Usable:
+        usable();
+        break;
+    case optics::DeclinationVerdict::Pole:
+        label->setText(poleText);
+        break;
+    case optics::DeclinationVerdict::OutOfRange:
+        platform::ShowMessage(OpticsText(optics::kDeclinationRangeMessage));
+        break;
+    }
+}
+
+} // namespace
+
+// No negative guard: a negative focal length or time gives a negative length.
+void TForm1::D1Change()
+{
+    Draha->setText(QStringLiteral("Délka dráhy:"));
+    optics::GuardedAll([&] {
+        const double d = Parse(D1);
+        const double m = Parse(D2);
+        const double s = Parse(D3);
+        const double f = Parse(FfotEdit2);
+        const double t = Parse(CasEdit);
+        const optics::Declination declination = optics::ReadDeclination(d, m, s);
+        ShowForDeclination(declination, Draha, QStringLiteral("Délka dráhy: 0 mm"), [&] {
+            Draha->setText(QStringLiteral("Délka dráhy: ") + Num(optics::StarTrailLength(f, t, declination.cosine)) +
+                           QStringLiteral(" mm"));
+        });
+    });
+}
+
+void TForm1::BitBtn7Click()
+{
+    ResetFields({D1, D2, D3, FfotEdit2, CasEdit});
+}
 // --- end of star-trail group ---
 
 // --- Point-exposure group (GroupBox8) ---
-void TForm1::D4Change() {}
-void TForm1::BitBtn2Click() {}
+
+// k3 is read from config.ini on every run, so a changed constant counts from the next change on.
+void TForm1::D4Change()
+{
+    const settings::SettingsRead<double> constant = settings::ReadPointExposureConstant();
+    if (!constant.ok())
+        platform::ShowMessage(settings::SettingsErrorMessage());
+    const double k3 = constant.value_or(0);
+
+    Label31->setText(OpticsText(optics::kExposureCaption));
+    optics::GuardedAll([&] {
+        const double d = Parse(D4);
+        const double m = Parse(D5);
+        const double s = Parse(D6);
+        const double focal = Parse(F);
+        const optics::Declination declination = optics::ReadDeclination(d, m, s);
+        ShowForDeclination(declination, Label31, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"), [&] {
+            Label31->setText(QString::fromStdString(
+                optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, focal, declination.cosine))));
+            if (focal < 0)
+                Label31->setText(OpticsText(optics::kExposureCaption));
+        });
+    });
+}
+
+void TForm1::BitBtn2Click()
+{
+    ResetFields({D4, D5, D6, F});
+}
 // --- end of point-exposure group ---
+
+// --- Key filters of the fields ---
+void TForm1::ConnectKeyFilters()
+{
+    using platform::OnKeyPress;
+    for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit, JasEdit, ASAEdit, ClonaEdit, FokEdit2, FfotEdit,
+                            RozmerEdit, FfotEdit3, FF1, FF2, FfotEdit4, CCD1, CCD2, FobjEdit, CtverecEdit, PointEdit,
+                            FfotEdit5, FfotEdit2, CasEdit, F})
+        OnKeyPress(edit, this, &TForm1::DdalEditKeyPress);
+    for (QLineEdit* edit : {D1, D4, D5, D6})
+        OnKeyPress(edit, this, &TForm1::D1KeyPress);
+    for (QLineEdit* edit : {D2, D3})
+        OnKeyPress(edit, this, &TForm1::D2KeyPress);
+    // CCD3, CCD4 and ffokedit3 take every character.
+}
+
+bool TForm1::DdalEditKeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
+}
+
+bool TForm1::D1KeyPress(char32_t key)
+{
+    return optics::SignedKeyFilter(key);
+}
+
+bool TForm1::D2KeyPress(char32_t key)
+{
+    return optics::DigitsKeyFilter(key);
+}
+// --- end of key filters ---
 
 } // namespace morvane

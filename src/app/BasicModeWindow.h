@@ -290,6 +290,11 @@ public:
     void D4Change();
     void BitBtn2Click();
 
+    // ---- Key handlers: whether a typed character goes into the field ---------------------------------
+    bool DdalEditKeyPress(char32_t key);   // backspace, "," and the digits
+    bool D1KeyPress(char32_t key);         // backspace, "-" and the digits
+    bool D2KeyPress(char32_t key);         // backspace and the digits
+
 private:
     void CreateMenu();
     void CreateTelescopeGroup();
@@ -303,6 +308,9 @@ private:
     void CreateButtons();
     void CreateStatusBar();
     void ConnectHandlers();
+    void ConnectKeyFilters();
+    // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.
+    QString SetupText(const QLineEdit* eyepiece) const;
     // Runs the enter and exit handlers of the two groups that show constants, exits first.
     void FocusMoved(QWidget* now);
 
