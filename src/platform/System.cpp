@@ -1,8 +1,12 @@
 #include "platform/System.h"
 
+#include "platform/Files.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -33,10 +37,20 @@ void SetSystem(System* system)
     current = system;
 }
 
+QUrl ShellTarget(const QString& target)
+{
+    // An address with a scheme (http:, https:, mailto:) goes as it is; anything else is a file
+    // of the program folder, spelled with either separator and in any case.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(target).hasMatch())
+        return QUrl(target);
+    const QString real = QString::fromStdString(ResolvePath(target.toStdString()));
+    return QUrl::fromLocalFile(QFileInfo(real).absoluteFilePath());
+}
+
 bool RealSystem::ShellOpen(const QString& target, ShowMode)
 {
-    QUrl url = QUrl::fromUserInput(target, QString::fromStdString(std::string(".")), QUrl::AssumeLocalFile);
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(ShellTarget(target));
 }
 
 // Total and available memory as the kernel estimates them (/proc/meminfo: MemTotal and

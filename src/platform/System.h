@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <string>
@@ -67,6 +68,10 @@ public:
     QPoint CursorPos() override;
 };
 
+// What the shell opens for a target: an address with a scheme as it is, anything else as a file
+// of the program folder found without regard to case.
+QUrl ShellTarget(const QString& target);
+
 // The service in use (the real one unless a test put its own in place).
 System& Sys();
 void SetSystem(System* system);
@@ -75,6 +80,7 @@ void SetSystem(System* system);
 // neither clicks nor keys nor shortcuts.
 void EnableWindow(QWidget* window, bool enable);
 // Minimises every visible window of the program.
+// Restoring any of them brings them all back, each as it was.
 void MinimizeApplication();
 
 } // namespace platform
