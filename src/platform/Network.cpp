@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -56,36 +57,107 @@ void InitCurl()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+thread_local DownloadCancel* threadCancel = nullptr;
+
+// The mode of a regular file, when there is one at the path.
+std::optional<mode_t> RegularFileMode(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    return std::nullopt;
+}
+
+} // namespace
+
+// What the downloads do under a DownloadCancel's lock.
+struct DownloadCancelAccess {
+    // Runs step under the lock and gives its result; false without running it once cancelled.
+    template <class F>
+    static bool Unless(DownloadCancel* cancel, F&& step)
+    {
+        if (!cancel)
+            return step();
+        std::lock_guard lock(cancel->mutex_);
+        return !cancel->cancelled_ && step();
+    }
+    // Track and Forget list and unlist a part file; call them under the lock (inside Unless).
+    static void Track(DownloadCancel* cancel, const std::string& path)
+    {
+        if (cancel)
+            cancel->partFiles_.insert(path);
+    }
+    static void Forget(DownloadCancel* cancel, const std::string& path)
+    {
+        if (cancel)
+            cancel->partFiles_.erase(path);
+    }
+    // Unlists a part file, taking the lock.
+    static void Untrack(DownloadCancel* cancel, const std::string& path)
+    {
+        if (!cancel)
+            return;
+        std::lock_guard lock(cancel->mutex_);
+        cancel->partFiles_.erase(path);
+    }
+};
+
+void DownloadCancel::Cancel()
+{
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    for (const std::string& path : partFiles_)
+        ::unlink(path.c_str());
+    partFiles_.clear();
+}
+
+void SetDownloadCancel(DownloadCancel* cancel)
+{
+    threadCancel = cancel;
+}
+
+namespace {
+
 // A new file beside the target that takes the target's place on Commit, and is removed
-// otherwise.
+// otherwise (or by the thread's DownloadCancel).
 class PartFile {
 public:
-    explicit PartFile(std::string target) : target_(std::move(target))
+    explicit PartFile(std::string target) : target_(std::move(target)), cancel_(threadCancel)
     {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            std::ostringstream name;
-            name << target_ << '.' << std::hex << random() << ".part";
-            path_ = name.str();
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST)
-                break;
-        }
+        DownloadCancelAccess::Unless(cancel_, [this] {
+            std::random_device random;
+            for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+                std::ostringstream name;
+                name << target_ << '.' << std::hex << random() << ".part";
+                path_ = name.str();
+                fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (fd_ < 0 && errno != EEXIST)
+                    break;
+            }
+            if (fd_ >= 0)
+                DownloadCancelAccess::Track(cancel_, path_);
+            return fd_ >= 0;
+        });
     }
     ~PartFile()
     {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!committed_ && fd_ != -1)
+        if (!committed_ && fd_ != -1) {
+            DownloadCancelAccess::Untrack(cancel_, path_);
             ::unlink(path_.c_str());
+        }
     }
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    bool Cancelled() const { return cancel_ && cancel_->Cancelled(); }
 
     bool Write(const char* data, std::size_t length)
     {
+        if (Cancelled())
+            return false;
         while (length > 0) {
             const ssize_t n = ::write(fd_, data, length);
             if (n < 0) {
@@ -101,19 +173,24 @@ public:
 
     bool Commit()
     {
-        struct stat old{};
-        if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(fd_, old.st_mode & 07777);
+        if (const auto mode = RegularFileMode(target_))
+            ::fchmod(fd_, *mode);
         const bool synced = ::fsync(fd_) == 0;
         const bool closed = ::close(fd_) == 0;
         fd_ = -2;  // closed, still to be removed unless renamed
-        committed_ = synced && closed && ::rename(path_.c_str(), target_.c_str()) == 0;
+        committed_ = synced && closed && DownloadCancelAccess::Unless(cancel_, [this] {
+            if (::rename(path_.c_str(), target_.c_str()) != 0)
+                return false;
+            DownloadCancelAccess::Forget(cancel_, path_);
+            return true;
+        });
         return committed_;
     }
 
 private:
     std::string target_;
     std::string path_;
+    DownloadCancel* cancel_;
     int fd_ = -1;
     bool committed_ = false;
 };
@@ -122,6 +199,12 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 {
     const std::size_t length = size * count;
     return static_cast<PartFile*>(user)->Write(data, length) ? length : 0;
+}
+
+// A non-zero answer stops the transfer.
+int TransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<PartFile*>(user)->Cancelled() ? 1 : 0;
 }
 
 } // namespace
@@ -156,6 +239,9 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Morvane/1.4");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &part);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TransferProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &part);
 
     if (curl_easy_perform(c) != CURLE_OK)
         return false;
@@ -164,6 +250,17 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
     if (status < 200 || status >= 300)
         return false;
     return part.Commit();
+}
+
+bool MoveIntoPlace(const std::string& downloaded, const std::string& target)
+{
+    const std::string from = ResolvePath(downloaded);
+    const std::string to = ResolvePath(target);
+    return DownloadCancelAccess::Unless(threadCancel, [&] {
+        if (const auto mode = RegularFileMode(to))
+            ::chmod(from.c_str(), *mode);
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    });
 }
 
 bool HasDefaultRoute(std::string_view routeTable)

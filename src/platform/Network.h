@@ -2,6 +2,9 @@
 // The update server and the product's addresses, and downloads of single files.
 #include <QString>
 
+#include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,33 @@ QString AuthorMailAddress();
 // target only then (an existing target keeps its permissions): a failed download leaves the
 // old file as it was. Safe to call from any thread; blocks until the transfer ends.
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile);
+
+// Stops downloads at once, for a program that ends in the middle of one. The downloads and
+// moves of a thread answer to the object set for that thread with SetDownloadCancel.
+class DownloadCancel {
+public:
+    // From now on the downloads and moves that answer to this object fail: the part file of a
+    // running download is removed before Cancel returns and its transfer stops within a moment;
+    // no later download or move of theirs starts. A move already under way is finished first.
+    void Cancel();
+    bool Cancelled() const { return cancelled_.load(); }
+
+private:
+    friend struct DownloadCancelAccess;
+    std::mutex mutex_;
+    std::atomic<bool> cancelled_{false};
+    std::set<std::string> partFiles_;
+};
+
+// The downloads and moves of the calling thread answer to cancel (nullptr: to none). The object
+// must outlive them.
+void SetDownloadCancel(DownloadCancel* cancel);
+
+// Moves a downloaded file onto the file it updates in one step: the old file is replaced, never
+// left missing, and its permissions pass to the new one, so that a program stays executable.
+// A missing target is no error. False when the move fails (both files stay as they were) or the
+// thread's DownloadCancel has been cancelled.
+bool MoveIntoPlace(const std::string& downloaded, const std::string& target);
 
 // Whether a routing table in the layout of /proc/net/route holds a default route that is up
 // on an interface other than the loopback. (RealSystem::IsOnline is true when such a route

@@ -4,6 +4,7 @@
 
 #include "common/Versions.h"
 #include "platform/Network.h"
+#include "support/HttpServer.h"
 #include "support/ProgramFolder.h"
 
 #include <QProcess>
@@ -15,99 +16,11 @@
 #include <memory>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 using namespace servicetest;
 using platform::UrlDownloadToFile;
-
-sockaddr_in Loopback(int port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// A port of 127.0.0.1 on which nothing listens (the kernel's choice, released again).
-int FreePort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof address;
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (s >= 0)
-            ::close(s);
-        return 0;
-    }
-    ::close(s);
-    return ntohs(address.sin_port);
-}
-
-bool Accepts(int port)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = Loopback(port);
-    const bool ok = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(s);
-    return ok;
-}
-
-// The distribution's python3 where there is one (wrappers on PATH can take a second to start).
-QString Python()
-{
-    const QString system = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    return system.isEmpty() ? QStringLiteral("python3") : system;
-}
-
-// python3's file server on 127.0.0.1, serving a folder; stopped with the object.
-class FileServer {
-public:
-    // script: a Python program that serves the current folder on the port given as argv[1];
-    // empty for the standard http.server.
-    explicit FileServer(const std::string& folder, const QString& script = {}) : port_(FreePort())
-    {
-        process_.setWorkingDirectory(QString::fromStdString(folder));
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        const QString port = QString::number(port_);
-        if (script.isEmpty())
-            process_.start(Python(),
-                           {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                            QStringLiteral("127.0.0.1"), port});
-        else
-            process_.start(Python(), {QStringLiteral("-c"), script, port});
-        if (!process_.waitForStarted(10000))
-            return;
-        for (int i = 0; i < 500 && process_.state() == QProcess::Running; ++i) {
-            if (Accepts(port_)) {
-                ready_ = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ~FileServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    bool ready() const { return ready_; }
-    std::string Url(const std::string& path, const char* scheme = "http") const
-    {
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    int port_;
-    QProcess process_;
-    bool ready_ = false;
-};
+using testsupport::FileServer;
+using testsupport::FreePort;
 
 class UrlDownload : public ::testing::Test {
 protected:
@@ -227,6 +140,48 @@ TEST_F(UrlDownload, SharedRoutineReportsTheTransfer)
     EXPECT_EQ(ReadFile(Local("version.txt")), "1.5\r\n1234\r\nMorvane.exe\r\n");
     EXPECT_FALSE(common::DownloadFile(server->Url("/nothing.txt"), "nothing.txt"));
     EXPECT_FALSE(common::DownloadFile("", "empty.txt"));
+}
+
+TEST_F(UrlDownload, MoveIntoPlaceReplacesTheFileAndKeepsItsMode)
+{
+    WriteFile(Local("Morvane.exe"), "old program", 0755);
+    WriteFile(Local("MorvaneNew.exe"), "new program", 0644);
+    EXPECT_TRUE(platform::MoveIntoPlace("MorvaneNew.exe", "morvane.exe"));   // the file's own spelling
+    EXPECT_EQ(ReadFile(Local("Morvane.exe")), "new program");
+    struct stat st{};
+    ASSERT_EQ(::stat(Local("Morvane.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"Morvane.exe"});
+
+    WriteFile(Local("aNew.dat"), "new file");
+    EXPECT_TRUE(platform::MoveIntoPlace("aNew.dat", "a.dat"));   // nothing to replace
+    EXPECT_EQ(ReadFile(Local("a.dat")), "new file");
+    EXPECT_FALSE(platform::MoveIntoPlace("missing.dat", "a.dat"));
+    EXPECT_EQ(ReadFile(Local("a.dat")), "new file");
+}
+
+TEST_F(UrlDownload, CancelledThreadNeitherDownloadsNorMoves)
+{
+    WriteFile(Served("a.txt"), "new a");
+    WriteFile(Local("aNew.dat"), "staged");
+    platform::DownloadCancel cancel;
+    bool downloadedBefore = false, downloaded = true, moved = true;
+    std::thread worker([&] {
+        platform::SetDownloadCancel(&cancel);
+        downloadedBefore = UrlDownloadToFile(server->Url("/a.txt"), Local("b.dat"));
+        cancel.Cancel();
+        downloaded = UrlDownloadToFile(server->Url("/a.txt"), Local("c.dat"));
+        moved = platform::MoveIntoPlace("aNew.dat", "a.dat");
+        platform::SetDownloadCancel(nullptr);
+    });
+    worker.join();
+    EXPECT_TRUE(cancel.Cancelled());
+    EXPECT_TRUE(downloadedBefore);
+    EXPECT_FALSE(downloaded);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(LocalFiles(), (std::vector<std::string>{"aNew.dat", "b.dat"}));
+    // Other threads do not answer to it.
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/a.txt"), Local("c.dat")));
 }
 
 // An https server whose certificate no authority signed: the download must refuse it.
