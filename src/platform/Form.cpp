@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Handler.h"
+#include "platform/System.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -109,6 +110,8 @@ void Form::changeEvent(QEvent* event)
         minimised_ = true;
         if (onMinimize)
             Guarded(onMinimize);
+        else if (mainForm_)
+            MinimizeApplication();   // the main form takes the whole program with it
     } else if (!minimised && minimised_) {
         minimised_ = false;
         if (onRestore)

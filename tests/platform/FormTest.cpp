@@ -58,3 +58,19 @@ TEST(Form, AFailingShowHandlerIsReported)
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Error);
     form.Hide();
 }
+
+TEST(Form, MinimisingTheMainFormMinimisesEveryWindowAndOneRestoreBringsThemBack)
+{
+    platform::Form main;
+    main.SetMainForm(true);
+    platform::Form tool;
+    main.Show();
+    tool.Show();
+    main.showMinimized();
+    EXPECT_TRUE(tool.windowState() & Qt::WindowMinimized);
+    tool.setWindowState(tool.windowState() & ~Qt::WindowMinimized);
+    EXPECT_FALSE(main.windowState() & Qt::WindowMinimized);
+    main.SetMainForm(false);
+    main.Hide();
+    tool.Hide();
+}
