@@ -971,17 +971,14 @@ void TForm1::DdalEditChange()
     FokEdit2->setText(FokEdit->text());
     ffokedit3->setText(FokEdit->text());
 
-    const QString telescope = QStringLiteral("D = ") + DdalEdit->text() + QStringLiteral(" mm, F = ") +
-                              FdalEdit->text() + QStringLiteral(" mm");
-    const QString afocal = telescope + QStringLiteral(", f(okuláru) = ") + FokEdit2->text() + QStringLiteral(" mm");
     if (TabControl1->currentIndex() == 1)
-        Info->setText(telescope);
+        Info->setText(SetupText(nullptr));
     else if (TabControl1->currentIndex() == 2)
-        Info->setText(afocal);
+        Info->setText(SetupText(FokEdit2));
     if (TabControl2->currentIndex() == 1)
-        info2->setText(QStringLiteral("F = ") + FdalEdit->text() + QStringLiteral(" mm"));
+        info2->setText(FocalLengthSetupText());
     else if (TabControl2->currentIndex() == 2)
-        info2->setText(afocal);
+        info2->setText(SetupText(FokEdit2));
 
     RozmerEditChange();
     JasEditChange();
@@ -1081,6 +1078,11 @@ void ShowImageSize(QLabel* label, double size)
 
 } // namespace
 
+QString TForm1::FocalLengthSetupText() const
+{
+    return QStringLiteral("F = ") + FdalEdit->text() + QStringLiteral(" mm");
+}
+
 QString TForm1::SetupText(const QLineEdit* eyepiece) const
 {
     QString text = QStringLiteral("D = ") + DdalEdit->text() + QStringLiteral(" mm, F = ") + FdalEdit->text() +
@@ -1172,7 +1174,7 @@ void TForm1::TabControl2Change()
     ShowWidgets({info2}, tab != 0);
     ShowWidgets({Label29, ffokedit3}, tab == 2);
     if (tab == 1)
-        info2->setText(QStringLiteral("F = ") + FdalEdit->text() + QStringLiteral(" mm"));
+        info2->setText(FocalLengthSetupText());
     else if (tab == 2)
         info2->setText(SetupText(FokEdit2));
     Rozmer->setText(QStringLiteral("Rozměr:"));

@@ -309,6 +309,8 @@ private:
     void CreateStatusBar();
     void ConnectHandlers();
     void ConnectKeyFilters();
+    // "F = ... mm" of the telescope's focal length.
+    QString FocalLengthSetupText() const;
     // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.
     QString SetupText(const QLineEdit* eyepiece) const;
     // Runs the enter and exit handlers of the two groups that show constants, exits first.
