@@ -1,14 +1,48 @@
 #pragma once
-// The wizard's choice of files (step 3).
+// The wizard's choice of files (step 3): the files of the version file with tick boxes; the
+// ticked ones become the download plan.
+#include "update/DownloadPlan.h"
 #include "update/WizardPage.h"
+
+#include <vector>
+
+class QGroupBox;
+class QListWidget;
+class QPlainTextEdit;
 
 namespace wizard {
 
 class TForm3 : public WizardPage {
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    QLabel* Image2;
+    QLabel* Label1;
+    QListWidget* CheckListBox1;   // one item with a tick box per file
+    QGroupBox* GroupBox1;         // " Popis souboru "
+    QPlainTextEdit* Memo1;        // the description of the selected file
+    QLabel* Label2;
+    QLabel* Label3;
+
+    // Fills the list from UpdateFileList; the first file is ticked unless the installed
+    // version is the newest.
+    void FormShow();
+    void CheckListBox1Click();
+    // "Další >": the ticked files become the DownloadPlan; on to the download window.
+    void Button2Click();
+    // "< Zpět": back to step 2, which reads the version file again.
+    void Button3Click();
+    // "Storno": the download window's question.
+    void Button1Click() override;
 };
 
 extern TForm3* Form3;
+
+// The files to download, in list order; complete before the download worker starts.
+extern std::vector<PlanEntry> DownloadPlan;
+inline int PlanCount()
+{
+    return static_cast<int>(DownloadPlan.size());
+}
 
 } // namespace wizard

@@ -1,14 +1,51 @@
 #pragma once
-// The wizard's version evaluation (step 2).
+// The wizard's version evaluation (step 2): downloads "version.txt", reads the list of
+// updatable files and compares the installed version with the available one.
+#include "update/VersionFile.h"
 #include "update/WizardPage.h"
+
+#include <vector>
+
+class QProgressBar;
 
 namespace wizard {
 
 class TForm2 : public WizardPage {
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Image2;
+    QLabel* Label5;   // the installed version
+    QLabel* Label6;   // the available version
+    QLabel* Label7;   // the size of the update
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;   // the result of the download and the reading
+    QLabel* Label2;   // the evaluation
+    QLabel* Label9;   // shown with Label10 when the installed version is current
+    QLabel* Label10;
+    QLabel* Label8;   // shown when updating is advised
+
+    // Runs on every showing, before the window can be used: the download and the evaluation.
+    void FormShow();
+    // Reads "version.txt" into UpdateFileList and the labels; gives its first line (empty when
+    // the file could not be read).
+    QString ReadVersionFile();
+    // "Další >": on to step 3.
+    void Button2Click();
+    // "< Zpět": back to step 1.
+    void Button3Click();
+    // The texts, progress and buttons as before the first showing (the "Konec" caption and
+    // HasNewestVersion stay).
+    void Reset();
 };
 
 extern TForm2* Form2;
+
+// The records of the last reading of the version file, read by step 3.
+extern std::vector<UpdateFileEntry> UpdateFileList;
+// Set when the installed version is the newest; nothing clears it during a run.
+extern bool HasNewestVersion;
 
 } // namespace wizard

@@ -1,5 +1,7 @@
 #include "update/Wizard.h"
 
+#include "platform/Application.h"
+
 namespace wizard {
 
 void CreateWindows()
@@ -13,12 +15,16 @@ void CreateWindows()
 }
 
 namespace {
+
 template <class T>
 void Free(T*& form)
 {
     delete form;
     form = nullptr;
 }
+
+std::function<void()> programEnd;
+
 } // namespace
 
 void DestroyWindows()
@@ -28,6 +34,21 @@ void DestroyWindows()
     Free(Form2);
     Free(Form1);
     Free(Form0);
+}
+
+void EndProgram()
+{
+    if (Form4)
+        Form4->StopWorker();
+    if (programEnd)
+        programEnd();
+    else
+        platform::TerminateApplication();
+}
+
+void SetProgramEnd(std::function<void()> end)
+{
+    programEnd = std::move(end);
 }
 
 } // namespace wizard

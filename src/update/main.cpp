@@ -12,5 +12,7 @@ int main(int argc, char** argv)
     platform::SetApplicationTitle(QStringLiteral("Aktualizace Morvane"));
     wizard::CreateWindows();
     wizard::Form0->Show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    wizard::DestroyWindows();
+    return code;
 }
