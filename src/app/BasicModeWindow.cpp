@@ -3,6 +3,7 @@
 #include "app/Links.h"
 #include "app/ModeSwitch.h"
 #include "app/ToolWindows.h"
+#include "app/UpdateCheck.h"
 #include "catalogue/Catalogue.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
@@ -238,6 +239,12 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     SetCancelButton(BitBtn9);
     ConnectHandlers();
     Pamet->start();
+    platform::Guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate()
+{
+    StartUpdateCheck();
 }
 
 void TForm1::CreateMenu()
@@ -785,7 +792,7 @@ void TForm1::Vzorce1Click() { ManualPage("html/vypocty.html"); }
 void TForm1::Oaplikaci2Click() { ManualPage("html/aplikace.html"); }
 void TForm1::wwwmorvane1Click() { OpenProductWebPage(); }
 // The hand-over to the update wizard comes with the update check.
-void TForm1::Aktualizaceonline1Click() {}
+void TForm1::Aktualizaceonline1Click() { UpdateHandOver(); }
 void TForm1::Email1Click() { OpenMailLink(); }
 
 void TForm1::LowResolutionPrompt()

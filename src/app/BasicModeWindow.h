@@ -204,6 +204,7 @@ public:
     QToolButton* BitBtn2;
 
     // ---- Handlers: window, menu, buttons, status bar ------------------------------------------
+    void FormCreate();   // the update check at start
     void FormShow();
     void PametTimer();
     void Timer1Timer();

@@ -3,6 +3,7 @@
 #include "app/Links.h"
 #include "app/ModeSwitch.h"
 #include "app/ToolWindows.h"
+#include "app/UpdateCheck.h"
 #include "app/Windows.h"
 #include "platform/Network.h"
 #include "platform/System.h"
@@ -192,7 +193,7 @@ void TForm4::Email1Click() { OpenMailLink(); }
 
 void TForm4::Aktualizaceonline1Click()
 {
-    // The hand-over to the update wizard comes with the update check.
+    UpdateHandOver();
 }
 
 void TForm4::PametTimer()

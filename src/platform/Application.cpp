@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace platform {
 namespace {
 
@@ -53,6 +55,24 @@ int HintHidePause()
 void TerminateApplication()
 {
     QApplication::exit(0);
+}
+
+namespace {
+void (*haltHandler)() = nullptr;
+} // namespace
+
+void HaltProgram()
+{
+    if (haltHandler) {
+        haltHandler();
+        return;
+    }
+    std::exit(0);
+}
+
+void SetHaltHandler(void (*handler)())
+{
+    haltHandler = handler;
 }
 
 void InitialiseApplication()

@@ -16,6 +16,11 @@ int HintHidePause();
 // Ends the message loop and with it the program; the windows are not asked.
 void TerminateApplication();
 
+// Ends the program at once, also before the message loop runs (the process exits).
+// Tests put their own handler in place; after it returns, the caller returns too.
+void HaltProgram();
+void SetHaltHandler(void (*handler)());
+
 // Loads the Czech translations of Qt's standard dialogs, installs the hint timing.
 void InitialiseApplication();
 

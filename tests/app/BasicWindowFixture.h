@@ -44,10 +44,13 @@ protected:
         morvane::ShowCount = 0;
     }
 
+    // Creates the window. Its creation runs the update check, whose error box for a config.ini
+    // without the "Aktualizace:" line is tested with the check; the tests here start after it.
     morvane::TForm1& Create()
     {
         form = new morvane::TForm1;
         morvane::Form1 = form;
+        messages.Clear();
         return *form;
     }
 
