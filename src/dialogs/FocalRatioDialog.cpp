@@ -1,18 +1,197 @@
 #include "dialogs/FocalRatioDialog.h"
 
 #include "app/ToolWindows.h"
+#include "dialogs/ExposureDialog.h"
+#include "optics/Optics.h"
+#include "platform/KeyFilter.h"
 
 namespace morvane {
 
 TForm9* Form9 = nullptr;
 
+namespace {
+
+// Within a group: captions, edits, lists beside the edits, the result below the rows.
+constexpr int kGroupX = 4, kGroupW = 369;
+constexpr int lx = 8, ex = 136, ew = 60, listX = ex + ew + 6, listW = kGroupW - listX - 8, resultW = kGroupW - 2 * lx;
+
+const QString kBareRatio = QStringLiteral("Světelnost:");
+
+// The result label: the bare caption, then the value with 2 decimals unless the inputs fail
+// (a field that does not parse, a zero divisor); a value of 0 shows the bare caption too.
+template <class Compute>
+void ShowFocalRatio(QLabel* label, Compute compute)
+{
+    label->setText(kBareRatio);
+    optics::Guarded([&] { label->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(compute())); });
+    if (label->text() == QStringLiteral("Světelnost: 0"))
+        label->setText(kBareRatio);
+}
+
+} // namespace
+
 TForm9::TForm9(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Světelnosti různých sestav"));
+    dialogs::UseDialogFont(this);
     SetClientSize(377, 389);
+
+    CreateGroups();
+    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 261, 356);
     BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
     BitBtn1->setGeometry(292, 356, 75, 25);
+
     InstallToolWindowHabits(this, BitBtn1, &TForm9::BitBtn1Click, &TForm9::FormClose);
+    ConnectHandlers();
+}
+
+void TForm9::CreateGroups()
+{
+    using namespace dialogs;
+
+    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Světelnost dalekohledu (popř. fotoaparátu) "), kGroupX, 4, kGroupW,
+                          90);
+    QWidget* g = GroupBox1;
+    Label1 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit = MakeEdit(g, Label1, ex, 0, ew);
+    ComboBox1 = MakeList(g, listX, 0, listW, true);
+    Label2 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit = MakeEdit(g, Label2, ex, 1, ew);
+    Label3 = MakeResult(g, kBareRatio, lx, RowY(2) + 4, resultW);
+
+    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (z parametrů D a F) "), kGroupX, 98,
+                          kGroupW, 134);
+    g = GroupBox2;
+    label4 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit2 = MakeEdit(g, label4, ex, 0, ew);
+    ComboBox2 = MakeList(g, listX, 0, listW, true);
+    Label5 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit2 = MakeEdit(g, Label5, ex, 1, ew);
+    Label6 = MakeCaption(g, QStringLiteral("f okuláru (mm):"), lx, 2);
+    fokedit = MakeEdit(g, Label6, ex, 2, ew);
+    ComboBox3 = MakeList(g, listX, 2, listW, true);
+    Label7 = MakeCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 3);
+    ffotedit = MakeEdit(g, Label7, ex, 3, ew);
+    Label8 = MakeResult(g, kBareRatio, lx, RowY(4) + 4, resultW);
+
+    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (ze zvětšení) "), kGroupX, 236,
+                          kGroupW, 112);
+    g = GroupBox3;
+    Label9 = MakeCaption(g, QStringLiteral("Zvětšení (x):"), lx, 0);
+    Edit3 = MakeEdit(g, Label9, ex, 0, ew);
+    Label10 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 1);
+    Edit2 = MakeEdit(g, Label10, ex, 1, ew);
+    ComboBox4 = MakeList(g, listX, 1, listW, true);
+    Label11 = MakeCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 2);
+    Edit1 = MakeEdit(g, Label11, ex, 2, ew);
+    Label12 = MakeResult(g, kBareRatio, lx, RowY(3) + 4, resultW);
+}
+
+void TForm9::ConnectHandlers()
+{
+    using platform::OnChange;
+    using platform::OnUserChoice;
+
+    onShow = [this] { FormShow(); };
+
+    for (QLineEdit* edit : {ddaledit, fdaledit})
+        OnChange(edit, this, &TForm9::ddaleditChange);
+    for (QLineEdit* edit : {ddaledit2, fdaledit2, fokedit, ffotedit})
+        OnChange(edit, this, &TForm9::ddaledit2Change);
+    for (QLineEdit* edit : {Edit3, Edit2, Edit1})
+        OnChange(edit, this, &TForm9::Edit3Change);
+
+    OnUserChoice(ComboBox1, this, &TForm9::ComboBox1Change);
+    OnUserChoice(ComboBox2, this, &TForm9::ComboBox2Change);
+    OnUserChoice(ComboBox3, this, &TForm9::ComboBox3Change);
+    OnUserChoice(ComboBox4, this, &TForm9::ComboBox4Change);
+
+    platform::OnClick(SpeedButton1, this, &TForm9::SpeedButton1Click);
+
+    for (QLineEdit* edit : {ddaledit, fdaledit, ddaledit2, fdaledit2, fokedit, ffotedit, Edit3, Edit2, Edit1})
+        platform::OnKeyPress(edit, this, &TForm9::ddaleditKeyPress);
+}
+
+void TForm9::FormShow()
+{
+    ddaledit->setFocus();
+    // A catalogue that cannot be read ends the show here, before any look-up.
+    dialogs::FillLists("data\\Dalekohledy.dat", {ComboBox1, ComboBox2, ComboBox4});
+    dialogs::FillLists("data\\Okulary.dat", {ComboBox3});
+    ComboBox1Change();
+    ComboBox2Change();
+    ComboBox3Change();
+    ComboBox4Change();
+}
+
+// ---- Catalogue look-ups -----------------------------------------------------------------------
+
+void TForm9::ComboBox1Change()
+{
+    dialogs::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit},
+                    dialogs::Entry::AtOnce);
+}
+
+void TForm9::ComboBox2Change()
+{
+    dialogs::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
+                    dialogs::Entry::AtOnce);
+}
+
+void TForm9::ComboBox3Change()
+{
+    dialogs::LookUp(ComboBox3, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit},
+                    dialogs::Entry::AtOnce);
+}
+
+void TForm9::ComboBox4Change()
+{
+    dialogs::LookUp(ComboBox4, "data\\dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {Edit2},
+                    dialogs::Entry::AtOnce);
+}
+
+// ---- Focal ratios ----------------------------------------------------------------------------
+
+void TForm9::ddaleditChange()
+{
+    ShowFocalRatio(Label3, [&] {
+        const double D = dialogs::FieldValue(ddaledit);
+        const double F = dialogs::FieldValue(fdaledit);
+        return optics::FocalRatio(F, D, 2);
+    });
+}
+
+void TForm9::ddaledit2Change()
+{
+    ShowFocalRatio(Label8, [&] {
+        const double D = dialogs::FieldValue(ddaledit2);
+        const double F = dialogs::FieldValue(fdaledit2);
+        const double fe = dialogs::FieldValue(fokedit);
+        const double fc = dialogs::FieldValue(ffotedit);
+        return optics::AfocalFocalRatio(F, D, fe, fc, 2);
+    });
+}
+
+void TForm9::Edit3Change()
+{
+    ShowFocalRatio(Label12, [&] {
+        const double M = dialogs::FieldValue(Edit3);
+        const double D = dialogs::FieldValue(Edit2);
+        const double fc = dialogs::FieldValue(Edit1);
+        return optics::AfocalFocalRatioFromMagnification(M, D, fc, 2);
+    });
+}
+
+// ---- Keys and buttons -------------------------------------------------------------------------
+
+bool TForm9::ddaleditKeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
+}
+
+void TForm9::SpeedButton1Click()
+{
+    // LaunchCalculator();
 }
 
 void TForm9::BitBtn1Click()

@@ -1,8 +1,15 @@
 #pragma once
-// The focal ratios of setups window.
+// The focal ratios of setups window: a telescope or camera lens alone, an afocal setup from the
+// telescope's aperture and focal length with the eyepiece and camera lens, and an afocal setup
+// from its magnification.
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace morvane {
 
@@ -10,9 +17,59 @@ class TForm9 : public platform::Form {
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // "&Zavřít", the close button
+    // ---- Telescope or camera lens -----------------------------------------------------------
+    QGroupBox* GroupBox1;
+    QLabel* Label1;                 // "D (mm):"
+    QLineEdit* ddaledit;
+    platform::ComboBox* ComboBox1;  // telescopes
+    QLabel* Label2;                 // "F (mm):"
+    QLineEdit* fdaledit;
+    QLabel* Label3;                 // focal ratio
+
+    // ---- Afocal setup from D and F ----------------------------------------------------------
+    QGroupBox* GroupBox2;
+    QLabel* label4;                 // "D (mm):"
+    QLineEdit* ddaledit2;
+    platform::ComboBox* ComboBox2;  // telescopes
+    QLabel* Label5;                 // "F (mm):"
+    QLineEdit* fdaledit2;
+    QLabel* Label6;                 // "f okuláru (mm):"
+    QLineEdit* fokedit;
+    platform::ComboBox* ComboBox3;  // eyepieces
+    QLabel* Label7;                 // "f fotoaparátu (mm):"
+    QLineEdit* ffotedit;
+    QLabel* Label8;                 // focal ratio of the setup
+
+    // ---- Afocal setup from the magnification ------------------------------------------------
+    QGroupBox* GroupBox3;
+    QLabel* Label9;                 // "Zvětšení (x):"
+    QLineEdit* Edit3;
+    QLabel* Label10;                // "D (mm):"
+    QLineEdit* Edit2;
+    platform::ComboBox* ComboBox4;  // telescopes
+    QLabel* Label11;                // "f fotoaparátu (mm):"
+    QLineEdit* Edit1;
+    QLabel* Label12;                // focal ratio of the setup
+
+    QToolButton* SpeedButton1;      // the calculator
+    QPushButton* BitBtn1;           // "&Zavřít", the close button
+
+    void FormShow();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ddaleditChange();
+    void ddaledit2Change();
+    void Edit3Change();
+    bool ddaleditKeyPress(char32_t key);
+    void SpeedButton1Click();
     void BitBtn1Click();
     void FormClose();
+
+private:
+    void CreateGroups();
+    void ConnectHandlers();
 };
 
 extern TForm9* Form9;

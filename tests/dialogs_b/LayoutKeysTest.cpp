@@ -35,6 +35,7 @@ struct Window {
 std::vector<Window> Windows()
 {
     using morvane::Form8;
+    using morvane::Form9;
     return {
         {"exposure",
          [] { return static_cast<platform::Form*>(Form8); },
@@ -57,6 +58,22 @@ std::vector<Window> Windows()
                  {Form8->svet, "Světelnost: 1234,567"},
                  {Form8->exp4, "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"},
                  {Form8->dopor4, "Doporučená expozice: 1/2000 sec"},
+             };
+         }},
+        {"focalratio",
+         [] { return static_cast<platform::Form*>(Form9); },
+         [] {
+             std::vector<std::pair<QLineEdit*, Filter>> fields;
+             for (QLineEdit* e : {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit,
+                                  Form9->ffotedit, Form9->Edit3, Form9->Edit2, Form9->Edit1})
+                 fields.emplace_back(e, Filter::Numeric);
+             return fields;
+         },
+         [] {
+             return std::vector<std::pair<QLabel*, const char*>>{
+                 {Form9->Label3, "Světelnost: 12345,67"},
+                 {Form9->Label8, "Světelnost: 12345,67"},
+                 {Form9->Label12, "Světelnost: 12345,67"},
              };
          }},
     };
