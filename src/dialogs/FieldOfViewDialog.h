@@ -1,8 +1,14 @@
 #pragma once
-// The fields of view of setups window.
+// The fields of view of setups window: a camera lens with a film frame, a telescope with an
+// eyepiece and a lens with a CCD chip, each of which the field-of-view viewer can show.
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace morvane {
 
@@ -10,9 +16,68 @@ class TForm10 : public platform::Form {
 public:
     explicit TForm10(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // "&Zavřít", the close button
+    // ---- Camera lens with a film frame ------------------------------------------------------
+    QGroupBox* GroupBox1;
+    QLabel* Label1;                 // "f objektivu (mm):"
+    QLineEdit* ffotedit;
+    QLabel* Label2;                 // "Rozměr použ. filmu (mm x mm):"
+    QLineEdit* ff1;
+    QLabel* Label3;                 // "x"
+    QLineEdit* ff2;
+    platform::ComboBox* Film;       // film formats
+    platform::ClickLabel* zorpole;  // field of view
+    QToolButton* Speed1;            // shows it in the viewer
+
+    // ---- Telescope with an eyepiece ---------------------------------------------------------
+    QGroupBox* GroupBox2;
+    QLabel* Label4;                 // "F (mm):"
+    QLineEdit* fdaledit;
+    platform::ComboBox* ComboBox1;  // telescopes
+    QLabel* Label5;                 // "f okuláru (mm):"
+    QLineEdit* fokedit;
+    platform::ComboBox* ComboBox2;  // eyepieces
+    QLabel* Label6;                 // "Zorný úhel okuláru (°):"
+    QLineEdit* uheledit;
+    platform::ClickLabel* Label7;   // field of view
+    QToolButton* Speed2;
+
+    // ---- Lens with a CCD chip ---------------------------------------------------------------
+    QGroupBox* GroupBox3;
+    QLabel* Label12;                // "f použitého objektivu (mm):"
+    QLineEdit* Edit1;
+    QLabel* Label9;                 // "Rozměr CCD čipu (mm x mm):"
+    QLineEdit* ccd1;
+    QLabel* Label11;                // "x"
+    QLineEdit* ccd2;
+    platform::ComboBox* CCD;        // CCD chips
+    platform::ClickLabel* Label8;   // field of view
+    QToolButton* Speed3;
+
+    QToolButton* SpeedButton2;      // the calculator
+    QPushButton* BitBtn1;           // "&Zavřít", the close button
+
+    void FormShow();
+    void FilmChange();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void CCDChange();
+    void ffoteditChange();
+    void fdaleditChange();
+    void Edit1Change();
+    bool ffoteditKeyPress(char32_t key);
+    void Speed1Click();
+    void zorpoleClick();
+    void Speed2Click();
+    void Label7Click();
+    void Speed3Click();
+    void Label8Click();
+    void SpeedButton1Click();
     void BitBtn1Click();
     void FormClose();
+
+private:
+    void CreateGroups();
+    void ConnectHandlers();
 };
 
 extern TForm10* Form10;

@@ -36,6 +36,7 @@ std::vector<Window> Windows()
 {
     using morvane::Form8;
     using morvane::Form9;
+    using morvane::Form10;
     return {
         {"exposure",
          [] { return static_cast<platform::Form*>(Form8); },
@@ -74,6 +75,22 @@ std::vector<Window> Windows()
                  {Form9->Label3, "Světelnost: 12345,67"},
                  {Form9->Label8, "Světelnost: 12345,67"},
                  {Form9->Label12, "Světelnost: 12345,67"},
+             };
+         }},
+        {"fieldofview",
+         [] { return static_cast<platform::Form*>(Form10); },
+         [] {
+             std::vector<std::pair<QLineEdit*, Filter>> fields;
+             for (QLineEdit* e : {Form10->ffotedit, Form10->ff1, Form10->ff2, Form10->fdaledit, Form10->fokedit,
+                                  Form10->uheledit, Form10->Edit1, Form10->ccd1, Form10->ccd2})
+                 fields.emplace_back(e, Filter::Numeric);
+             return fields;
+         },
+         [] {
+             return std::vector<std::pair<QLabel*, const char*>>{
+                 {Form10->zorpole, "Zorné pole: 139° 35' 52'' x 126° 59' 29''"},
+                 {Form10->Label7, "Velikost zorného pole: 12° 59' 59''"},
+                 {Form10->Label8, "Zorné pole: -39° -35' -52'' x -26° -59' -29''"},
              };
          }},
     };
