@@ -673,8 +673,18 @@ void TForm1::FormShow()
     if (!settings::ReadModeLine().ok())
         platform::ShowMessage(settings::SettingsErrorMessage());
 
-    // Each fill replaces the list's entries; a catalogue that cannot be read ends the show
-    // with the platform's error box, before any look-up.
+    // A catalogue that cannot be read ends the show with the platform's error box.
+    FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::JasnostiChange,
+                        &TForm1::ObjektChange, &TForm1::FilmChange, &TForm1::CCDChange});
+
+    PametTimer();
+    const QSize screen = platform::Sys().ScreenSize();
+    Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+}
+
+void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUps)
+{
+    // Each fill replaces the list's entries; a catalogue that cannot be read raises before any look-up.
     const struct {
         platform::ComboBox* list;
         catalogue::CatalogueKind kind;
@@ -696,16 +706,8 @@ void TForm1::FormShow()
         fill.list->view()->setMinimumWidth(fill.list->view()->sizeHintForColumn(0) + 8);
     }
 
-    DalekohledChange();
-    OkularChange();
-    JasnostiChange();
-    ObjektChange();
-    FilmChange();
-    CCDChange();
-
-    PametTimer();
-    const QSize screen = platform::Sys().ScreenSize();
-    Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+    for (auto lookUp : lookUps)
+        (this->*lookUp)();
 }
 
 QString FreeMemoryText()

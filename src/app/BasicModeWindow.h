@@ -238,6 +238,11 @@ public:
                                                  platform::ModalResult defaultResult, int helpContext);
 
     // ---- Handlers: catalogue look-ups ---------------------------------------------------------
+    // Refills the six catalogue lists, each with its first entry selected, then runs the given
+    // look-ups in that order (the show and the catalogue editor's close use it). A catalogue
+    // that cannot be read raises platform::InOutError: that list and the ones after it keep
+    // their entries, and no look-up runs.
+    void FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUps);
     void DalekohledChange();
     void OkularChange();
     void JasnostiChange();

@@ -1,9 +1,36 @@
 #pragma once
-// The catalogue editor window.
+// The catalogue editor window: lists the records of one catalogue, shows the chosen one in edit
+// fields, saves a changed or a new record and deletes records. It is the only writer of the six
+// catalogue files; every write replaces the whole file at once, so a failed write leaves the old
+// file as it was.
+#include "catalogue/CatalogueFormat.h"
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+// The text of a catalogue file after the editor has cut a record from it: the file's first line
+// without the first record whose key "#name=" + name + "$" occurs in it, the record running from
+// its "#" up to and including the (1 + fields)-th "$" from there, or to the line's end when fewer
+// follow. Whatever stood behind the first line break is dropped; a missing key removes nothing.
+// name is in the file's bytes.
+std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind);
+
+// The text of a catalogue file with record added at the end of its first line, so that every
+// reader sees it; anything behind the first line break is kept behind it.
+std::string WithRecordAdded(std::string_view bytes, std::string_view record);
+
+} // namespace catalogue
 
 namespace morvane {
 
@@ -13,9 +40,53 @@ public:
 
     // The six catalogues; the tab index is the catalogue kind's number.
     QTabBar* TabControl1;
-    QPushButton* BitBtn3;   // "Zavřít", the close button
-    void BitBtn3Click();
+    platform::ListBox* Menu;   // the record names, sorted
+    QLabel* l1;                // "Název:"
+    QLineEdit* e1;             // the record's name
+    QLabel* l2;
+    QLineEdit* e2;             // first value
+    QLabel* l3;
+    QLineEdit* e3;             // second value (tabs 0, 1, 4, 5)
+    QLabel* l4;
+    QLineEdit* e4;             // third value (tab 5)
+    QLabel* l5;
+    QLineEdit* e5;             // fourth value (tab 5)
+    QPushButton* BitBtn4;      // "Smazat záznam"
+    QPushButton* BitBtn2;      // "Nový záznam", "Zrušit" in new-record mode
+    QPushButton* BitBtn1;      // "Uložit"
+    QPushButton* BitBtn3;      // "Zavřít", the close button
+
+    // The catalogue of the current tab.
+    catalogue::CatalogueKind Kind() const;
+    // New-record mode: the list is disabled and "Uložit" adds a record.
+    bool InNewRecordMode() const;
+
+    void FormShow();            // showing, and every change of the tab
+    void MenuClick();           // a new selection in the list
+    void BitBtn2Click();        // "Nový záznam" / "Zrušit"
+    void BitBtn1Click();        // "Uložit"
+    void BitBtn4Click();        // "Smazat záznam"
+    void BitBtn3Click();        // "Zavřít"
     void FormClose();
+    bool ValidateRecordFields();
+    void ShowSelectedRecord();
+
+    bool e1KeyPress(char32_t key);   // drops "#" and "$"
+    bool e2KeyPress(char32_t key);   // backspace, "," and the digits
+
+private:
+    void LayOut();
+    void ConnectHandlers();
+    // The edit mode: list enabled and white, "Nový záznam" with its picture, delete enabled.
+    void LeaveNewRecordMode();
+    void SetNewRecordButton();
+    // The value fields of the current tab that are shown, in stored order.
+    std::vector<QLineEdit*> VisibleValueFields() const;
+    QString SelectedName() const;
+    bool HasSelection() const;
+    // Writes the tab's file anew with change applied to its bytes; a file that cannot be read or
+    // written shows the catalogue message and keeps the file as it was.
+    void RewriteCatalogue(const std::function<std::string(std::string_view bytes)>& change);
 };
 
 extern TForm3* Form3;
