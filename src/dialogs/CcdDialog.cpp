@@ -1,18 +1,236 @@
 #include "dialogs/CcdDialog.h"
 
 #include "app/ToolWindows.h"
+#include "catalogue/Catalogue.h"
+#include "dialogs/ExposureDialog.h"
+#include "optics/Optics.h"
+#include "platform/KeyFilter.h"
+#include "platform/Messages.h"
+
+#include <QStyle>
+
+#include <algorithm>
+
+#include <string_view>
 
 namespace morvane {
 
 TForm7* Form7 = nullptr;
 
+namespace {
+
+constexpr int kEditHeight = 20;
+constexpr int kLineHeight = 14;
+constexpr int kWrappedHeight = 27;   // a result that may take two lines
+
+// The results stand one below the other from here, each on as many lines as its text takes.
+constexpr int kResultsLeft = 3, kResultsTop = 135, kResultsWidth = 222;
+constexpr int kFieldButtonSize = 19;
+
+const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
+const QString kAngleCaption = QStringLiteral("Úhlové zvětšení na pixel:");
+const QString kFieldCaption = QStringLiteral("Zorné pole:");
+const QString kFocalRatioCaption = QStringLiteral("Optimální světelnost pro CCD čip:");
+const QString kPixelCaption = QStringLiteral("Rozměry pixelu:");
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    label->setWordWrap(h > kLineHeight + 1);
+    label->setAlignment(Qt::AlignLeft | (h > kLineHeight + 1 ? Qt::AlignTop : Qt::AlignVCenter));
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setGeometry(x, y, w, kEditHeight);
+    caption->setBuddy(edit);
+    return edit;
+}
+
+void MakeRed(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(palette);
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y,
+                             int size)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIconSize(QSize(size - 6, size - 6));
+    button->setGeometry(x, y, size, size);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
 TForm7::TForm7(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Parametry CCD kamery"));
+    dialogs::UseDialogFont(this);
     SetClientSize(227, 254);
-    BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), Client());
-    BitBtn1->setGeometry(142, 221, 75, 25);
+    QWidget* c = Client();
+
+    Label1 = MakeLabel(c, QStringLiteral("Výběr CCD čipu:"), 4, 1, 219, kLineHeight);
+    CCD = new platform::ComboBox(c);
+    CCD->SetSorted(true);
+    CCD->setGeometry(4, 15, 219, kEditHeight + 1);
+    Label1->setBuddy(CCD);
+
+    // Width and height in one row, "x" between them.
+    const struct {
+        const char* caption;
+        QLabel** label;
+        QLineEdit** first;
+        QLabel** between;
+        QLineEdit** second;
+        int y;
+    } pairs[] = {
+        {"Rozměr CCD čipu (mm):", &Label2, &ccd1, &Label4, &ccd2, 38},
+        {"Rozlišení CCD čipu (px):", &Label3, &ccd3, &Label5, &ccd4, 59},
+    };
+    for (const auto& pair : pairs) {
+        *pair.label = MakeLabel(c, QString::fromUtf8(pair.caption), 4, pair.y, 134, kEditHeight);
+        *pair.first = MakeEdit(c, *pair.label, 139, pair.y, 36);
+        *pair.between = MakeLabel(c, QStringLiteral("x"), 178, pair.y, 8, kEditHeight);
+        *pair.second = MakeEdit(c, *pair.between, 187, pair.y, 36);
+    }
+
+    Label6 = MakeLabel(c, QStringLiteral("Ohnisková vzdálenost objektivu (mm):"), 4, 80, 150, kWrappedHeight);
+    fok = MakeEdit(c, Label6, 163, 83, 60);
+    Label9 = MakeLabel(c, QStringLiteral("Maximální spektrální citlivost čipu (nm):"), 4, 107, 150, kWrappedHeight);
+    cit = MakeEdit(c, Label9, 163, 110, 60);
+
+    Label11 = MakeLabel(c, kPixelCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    Label7 = MakeLabel(c, kAngleCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    Label8 = new platform::ClickLabel(c);
+    Label8->setText(kFieldCaption);
+    Label8->setWordWrap(true);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8->setToolTip(kShowFieldHint);
+    SpeedButton3 = MakeGlyphButton(c, QStyle::SP_FileDialogContentsView, kShowFieldHint, 0, 0, kFieldButtonSize);
+    SpeedButton3->setAutoRaise(true);
+    Label10 = MakeLabel(c, kFocalRatioCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    for (QLabel* result : {Label11, Label7, static_cast<QLabel*>(Label8), Label10})
+        MakeRed(result);
+    ArrangeResults();
+
+    SpeedButton1 = dialogs::MakeCalculatorButton(c, 4, 229);
+    BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), c);
+    BitBtn1->setGeometry(142, 229, 81, 25);
     InstallToolWindowHabits(this, BitBtn1, &TForm7::BitBtn1Click, &TForm7::FormClose);
+    onShow = [this] { FormShow(); };
+
+    platform::OnUserChoice(CCD, this, &TForm7::CCDChange);
+    for (QLineEdit* edit : {ccd1, ccd2, ccd3, ccd4, fok, cit}) {
+        platform::OnChange(edit, this, &TForm7::ccd1Change);
+        platform::OnKeyPress(edit, this, &TForm7::ccd1KeyPress);
+    }
+    platform::OnClick(Label8, this, &TForm7::Label8Click);
+    platform::OnClick(SpeedButton3, this, &TForm7::SpeedButton3Click);
+    platform::OnClick(SpeedButton1, this, &TForm7::SpeedButton1Click);
+}
+
+// A catalogue that cannot be read ends the show with the platform's error box, before the look-up.
+void TForm7::FormShow()
+{
+    CCD->setFocus();
+    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::CcdChips), {CCD});
+    CCDChange();
+}
+
+// The edits are not emptied first; all four are written after the read, also after a failed one.
+void TForm7::CCDChange()
+{
+    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::CcdChips;
+    dialogs::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {ccd1, ccd2, ccd3, ccd4}, dialogs::Entry::AtOnce,
+                    dialogs::Clearing::Keep);
+}
+
+// Each result by itself: a failure leaves only its own label at the bare caption.
+void TForm7::ccd1Change()
+{
+    Label7->setText(kAngleCaption);
+    Label8->setText(kFieldCaption);
+    Label10->setText(kFocalRatioCaption);
+    Label11->setText(kPixelCaption);
+
+    optics::Guarded([&] {
+        const double w = dialogs::FieldValue(ccd1);
+        const double h = dialogs::FieldValue(ccd2);
+        const double nx = dialogs::FieldValue(ccd3);
+        const double ny = dialogs::FieldValue(ccd4);
+        const double f = dialogs::FieldValue(fok);
+        Label7->setText(kAngleCaption + u' ' + dialogs::NumberText(optics::CcdArcsecPerPixel(w, nx, f)) + QStringLiteral("'' x ") +
+                        dialogs::NumberText(optics::CcdArcsecPerPixel(h, ny, f)) + QStringLiteral("''"));
+    });
+    // The pixel counts take no part in the field, but one that does not parse ends it too.
+    optics::Guarded([&] {
+        const double w = dialogs::FieldValue(ccd1);
+        const double h = dialogs::FieldValue(ccd2);
+        dialogs::FieldValue(ccd3);
+        dialogs::FieldValue(ccd4);
+        const double f = dialogs::FieldValue(fok);
+        Label8->setText(kFieldCaption + u' ' + dialogs::AngleText(optics::LensFieldOfView(w, f)) +
+                        dialogs::OpticsText(optics::kAngleJoin) +
+                        dialogs::AngleText(optics::LensFieldOfView(h, f)));
+    });
+    optics::Guarded([&] {
+        const double w = dialogs::FieldValue(ccd1);
+        const double h = dialogs::FieldValue(ccd2);
+        const double nx = dialogs::FieldValue(ccd3);
+        const double ny = dialogs::FieldValue(ccd4);
+        Label11->setText(kPixelCaption + u' ' + dialogs::NumberText(optics::CcdPixelSize(w, nx)) + QStringLiteral(" mm x ") +
+                         dialogs::NumberText(optics::CcdPixelSize(h, ny)) + QStringLiteral(" mm"));
+    });
+    optics::Guarded([&] {
+        const double w = dialogs::FieldValue(ccd1);
+        const double h = dialogs::FieldValue(ccd2);
+        const double nx = dialogs::FieldValue(ccd3);
+        const double ny = dialogs::FieldValue(ccd4);
+        const double nm = dialogs::FieldValue(cit);
+        Label10->setText(kFocalRatioCaption + QStringLiteral(" f/") +
+                         dialogs::NumberText(optics::CcdOptimalFocalRatio(w, h, nx, ny, nm)));
+    });
+    ArrangeResults();
+}
+
+void TForm7::ArrangeResults()
+{
+    int y = kResultsTop;
+    for (QLabel* result : {Label11, Label7, static_cast<QLabel*>(Label8), Label10}) {
+        const int width = result == Label8 ? kResultsWidth - kFieldButtonSize - 2 : kResultsWidth;
+        const int height = std::max(kLineHeight, result->heightForWidth(width));
+        result->setGeometry(kResultsLeft, y, width, height);
+        y += height + 1;
+    }
+    SpeedButton3->move(kResultsLeft + kResultsWidth - kFieldButtonSize, Label8->y() - 2);
+}
+
+bool TForm7::ccd1KeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
+}
+
+void TForm7::Label8Click()
+{
+    // OpenFieldViewer(this, ViewerTab::Ccd, fok->text(), ccd1->text(), ccd2->text());
+}
+
+void TForm7::SpeedButton3Click()
+{
+    Label8Click();
+}
+
+void TForm7::SpeedButton1Click()
+{
+    // LaunchCalculator();
 }
 
 void TForm7::BitBtn1Click()

@@ -1,25 +1,621 @@
 #include "dialogs/TelescopeDialog.h"
 
 #include "app/ToolWindows.h"
+#include "catalogue/Catalogue.h"
+#include "dialogs/ExposureDialog.h"
+#include "optics/Optics.h"
 #include "platform/Application.h"
+#include "platform/KeyFilter.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <string_view>
 
 namespace morvane {
 
 TForm6* Form6 = nullptr;
 
+void DropDownComboBox::showPopup()
+{
+    if (onDropDown)
+        platform::Guarded(onDropDown);
+    platform::ComboBox::showPopup();
+}
+
+namespace {
+
+constexpr int kEditHeight = 20;
+constexpr int kLabelHeight = 15;
+constexpr int kLabelDrop = 3;   // a caption stands this much below the top of its edit
+
+const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
+const QString kEyePupilHint = QStringLiteral("Průměr oční pupily oka adaptovaného na tmu je zhruba 7,5mm.");
+
+// The bare captions of the results, as designed and as the handlers reset them.
+const QString kFocalRatioCaption = QStringLiteral("Světelnost dalekohledu:");
+const QString kDawesCaption = QStringLiteral("Maximální rozlišovací schopnost - Dawesův limit:");
+const QString kExitPupilCaption = QStringLiteral("Velikost výstupní pupily:");
+const QString kFieldCaption = QStringLiteral("Velikost zorného pole:");
+const QString kMinMagnificationCaption = QStringLiteral("Minimální použitelné zvětšení:");
+const QString kMaxMagnificationCaption = QStringLiteral("Maximální použitelné zvětšení:");
+const QString kLunarCaption = QStringLiteral("Teoretický mezní detail viděný na Měsíci:");
+const QString kMagnificationCaption = QStringLiteral("Zvětšení:");
+const QString kTheoreticalCaption = QStringLiteral("Teoretická mezní magnituda:");
+const QString kPracticalCaption = QStringLiteral("Praktická mezní magnituda:");
+const QString kAiryAngleCaption = QStringLiteral("Úhlový průměr:");
+const QString kAiryDiameterCaption = QStringLiteral("Lineární průměr:");
+const QString kDepthTheoreticalCaption = QStringLiteral("Teor. hloubka ostrosti:");
+const QString kDepthPracticalCaption = QStringLiteral("Prakt. hloubka ostrosti:");
+const QString kLightGainCaption = QStringLiteral("Světelný zisk:");
+
+// Memo2 stands here on tab 0 and here on tab 1, in the place of the other method's inputs.
+constexpr int kMemoTopFocalLengths = 65;
+constexpr int kMemoTopExitPupil = 38;
+
+// The wavelength presets and the colours of the list while each is selected, recognised by
+// the entry's first three characters (the nanometres). A null ground is the window colour.
+struct WavelengthEntry {
+    const char* text;
+    QColor font;
+    QColor ground;
+};
+const WavelengthEntry kWavelengths[] = {
+    {"410nm - fialové světlo", QColor(128, 0, 128), QColor()},
+    {"470nm - modré světlo", QColor(0, 0, 255), QColor()},
+    {"540nm - zelené světlo", QColor(0, 128, 0), QColor()},
+    {"590nm - žluté světlo", QColor(255, 255, 0), QColor(128, 128, 128)},
+    {"610nm - oranžové světlo", QColor(255, 0, 0), QColor()},
+    {"680nm - červené světlo", QColor(128, 0, 0), QColor()},
+};
+constexpr int kWavelengthPrefix = 3;
+
+QColor WindowColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+// Font and ground of a drop-down list, closed and open.
+void SetListColours(QComboBox* list, const QColor& font, const QColor& ground)
+{
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, font);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, ground);
+    list->setPalette(palette);
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(x, y, w, h);
+    return group;
+}
+
+// A caption sized to its text, standing beside the top of an edit in the row y.
+QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->adjustSize();
+    label->move(x, y + kLabelDrop);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(x, y, w, kEditHeight);
+    if (caption)
+        caption->setBuddy(edit);
+    return edit;
+}
+
+QLabel* MakeResult(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, kLabelHeight);
+    return label;
+}
+
+platform::ComboBox* MakeCatalogueList(QWidget* parent, QLabel* caption, int x, int y, int w)
+{
+    auto* list = new platform::ComboBox(parent);
+    list->SetSorted(true);
+    list->setGeometry(x, y, w, kEditHeight + 2);
+    caption->setBuddy(list);
+    return list;
+}
+
+// A read-only memo without a border, its lines centred.
+QPlainTextEdit* MakeMemo(QWidget* parent, const QStringList& lines, bool wrap, int x, int y, int w, int h)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->document()->setDocumentMargin(0);
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    memo->document()->setDefaultTextOption(option);
+    memo->setPlainText(lines.join(u'\n'));
+    memo->setGeometry(x, y, w, h);
+    return memo;
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y,
+                             int size)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIconSize(QSize(size - 6, size - 6));
+    button->setGeometry(x, y, size, size);
+    button->setToolTip(hint);
+    return button;
+}
+
+// The first row of the magnitude and light-gain groups: the aperture D and the eye pupil,
+// which shows its tool tip on caption and field.
+void MakeApertureAndPupilRow(QWidget* group, QLabel** apertureCaption, QLineEdit** aperture, QLabel** pupilCaption,
+                             QLineEdit** pupil)
+{
+    *apertureCaption = MakeCaption(group, QStringLiteral("D (mm):"), 8, 18);
+    *aperture = MakeEdit(group, *apertureCaption, QStringLiteral("0"), 56, 18, 60);
+    *pupilCaption = MakeCaption(group, QStringLiteral("Průměr oční pupily (mm):"), 130, 18);
+    *pupil = MakeEdit(group, *pupilCaption, QStringLiteral("7,5"), (*pupilCaption)->x() + (*pupilCaption)->width() + 6,
+                      18, 50);
+    (*pupilCaption)->setToolTip(kEyePupilHint);
+    (*pupil)->setToolTip(kEyePupilHint);
+}
+
+} // namespace
+
 TForm6::TForm6(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Parametry dalekohledu"));
+    dialogs::UseDialogFont(this);
     SetClientSize(737, 418);
+
+    // Created in keyboard order.
+    CreateMainGroup();
+    CreateMagnificationGroup();
+    CreateAiryGroup();
+    CreateMagnitudeGroup();
+    CreateLightGainGroup();
+
+    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 620, 385);
     BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), Client());
     BitBtn1->setGeometry(652, 385, 75, 25);
     InstallToolWindowHabits(this, BitBtn1, &TForm6::BitBtn1Click, &TForm6::FormClose);
+    onShow = [this] { FormShow(); };
+    ConnectHandlers();
     FormCreate();
+}
+
+void TForm6::CreateMainGroup()
+{
+    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Zadání hlavních parametrů "), 2, 2, 360, 264);
+    QWidget* g = GroupBox1;
+
+    QLabel* telescopeCaption = MakeCaption(g, QStringLiteral("Dalekohled:"), 8, 18);
+    Dalekohled = MakeCatalogueList(g, telescopeCaption, 76, 17, 276);
+    QLabel* eyepieceCaption = MakeCaption(g, QStringLiteral("Okulár:"), 8, 42);
+    Okular = MakeCatalogueList(g, eyepieceCaption, 76, 41, 276);
+
+    // D, F in one row, f, u in the next, each with its unit behind it.
+    struct Row {
+        const char* caption;
+        const char* unit;
+        QLineEdit** edit;
+        int x, y;
+    };
+    const Row rows[] = {
+        {"D =", "mm", &ddaledit, 8, 66},
+        {"F =", "mm", &fdaledit, 130, 66},
+        {"f =", "mm", &fokedit, 8, 90},
+        {"u =", "°", &uheledit, 130, 90},
+    };
+    for (const Row& row : rows) {
+        QLabel* caption = MakeCaption(g, QString::fromUtf8(row.caption), row.x, row.y);
+        *row.edit = MakeEdit(g, caption, QStringLiteral("0"), row.x + 24, row.y, 60);
+        MakeCaption(g, QString::fromUtf8(row.unit), row.x + 88, row.y);
+    }
+
+    Label37 = MakeCaption(g, QStringLiteral("Centrální zastínění sekundárem v % průměru:"), 8, 114);
+    SpinEdit1 = new QSpinBox(g);
+    SpinEdit1->setRange(0, 99);
+    SpinEdit1->setValue(0);
+    SpinEdit1->setGeometry(Label37->x() + Label37->width() + 6, 114, 48, kEditHeight + 2);
+    Label37->setBuddy(SpinEdit1);
+
+    constexpr int w = 344;
+    Label14 = MakeResult(g, kFocalRatioCaption, 8, 142, w);
+    Label16 = MakeResult(g, kDawesCaption, 8, 158, w);
+    Label15 = MakeResult(g, kExitPupilCaption, 8, 174, w);
+    Label36 = new platform::ClickLabel(g);
+    Label36->setText(kFieldCaption);
+    Label36->setGeometry(8, 192, 310, kLabelHeight);
+    Label36->setToolTip(kShowFieldHint);
+    SpeedButton2 = MakeGlyphButton(g, QStyle::SP_FileDialogContentsView, kShowFieldHint, 331, 190, 19);
+    SpeedButton2->setAutoRaise(true);
+    Label18 = MakeResult(g, kMinMagnificationCaption, 8, 210, w);
+    Label17 = MakeResult(g, kMaxMagnificationCaption, 8, 230, 200);
+    ComboBox1 = new platform::ComboBox(g);
+    for (const char* quality : {"Kvalitní optika", "Průměrná optika", "Podprůměrná optika"})
+        ComboBox1->AddItem(QString::fromUtf8(quality));
+    ComboBox1->setGeometry(210, 226, 142, kEditHeight + 2);
+    Label17->setBuddy(ComboBox1);
+    Label24 = MakeResult(g, kLunarCaption, 8, 246, w);
+}
+
+void TForm6::CreateMagnificationGroup()
+{
+    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Zvětšení "), 365, 2, 370, 114);
+    QWidget* g = GroupBox2;
+
+    TabControl1 = new QTabBar(g);
+    // Flat tabs like buttons, set close so that both captions fit the group's width whole.
+    TabControl1->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 1px 1px; margin-right: 1px; background: palette(button); }"
+                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    TabControl1->setDrawBase(false);
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(false);
+    TabControl1->setElideMode(Qt::ElideNone);
+    TabControl1->addTab(QStringLiteral("Z ohniskových vzdáleností"));
+    TabControl1->addTab(QStringLiteral("Z průměru objektivu a výstupní pupily"));
+    TabControl1->setGeometry(3, 16, 364, 18);
+    TabControl1->setCurrentIndex(0);
+
+    // Tab 0 in the upper row, tab 1 in the lower; Memo2 covers the row of the other tab.
+    Label11 = MakeCaption(g, QStringLiteral("F (mm):"), 8, 40);
+    Edit6 = MakeEdit(g, Label11, QStringLiteral("0"), 56, 40, 60);
+    Label30 = MakeCaption(g, QStringLiteral("f (mm):"), 130, 40);
+    Edit7 = MakeEdit(g, Label30, QStringLiteral("0"), 178, 40, 60);
+    Label31 = MakeCaption(g, QStringLiteral("D (mm):"), 8, 67);
+    Edit8 = MakeEdit(g, Label31, QStringLiteral("0"), 56, 67, 60);
+    Label13 = MakeCaption(g, QStringLiteral("Průměr výstupní pupily (mm):"), 130, 67);
+    Edit1 = MakeEdit(g, Label13, QStringLiteral("0"), 300, 67, 60);
+    Memo2 = MakeMemo(g,
+                     {QStringLiteral("Menší rozdíly ve výsledcích těchto dvou výpočtů spočívají v "),
+                      QStringLiteral("zaokrouhlení velikosti výstupní pupily jen na 4 desetinná místa.")},
+                     true, 6, kMemoTopFocalLengths, 358, 27);
+    for (QWidget* input : {static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8),
+                           static_cast<QWidget*>(Label13), static_cast<QWidget*>(Edit1)})
+        input->hide();
+    Label12 = MakeResult(g, kMagnificationCaption, 8, 94, 354);
+}
+
+void TForm6::CreateAiryGroup()
+{
+    GroupBox4 = MakeGroup(Client(), QStringLiteral(" Průměr Airyho disku a hloubka ostrosti "), 365, 119, 370, 147);
+    QWidget* g = GroupBox4;
+
+    Label26 = MakeCaption(g, QStringLiteral("D (mm):"), 8, 18);
+    Edit5 = MakeEdit(g, Label26, QStringLiteral("0"), 56, 18, 60);
+    Label27 = MakeCaption(g, QStringLiteral("Světelnost:"), 130, 18);
+    Edit4 = MakeEdit(g, Label27, QStringLiteral("0"), 196, 18, 60);
+    Label25 = MakeCaption(g, QStringLiteral("Vlnová délka světla (nm):"), 8, 44);
+    Edit13 = MakeEdit(g, Label25, QStringLiteral("590"), 154, 44, 40);
+    ComboBox2 = new DropDownComboBox(g);
+    ComboBox2->SetSorted(true);
+    for (const WavelengthEntry& entry : kWavelengths)
+        ComboBox2->AddItem(QString::fromUtf8(entry.text));
+    ComboBox2->setGeometry(200, 43, 162, kEditHeight + 2);
+    ComboBox2->setToolTip(Label25->text());
+
+    constexpr int w = 354;
+    Label28 = MakeResult(g, kAiryAngleCaption, 8, 72, w);
+    Label29 = MakeResult(g, kAiryDiameterCaption, 8, 88, w);
+    Label38 = MakeResult(g, kDepthTheoreticalCaption, 8, 108, w);
+    Label39 = MakeResult(g, kDepthPracticalCaption, 8, 124, w);
+}
+
+void TForm6::CreateMagnitudeGroup()
+{
+    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Mezní magnitudy "), 2, 269, 392, 147);
+    QWidget* g = GroupBox3;
+
+    MakeApertureAndPupilRow(g, &Label20, &Edit9, &Label19, &Edit2);
+    Label23 = MakeCaption(g, QStringLiteral("Mezní okem viditelná magnituda (m):"), 8, 42);
+    Edit3 = MakeEdit(g, Label23, QStringLiteral("6,5"), Label23->x() + Label23->width() + 6, 42, 50);
+
+    Label21 = MakeResult(g, kTheoreticalCaption, 8, 68, 376);
+    Label22 = MakeResult(g, kPracticalCaption, 8, 84, 376);
+    Memo1 = MakeMemo(g,
+                     {QStringLiteral("Mezní okem viditelná magnituda je nejvyšší hodnota jasnosti "),
+                      QStringLiteral("(odhadem), kterou jste schopni za dané noci pozorovat svým okem "),
+                      QStringLiteral("(větš. kolem 6,5). Průměr oční pupily adapt. oka je přibližně 7,5 mm.")},
+                     false, 4, 102, 384, 41);
+}
+
+void TForm6::CreateLightGainGroup()
+{
+    GroupBox5 = MakeGroup(Client(), QStringLiteral(" Světelný zisk "), 397, 269, 338, 98);
+    QWidget* g = GroupBox5;
+
+    MakeApertureAndPupilRow(g, &Label32, &Edit10, &Label33, &Edit11);
+
+    Label34 = MakeResult(g, kLightGainCaption, 8, 46, 322);
+    // The note's blanks widen its white ground to both sides; what does not fit is blank.
+    Label35 = new QLabel(QString(16, u' ') + QStringLiteral("Slouží k porovnání optických vlastností dalekohledů.") +
+                             QString(14, u' '),
+                         g);
+    Label35->setAlignment(Qt::AlignCenter);
+    Label35->setAutoFillBackground(true);
+    QPalette palette = Label35->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Label35->setPalette(palette);
+    Label35->setGeometry(6, 70, 326, 18);
+}
+
+void TForm6::ConnectHandlers()
+{
+    using platform::OnChange;
+    using platform::OnClick;
+    using platform::OnUserChoice;
+
+    OnUserChoice(Dalekohled, this, &TForm6::DalekohledChange);
+    OnUserChoice(Okular, this, &TForm6::OkularChange);
+    for (QLineEdit* edit : {ddaledit, fdaledit, fokedit, uheledit})
+        OnChange(edit, this, &TForm6::ddaleditChange);
+    OnUserChoice(ComboBox1, this, &TForm6::ddaleditChange);
+    platform::Connect(SpinEdit1, &QSpinBox::textChanged, this, &TForm6::SpinEdit1Change);
+    OnClick(Label36, this, &TForm6::Label36Click);
+    OnClick(SpeedButton2, this, &TForm6::SpeedButton2Click);
+
+    platform::Connect(TabControl1, &QTabBar::currentChanged, this, &TForm6::TabControl1Change);
+    for (QLineEdit* edit : {Edit6, Edit7})
+        OnChange(edit, this, &TForm6::Edit6Change);
+    for (QLineEdit* edit : {Edit8, Edit1})
+        OnChange(edit, this, &TForm6::Edit1Change);
+
+    for (QLineEdit* edit : {Edit9, Edit2, Edit3})
+        OnChange(edit, this, &TForm6::Edit2Change);
+
+    for (QLineEdit* edit : {Edit5, Edit4, Edit13})
+        OnChange(edit, this, &TForm6::Edit5Change);
+    OnUserChoice(ComboBox2, this, &TForm6::ComboBox2Change);
+    ComboBox2->onDropDown = [this] { ComboBox2DropDown(); };
+
+    for (QLineEdit* edit : {Edit10, Edit11})
+        OnChange(edit, this, &TForm6::Edit10Change);
+
+    OnClick(SpeedButton1, this, &TForm6::SpeedButton1Click);
+
+    for (QLineEdit* edit : {ddaledit, fdaledit, fokedit, uheledit, Edit6, Edit7, Edit8, Edit1, Edit9, Edit2, Edit3,
+                            Edit5, Edit4, Edit13, Edit10, Edit11})
+        platform::OnKeyPress(edit, this, &TForm6::ddaleditKeyPress);
 }
 
 void TForm6::FormCreate()
 {
     platform::SetHintHidePause(kHintHidePause);
+}
+
+void TForm6::FormShow()
+{
+    Dalekohled->setFocus();
+    // Presets only: no handler runs, so Edit13 keeps the wavelength chosen before.
+    ComboBox1->SetItemIndex(1);
+    ComboBox2->SetItemIndex(3);
+    // A catalogue that cannot be read ends the show here, before the look-ups.
+    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Telescopes), {Dalekohled});
+    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Eyepieces), {Okular});
+    DalekohledChange();
+    OkularChange();
+}
+
+void TForm6::DalekohledChange()
+{
+    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Telescopes;
+    dialogs::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit}, dialogs::Entry::AtOnce);
+    TabControl1Change();
+}
+
+void TForm6::OkularChange()
+{
+    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Eyepieces;
+    dialogs::LookUp(Okular, catalogue::CatalogueFileName(kind), kind, {fokedit, uheledit}, dialogs::Entry::AtOnce);
+}
+
+// Resets no label: a step that fails leaves its label as it was. D stays 0 for the later steps
+// when it does not parse.
+void TForm6::ddaleditChange()
+{
+    TabControl1Change();
+
+    double D = 0;
+    optics::Guarded([&] {
+        D = dialogs::FieldValue(ddaledit);
+        const double F = dialogs::FieldValue(fdaledit);
+        Label14->setText(kFocalRatioCaption + QStringLiteral(" f/") + dialogs::NumberText(optics::FocalRatio(F, D, 1)));
+    });
+    optics::Guarded([&] {
+        Label16->setText(kDawesCaption + u' ' + dialogs::NumberText(optics::DawesLimit(D)) + QStringLiteral("''"));
+    });
+    optics::Guarded([&] {
+        const double f = dialogs::FieldValue(fokedit);
+        const double d = dialogs::FieldValue(ddaledit);
+        const double F = dialogs::FieldValue(fdaledit);
+        Label15->setText(kExitPupilCaption + u' ' + dialogs::NumberText(optics::ExitPupil(f, d, F, 4)) + QStringLiteral(" mm"));
+    });
+    optics::Guarded([&] {
+        const double k = optics::OpticsQualityFactor(ComboBox1->currentIndex());
+        Label17->setText(kMaxMagnificationCaption + u' ' + dialogs::NumberText(optics::MaxUsefulMagnification(D, k)) + u'x');
+        Label18->setText(kMinMagnificationCaption + u' ' + dialogs::NumberText(optics::MinUsefulMagnification(D)) + u'x');
+    });
+
+    // Each copy that changes its edit recomputes that group.
+    Edit9->setText(ddaledit->text());
+    Edit5->setText(ddaledit->text());
+    Edit10->setText(ddaledit->text());
+
+    optics::Guarded([&] {
+        Label24->setText(kLunarCaption + u' ' + dialogs::NumberText(optics::LunarDetail(D)) + QStringLiteral(" km"));
+    });
+    optics::Guarded([&] {
+        const double F = dialogs::FieldValue(fdaledit);
+        Edit4->setText(dialogs::NumberText(optics::FocalRatio(F, D, 1)));
+    });
+    optics::Guarded([&] {
+        const double f = dialogs::FieldValue(fokedit);
+        const double u = dialogs::FieldValue(uheledit);
+        const double F = dialogs::FieldValue(fdaledit);
+        Label36->setText(kFieldCaption + u' ' +
+                         dialogs::AngleText(optics::TelescopeFieldOfView(f, u, F)));
+    });
+}
+
+void TForm6::ShowMethodInputs()
+{
+    const bool focalLengths = TabControl1->currentIndex() == 0;
+    for (QWidget* input : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Edit6),
+                           static_cast<QWidget*>(Label30), static_cast<QWidget*>(Edit7)})
+        input->setVisible(focalLengths);
+    for (QWidget* input : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Edit1),
+                           static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8)})
+        input->setVisible(!focalLengths);
+}
+
+void TForm6::TabControl1Change()
+{
+    if (TabControl1->currentIndex() == 0) {
+        Memo2->move(Memo2->x(), kMemoTopFocalLengths);
+        ShowMethodInputs();
+        Edit6->setText(fdaledit->text());
+        Edit7->setText(fokedit->text());
+        optics::Guarded([&] {
+            const double F = dialogs::FieldValue(Edit6);
+            const double f = dialogs::FieldValue(Edit7);
+            Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(F, f)) + QStringLiteral(" x"));
+            Edit6Change();
+        });
+    } else {
+        Memo2->move(Memo2->x(), kMemoTopExitPupil);
+        ShowMethodInputs();
+        Edit8->setText(ddaledit->text());
+        optics::Guarded([&] {
+            const double f = dialogs::FieldValue(fokedit);
+            const double D = dialogs::FieldValue(ddaledit);
+            const double F = dialogs::FieldValue(fdaledit);
+            Edit1->setText(dialogs::NumberText(optics::ExitPupil(f, D, F, 4)));
+            Edit1Change();
+        });
+    }
+}
+
+void TForm6::Edit6Change()
+{
+    Label12->setText(kMagnificationCaption);
+    ShowMethodInputs();
+    optics::Guarded([&] {
+        const bool focalLengths = TabControl1->currentIndex() == 0;
+        const double a = dialogs::FieldValue(focalLengths ? Edit6 : Edit8);
+        const double b = dialogs::FieldValue(focalLengths ? Edit7 : Edit1);
+        Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(a, b)) + QStringLiteral(" x"));
+    });
+}
+
+// D over the exit pupil; a failure keeps the previous text.
+void TForm6::Edit1Change()
+{
+    optics::Guarded([&] {
+        const double D = dialogs::FieldValue(Edit8);
+        const double p = dialogs::FieldValue(Edit1);
+        Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(D, p)) + QStringLiteral(" x"));
+    });
+}
+
+void TForm6::Edit2Change()
+{
+    Label21->setText(kTheoreticalCaption);
+    Label22->setText(kPracticalCaption);
+    optics::Guarded([&] {
+        const double m = dialogs::FieldValue(Edit3);
+        const double p = dialogs::FieldValue(Edit2);
+        const double D = dialogs::FieldValue(Edit9);
+        // The spin edit's text as a whole number, 0 when it is none.
+        double s = 0;
+        optics::Guarded([&] {
+            const QString text = SpinEdit1->cleanText();
+            s = optics::ParseInteger(
+                std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+        });
+        const double mt = optics::LimitingMagnitude(m, p, D, s);
+        Label21->setText(kTheoreticalCaption + u' ' + dialogs::NumberText(mt) + QStringLiteral(" m"));
+        Label22->setText(kPracticalCaption + u' ' + dialogs::NumberText(optics::PracticalLimitingMagnitude(mt)) + QStringLiteral(" m"));
+    });
+}
+
+void TForm6::SpinEdit1Change()
+{
+    Edit2Change();
+    Edit10Change();
+}
+
+void TForm6::Edit5Change()
+{
+    const QString nanometres = ComboBox2->currentText().left(kWavelengthPrefix);
+    for (const WavelengthEntry& entry : kWavelengths) {
+        if (QString::fromUtf8(entry.text).left(kWavelengthPrefix) == nanometres) {
+            SetListColours(ComboBox2, entry.font, entry.ground.isValid() ? entry.ground : WindowColour());
+            break;
+        }
+    }
+
+    Label28->setText(kAiryAngleCaption);
+    Label29->setText(kAiryDiameterCaption);
+    optics::Guarded([&] {
+        const double D = dialogs::FieldValue(Edit5);
+        const double nm = dialogs::FieldValue(Edit13);
+        Label28->setText(kAiryAngleCaption + u' ' + dialogs::NumberText(optics::AiryDiskAngle(D, nm)) + QStringLiteral("''"));
+        const double N = dialogs::FieldValue(Edit4);
+        Label29->setText(kAiryDiameterCaption + u' ' + dialogs::NumberText(optics::AiryDiskDiameter(N, nm)) + QStringLiteral(" mm"));
+        Label38->setText(kDepthTheoreticalCaption + u' ' +
+                         dialogs::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Theoretical)) +
+                         QStringLiteral(" mm"));
+        Label39->setText(kDepthPracticalCaption + u' ' +
+                         dialogs::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Practical)) + QStringLiteral(" mm"));
+    });
+}
+
+void TForm6::ComboBox2DropDown()
+{
+    SetListColours(ComboBox2, Qt::black, WindowColour());
+}
+
+void TForm6::ComboBox2Change()
+{
+    Edit13->setText(ComboBox2->currentText().left(kWavelengthPrefix));
+}
+
+void TForm6::Edit10Change()
+{
+    Label34->setText(kLightGainCaption);
+    optics::Guarded([&] {
+        const double D = dialogs::FieldValue(Edit10);
+        const double p = dialogs::FieldValue(Edit11);
+        Label34->setText(kLightGainCaption + u' ' + dialogs::NumberText(optics::LightGain(D, p)));
+    });
+}
+
+void TForm6::SpeedButton2Click()
+{
+    Label36Click();
+}
+
+void TForm6::Label36Click()
+{
+    // OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
+}
+
+void TForm6::SpeedButton1Click()
+{
+    // LaunchCalculator();
 }
 
 void TForm6::BitBtn1Click()
@@ -30,6 +626,11 @@ void TForm6::BitBtn1Click()
 void TForm6::FormClose()
 {
     ReleaseMainWindows();
+}
+
+bool TForm6::ddaleditKeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
 }
 
 } // namespace morvane
