@@ -1,7 +1,14 @@
 #pragma once
-// The settings window window.
+// The settings window: shows and edits every value of config.ini and writes the file whole.
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace morvane {
@@ -10,9 +17,55 @@ class TForm15 : public platform::Form {
 public:
     explicit TForm15(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn2;   // "Storno", the close button
-    void BitBtn2Click();
+    QLabel* Label2;                  // "Primární režim:"
+    platform::ComboBox* ComboBox1;   // "Základní", "Rozšířený"
+    QCheckBox* CheckBox1;            // remember the last used mode
+    QLabel* Label1;                  // "Umístění kalkulačky:"
+    QLineEdit* Edit1;                // the calculator program
+    QPushButton* Button1;            // "Procházet..."
+    QPushButton* Button3;            // "Zjisti"
+    QFileDialog* OpenDialog1;        // choice of the calculator program
+    QCheckBox* CheckBox2;            // update check at start
+    QGroupBox* GroupBox1;            // the constants of the basic-mode window
+    platform::ClickLabel* Label4;    // link to the manual page on the constants
+    QLabel* Label3;
+    QLineEdit* Edit2;                // k1
+    platform::ComboBox* ComboBox2;   // presets of k1
+    QLabel* Label6;
+    QLineEdit* Edit3;                // k2
+    QLabel* Label5;
+    QLineEdit* Edit4;                // k3
+    platform::ComboBox* ComboBox3;   // presets of k3
+    QPushButton* Button2;            // "Původní nastavení"
+    QPushButton* BitBtn1;            // "Uložit"
+    QPushButton* BitBtn2;            // "Storno", the close button
+
+    void FormShow();
     void FormClose();
+    void Edit2Change();
+    void Edit4Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    bool Edit2KeyPress(char32_t key);
+    void Button2Click();
+    void CheckBox1Click();
+    void Button1Click();
+    void Button3Click();
+    void Label4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+private:
+    void CreateModeControls();
+    void CreateCalculatorControls();
+    void CreateConstantsGroup();
+    void CreateButtons();
+    void ConnectHandlers();
+    // The basic-mode window's control with the focus, also while a tool window has the
+    // window disabled (disabling a window takes the focus from its controls).
+    QWidget* BasicWindowActiveControl() const;
+
+    QPointer<QWidget> basicActiveControl_;
 };
 
 extern TForm15* Form15;

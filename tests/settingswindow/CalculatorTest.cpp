@@ -1,0 +1,211 @@
+// The calculator program: its start from the dialogs with the start's error texts, the search
+// for the desktop's calculator ("Zjisti"), the file dialog ("Procházet...") and the manual link.
+#include "Fixture.h"
+
+#include "settings/CalculatorLauncher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <filesystem>
+#include <optional>
+
+using namespace morvane;
+
+namespace settingswindowtest {
+namespace {
+
+// ---- LaunchCalculator ----------------------------------------------------------------------------
+
+struct LaunchCase {
+    const char* name;
+    std::optional<QString> config;   // nullopt: no config.ini
+    int result;                      // what the process start gives
+    std::string exec;                // the command line started
+    std::vector<std::string> boxes;
+};
+
+const std::string kPath = "/usr/bin/gnome-calculator";
+const std::string kConfigBox = "plain: " + kConfigError.toStdString();
+
+const LaunchCase kLaunches[] = {
+    {"Started", testsupport::StandardConfig(), platform::kExecStarted, kPath, {}},
+    {"FileNotFound", testsupport::StandardConfig(), platform::kExecFileNotFound, kPath,
+     {"error: Zadaný soubor " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
+    {"PathNotFound", testsupport::StandardConfig(), platform::kExecPathNotFound, kPath,
+     {"error: Zadaná cesta " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
+    {"NotExecutable", testsupport::StandardConfig(), platform::kExecBadFormat, kPath,
+     {"error: " + kPath + " není spustitelný soubor."}},
+    {"OutOfResourcesShowsNothing", testsupport::StandardConfig(), 0, kPath, {}},
+    {"OtherFailureShowsNothing", testsupport::StandardConfig(), 5, kPath, {}},
+    // Only the low byte of the result counts.
+    {"LowByteSelects", testsupport::StandardConfig(), 0x100 + platform::kExecPathNotFound, kPath,
+     {"error: Zadaná cesta " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
+    {"PathWithBlanksUnquoted", ConfigText({.calculator = "/opt/Moje programy/kalkulačka"}), platform::kExecFileNotFound,
+     "/opt/Moje programy/kalkulačka",
+     {"error: Zadaný soubor /opt/Moje programy/kalkulačka neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
+    {"FirstPathLineWins", QStringLiteral("Kalkulacka:/a\r\nKalkulacka:/b\r\n;"), platform::kExecStarted, "/a", {}},
+    // A failed read leaves the path empty, and the empty path is started all the same.
+    {"NoFile", std::nullopt, platform::kExecFileNotFound, "",
+     {kConfigBox, "error: Zadaný soubor  neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
+    {"NoPathLine", QStringLiteral("[CONFIG]\r\nRezim:1\r\nkalkulacka:/a\r\n;"), platform::kExecStarted, "", {kConfigBox}},
+};
+
+class Launch : public SettingsWindowTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(Launch, StartsThePathAndTellsTheStartsFailure)
+{
+    const LaunchCase& c = GetParam();
+    if (c.config)
+        WriteConfig(*c.config);
+    else
+        folder.Remove("config.ini");
+    system.execResult = c.result;
+    LaunchCalculator();
+    EXPECT_EQ(system.execs, std::vector<std::string>{c.exec});
+    EXPECT_EQ(Boxes(), c.boxes);
+    for (const auto& box : messages.shown) {
+        if (box.form == platform::MessageRequest::Form::Dialog) {
+            EXPECT_EQ(box.buttons, platform::mbOK);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, Launch, ::testing::ValuesIn(kLaunches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- "Zjisti" ------------------------------------------------------------------------------------
+
+struct SearchCase {
+    const char* name;
+    std::vector<std::string> files;   // relative to the test folder
+    const char* found;                // relative, empty: none
+};
+
+const SearchCase kSearches[] = {
+    {"NoneFound", {"sys/notepad", "usr/calc"}, ""},
+    {"FirstFolder", {"sys/gnome-calculator"}, "sys/gnome-calculator"},
+    {"SecondFolder", {"usr/kcalc"}, "usr/kcalc"},
+    {"FirstFolderWinsOverTheDesktopOrder", {"sys/xcalc", "usr/gnome-calculator"}, "sys/xcalc"},
+    {"DesktopOrderWithinAFolder", {"sys/xcalc", "sys/kcalc", "sys/galculator"}, "sys/kcalc"},
+    {"FolderOfThatNameIsNoProgram", {"sys/gnome-calculator/x", "usr/mate-calc"}, "usr/mate-calc"},
+};
+
+class Search : public SettingsWindowTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(Search, SetsTheFoundPathOrSaysItFoundNone)
+{
+    const SearchCase& c = GetParam();
+    for (const std::string& file : c.files)
+        MakeProgram(file);
+    SetSystemFolders({folder.path() + "/sys", folder.path() + "/usr/"});
+    StartBasic();
+    OpenSettings();
+    messages.Clear();
+    Form15->Edit1->setText(QStringLiteral("/stará/cesta"));
+
+    Form15->Button3->click();
+    const std::string found = *c.found ? folder.path() + "/" + c.found : "";
+    if (found.empty()) {
+        EXPECT_EQ(Form15->Edit1->text(), QStringLiteral("/stará/cesta"));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"plain: Umístění kalkulačky se nepodařilo zjistit."});
+    } else {
+        EXPECT_EQ(Form15->Edit1->text().toStdString(), found);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"plain: Cesta byla úspěšně nalezena a nastavena: " + found});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, Search, ::testing::ValuesIn(kSearches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsWindowTest, SystemFoldersOfThisDesktop)
+{
+    EXPECT_EQ(SystemFolders(), (std::vector<std::string>{"/usr/bin", "/bin"}));
+    SetSystemFolders({"/x"});
+    EXPECT_EQ(SystemFolders(), std::vector<std::string>{"/x"});
+    SetSystemFolders({});
+    EXPECT_EQ(SystemFolders(), (std::vector<std::string>{"/usr/bin", "/bin"}));
+}
+
+// ---- "Procházet..." --------------------------------------------------------------------------------
+
+// Runs the file dialog: when it shows, selects the file (or cancels when empty) and records
+// the folder it opened in.
+class DialogDriver {
+public:
+    DialogDriver(QFileDialog* dialog, QString file) : dialog_(dialog), file_(std::move(file))
+    {
+        QTimer::singleShot(10, dialog_, [this] { Poll(); });
+    }
+    QString openedIn;
+    bool seen = false;
+
+private:
+    void Poll()
+    {
+        if (!dialog_->isVisible()) {
+            QTimer::singleShot(10, dialog_, [this] { Poll(); });
+            return;
+        }
+        seen = true;
+        openedIn = dialog_->directory().absolutePath();
+        // The dialog may change the process's folder while it runs; it must be restored.
+        QDir::setCurrent(QDir::tempPath());
+        if (file_.isEmpty()) {
+            dialog_->reject();
+        } else {
+            dialog_->selectFile(file_);
+            QMetaObject::invokeMethod(dialog_, "accept");
+        }
+    }
+    QFileDialog* dialog_;
+    QString file_;
+};
+
+TEST_F(SettingsWindowTest, BrowseSetsTheChosenFileAndKeepsTheCurrentFolder)
+{
+    const QString program = MakeProgram("programy/kalkulacka");
+    std::filesystem::permissions(folder.path() + "/programy/kalkulacka", std::filesystem::perms::owner_all);
+    StartBasic();
+    OpenSettings();
+    const QString current = QDir::currentPath();
+    DialogDriver driver(Form15->OpenDialog1, program);
+    Form15->Button1->click();
+    EXPECT_TRUE(driver.seen);
+    EXPECT_EQ(Form15->Edit1->text(), program);
+    EXPECT_EQ(QDir::currentPath(), current);
+    EXPECT_EQ(Form15->OpenDialog1->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(SettingsWindowTest, BrowseCancelledKeepsThePathAndOpensInItsFolder)
+{
+    const QString program = MakeProgram("programy/kalkulacka");
+    StartBasic();
+    OpenSettings();
+    Form15->Edit1->setText(program);
+    const QString current = QDir::currentPath();
+    DialogDriver driver(Form15->OpenDialog1, QString());
+    Form15->Button1->click();
+    EXPECT_TRUE(driver.seen);
+    EXPECT_EQ(driver.openedIn, QString::fromStdString(folder.path() + "/programy"));
+    EXPECT_EQ(Form15->Edit1->text(), program);
+    EXPECT_EQ(QDir::currentPath(), current);
+}
+
+// ---- The manual link ----------------------------------------------------------------------------------
+
+TEST_F(SettingsWindowTest, ConstantsLinkOpensTheDescriptionPageMaximised)
+{
+    StartBasic();
+    OpenSettings();
+    emit Form15->Label4->clicked();
+    ASSERT_EQ(system.opens.size(), 1u);
+    EXPECT_EQ(system.opens[0].target, QStringLiteral("html\\popis.html"));
+    EXPECT_EQ(system.opens[0].mode, platform::ShowMode::Maximized);
+    EXPECT_EQ(Form15->Label4->cursor().shape(), Qt::PointingHandCursor);
+}
+
+} // namespace
+} // namespace settingswindowtest

@@ -1,0 +1,58 @@
+#pragma once
+// The settings window among the calculator's sixteen windows, in a temporary program folder
+// with the message and system doubles; a fresh set for every test.
+#include "app/Windows.h"
+#include "support/MessageRecorder.h"
+#include "support/ProgramFolder.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace settingswindowtest {
+
+inline const QString kConfigError = QStringLiteral("Chyba při zpracování inicializačního souboru config.ini");
+
+// config.ini as the settings window writes it, from the values of its lines.
+struct ConfigLines {
+    QString mode = QStringLiteral("Rezim:1");
+    QString remember = QStringLiteral("0");
+    QString calculator = QStringLiteral("/usr/bin/gnome-calculator");
+    QString k1 = QStringLiteral("1,5873");
+    QString k2 = QStringLiteral("2,7");
+    QString k3 = QStringLiteral("1000");
+    QString update = QStringLiteral("0");
+};
+QString ConfigText(const ConfigLines& lines);
+// The same as Windows-1250 bytes.
+std::string ConfigBytes(const ConfigLines& lines);
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void WriteConfig(const QString& text) const { folder.Write("config.ini", text); }
+    std::string StoredConfig() const { return folder.ReadBytes("config.ini"); }
+
+    // The program after its start in the basic mode (the start-mode check kept from running).
+    void StartBasic();
+    // The same, then the switch to the extended mode.
+    void StartExtended();
+    // "Nastavení..." of the main window that is shown.
+    void OpenSettings();
+    // Every box since the last Clear, as "kind: text" ("plain", "warning", "confirmation",
+    // "error" for the error dialog, "error box" for the platform's error box, without its text).
+    std::vector<std::string> Boxes() const;
+
+    // An existing program file of the test folder, by its full name.
+    QString MakeProgram(const std::string& relative) const;
+
+    testsupport::ProgramFolder folder;
+    testsupport::MessageRecorder messages;
+    testsupport::SystemDouble system;
+};
+
+} // namespace settingswindowtest

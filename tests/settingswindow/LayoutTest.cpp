@@ -1,0 +1,106 @@
+// The settings window's frame: its caption and texts, every text whole and inside its parent,
+// each field named by its caption, Esc and the close box free the main windows.
+#include "Fixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace morvane;
+
+namespace settingswindowtest {
+namespace {
+
+TEST_F(SettingsWindowTest, EveryTextWholeAndInsideItsParent)
+{
+    TForm15& f = *Form15;
+    for (const QWidget* w : f.Client()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || (w->parentWidget() != f.Client() && w->parentWidget() != f.GroupBox1))
+            continue;
+        const std::string name = w->metaObject()->className();
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name << " leaves its parent";
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << "cut off: " << label->text().toStdString();
+        }
+        if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << "cut off: " << button->text().toStdString();
+        }
+        if (auto* list = qobject_cast<const QComboBox*>(w)) {
+            EXPECT_LE(list->sizeHint().width(), list->width()) << "list cut off";
+        }
+    }
+    EXPECT_LE(f.GroupBox1->sizeHint().width(), f.GroupBox1->width());
+}
+
+TEST_F(SettingsWindowTest, CaptionsAndInitialTexts)
+{
+    TForm15& f = *Form15;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Nastavení ..."));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Primární režim:"));
+    EXPECT_EQ(f.CheckBox1->text(), QStringLiteral("Pamatovat si naposledy používaný režim pro příští spuštění"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Umístění kalkulačky:"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(f.Button1->text(), QStringLiteral("Procházet..."));
+    EXPECT_EQ(f.Button3->text(), QStringLiteral("Zjisti"));
+    EXPECT_EQ(f.CheckBox2->text(), QStringLiteral("Při spuštění kontrolovat aktualizace"));
+    EXPECT_EQ(f.GroupBox1->title(), QStringLiteral(" Nastavení konstant pro základní režim "));
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("Význam jednotlivých kostant viz manuál: Popis - Nastavení ..."));
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("Maximální použ. zvětšení dalekohledu:"));
+    EXPECT_EQ(f.Label6->text(), QStringLiteral("Teoretická mezní magnituda:"));
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Maximální expozice pro bodové zobrazení:"));
+    for (QLineEdit* edit : {f.Edit2, f.Edit3, f.Edit4})
+        EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Button2->text(), QStringLiteral("Původní nastavení"));
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Uložit"));
+    EXPECT_EQ(f.BitBtn2->text(), QStringLiteral("Storno"));
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_FALSE(f.CheckBox2->isChecked());
+    EXPECT_TRUE(f.Label2->font().bold());
+    EXPECT_TRUE(f.Label1->font().bold());
+    EXPECT_FALSE(f.Label3->font().bold());
+    EXPECT_EQ(f.CancelButton(), f.BitBtn2);
+}
+
+TEST_F(SettingsWindowTest, EachFieldIsNamedByItsCaption)
+{
+    TForm15& f = *Form15;
+    EXPECT_EQ(f.Label2->buddy(), f.ComboBox1);
+    EXPECT_EQ(f.Label1->buddy(), f.Edit1);
+    EXPECT_EQ(f.Label3->buddy(), f.Edit2);
+    EXPECT_EQ(f.Label6->buddy(), f.Edit3);
+    EXPECT_EQ(f.Label5->buddy(), f.Edit4);
+}
+
+TEST_F(SettingsWindowTest, EscapeClosesWithoutWriting)
+{
+    StartBasic();
+    OpenSettings();
+    Form15->Edit2->setText(QStringLiteral("2,5"));
+    const std::string before = StoredConfig();
+    QApplication::setActiveWindow(Form15);
+    QTest::keyClick(Form15, Qt::Key_Escape);
+    EXPECT_FALSE(Form15->isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(Form4->isEnabled());
+    EXPECT_EQ(StoredConfig(), before);
+}
+
+TEST_F(SettingsWindowTest, OpensFromBothMainWindows)
+{
+    StartBasic();
+    Form1->Vpoty1->trigger();
+    EXPECT_TRUE(Form15->isVisible());
+    EXPECT_FALSE(Form1->isEnabled());
+    Form15->BitBtn2->click();
+    Form4->Show();
+    Form1->Hide();
+    Form4->Vpoty1->trigger();
+    EXPECT_TRUE(Form15->isVisible());
+    EXPECT_FALSE(Form4->isEnabled());
+}
+
+} // namespace
+} // namespace settingswindowtest
