@@ -1,8 +1,12 @@
 #pragma once
-// The relative brightness window.
+// The relative brightness window: the brightness of an object relative to a surface brightness
+// of 9,5 magnitudes per square arcsecond.
 #include "platform/Form.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace morvane {
 
@@ -10,7 +14,16 @@ class TForm14 : public platform::Form {
 public:
     explicit TForm14(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // "&Zavřít", the close button
+    QLabel* Memo1;               // the note on the unit
+    QLabel* Label1;              // "Magnituda objektu na čtvereční sekundu (m / "^2):"
+    QLineEdit* Edit1;            // surface brightness m, magnitudes per square arcsecond
+    QLabel* Label3;              // "Jasnost:" result
+    QToolButton* SpeedButton1;   // the user's calculator
+    QPushButton* BitBtn1;        // "&Zavřít", the close button
+
+    void Edit1Change();
+    bool Edit1KeyPress(char32_t key);
+    void SpeedButton1Click();
     void BitBtn1Click();
     void FormClose();
 };

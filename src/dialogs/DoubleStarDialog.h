@@ -1,8 +1,12 @@
 #pragma once
-// The double-star magnification window.
+// The double-star magnification window: the smallest magnification that shows the two
+// components of a double star apart, from their separation and their brightness difference.
 #include "platform/Form.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace morvane {
 
@@ -10,7 +14,18 @@ class TForm5 : public platform::Form {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // "Zavřít", the close button
+    QLabel* Label1;              // "Vzdálenost složek dvojhvězdy (''):"
+    QLineEdit* Edit1;            // separation ρ of the components, arcseconds
+    QLabel* Label3;              // "Rozdíl jasností složek dvojhvězdy (m):"
+    QLineEdit* Edit2;            // brightness difference Δm, magnitudes
+    QLabel* Label2;              // "Minimální zvětšení:" result
+    QToolButton* SpeedButton1;   // the user's calculator
+    QPushButton* BitBtn1;        // "Zavřít", the close button
+
+    void FormShow();
+    void Edit1Change();
+    bool Edit1KeyPress(char32_t key);
+    void SpeedButton1Click();
     void BitBtn1Click();
     void FormClose();
 };

@@ -1,18 +1,218 @@
 #include "dialogs/GuidingDialog.h"
 
 #include "app/ToolWindows.h"
+#include "dialogs/ExposureDialog.h"
+#include "optics/Optics.h"
+#include "platform/KeyFilter.h"
+#include "settings/CalculatorLauncher.h"
+
+#include <QStringList>
 
 namespace morvane {
 
 TForm11* Form11 = nullptr;
 
+namespace {
+
+// Group columns: the magnification and error groups on the left, the tolerance group right.
+constexpr int kLeftX = 4, kLeftW = 304;
+constexpr int kRightX = 312, kRightW = 301;
+constexpr int lx = 8;
+
+const QString kValueHint = QStringLiteral("Zadejte hodnotu");
+
+// The verdict texts: the padding centres the word in the coloured bar.
+QString Padded(int before, const QString& word, int after)
+{
+    return QString(before, u' ') + word + QString(after, u' ');
+}
+const QColor kOlive(128, 128, 0);
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+QString BlankVerdict() { return Padded(28, QStringLiteral("Potvrzení"), 28); }
+
+} // namespace
+
 TForm11::TForm11(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Parametry pointace"));
+    dialogs::UseNarrowDialogFont(this);
     SetClientSize(617, 257);
+    // Created in keyboard order.
+    CreateMagnificationGroup();
+    CreateErrorGroup();
+    CreateToleranceGroup();
+    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 500, 224);
     BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
     BitBtn1->setGeometry(532, 224, 75, 25);
     InstallToolWindowHabits(this, BitBtn1, &TForm11::BitBtn1Click, &TForm11::FormClose);
+    dialogs::ColourGroupCaptions(this);
+    ConnectHandlers();
+}
+
+void TForm11::CreateMagnificationGroup()
+{
+    using namespace dialogs;
+    GroupBox1 = MakeGroupBox(Client(), QStringLiteral(" Minimální zvětšení pointačního dalekohledu "), kLeftX, 0,
+                             kLeftW, 124);
+    QWidget* g = GroupBox1;
+    Label1 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
+    Edit1 = MakeEdit(g, Label1, 252, 0, 44);
+    Label3 = MakeWrappedCaption(g, QStringLiteral("Přesnost pointace:"), lx, RowY(1) - 4, 56, 28);
+    ComboBox1 = MakeList(g, 66, 1, 230, false);
+    Label3->setBuddy(ComboBox1);
+    for (const char* item : {"Odpovídající 4mm okuláru (vysoká)", "Odpovídající 6mm okuláru",
+                             "Odpovídající 8mm okuláru", "Odpovídající 10mm okuláru",
+                             "Odpovídající 12mm okuláru (obvyklá)", "Odpovídající 15mm okuláru",
+                             "Odpovídající 20mm okuláru (nízká)"})
+        ComboBox1->AddItem(QString::fromUtf8(item));
+    // No accuracy is chosen until the window is shown.
+    ComboBox1->SetItemIndex(-1);
+    Label2 = MakeResult(g, QStringLiteral("Minimální zvětšení:"), lx, RowY(2) + 6, kLeftW - 2 * lx);
+    Memo1 = MakeNote(g,
+                     {"Pozor, nezapomeňte při použití Barlowova či redukčního členu ",
+                      "vynásobit ohniskovou délku patřičným koeficientem."},
+                     4, RowY(2) + 24, kLeftW - 8, 30);
+}
+
+void TForm11::CreateErrorGroup()
+{
+    using namespace dialogs;
+    GroupBox2 = MakeGroupBox(Client(), QStringLiteral(" Maximální chyba při pointaci ('') "), kLeftX, 128, kLeftW, 118);
+    QWidget* g = GroupBox2;
+    Label4 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
+    Edit2 = MakeEdit(g, Label4, 252, 0, 44);
+    Label5 = MakeCaption(g, QStringLiteral("Zvětšení filmu (x):"), lx, 1);
+    Edit3 = MakeEdit(g, Label5, 252, 1, 44, QStringLiteral("3"));
+    Label6 = MakeResult(g, QStringLiteral("Maximální chyba:"), lx, RowY(2) + 2, kLeftW - 2 * lx);
+    Memo2 = MakeNote(g,
+                     {"Zvětšením filmu rozumějte, kolikrát bude film zvětšen ve ",
+                      "fotolabu. Pro 35mm film se běžně používá zvětšení 3x."},
+                     4, RowY(2) + 22, kLeftW - 8, 30);
+}
+
+void TForm11::CreateToleranceGroup()
+{
+    using namespace dialogs;
+    GroupBox6 = MakeGroupBox(Client(), QStringLiteral(" Tolerance při pointování point. okulárem (mm) "), kRightX, 0,
+                             kRightW, 216);
+    QWidget* g = GroupBox6;
+    constexpr int ex = 258, ew = 38;
+    Label16 = MakeCaption(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 0);
+    CtverecEdit = MakeEdit(g, Label16, ex, 0, ew, QStringLiteral("0,2"));
+    Label17 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. pointačního dalekohledu (mm):"), lx, 1);
+    PointEdit = MakeEdit(g, Label17, ex, 1, ew);
+    Label18 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 2);
+    FfotEdit5 = MakeEdit(g, Label18, ex, 2, ew);
+    for (QLineEdit* edit : {CtverecEdit, PointEdit, FfotEdit5})
+        edit->setToolTip(kValueHint);
+    Label7 = MakeCaption(g, QStringLiteral("Povolený drift hvězdy po filmu (mm):"), lx, 3);
+    draha = MakeEdit(g, Label7, ex, 3, ew, QStringLiteral("0,035"));
+    Tolerance = MakeResult(g, QStringLiteral("Tolerance:"), lx, RowY(4) + 2, kRightW - 2 * lx);
+
+    Potvrzeni = new QLabel(g);
+    QFont bold = Potvrzeni->font();
+    bold.setBold(true);
+    Potvrzeni->setFont(bold);
+    Potvrzeni->setAutoFillBackground(true);
+    Potvrzeni->setToolTip(QStringLiteral("Pouze pro objektiv fotoaparátu."));
+    Potvrzeni->move(lx, RowY(4) + 20);
+    ShowVerdict(kOlive, BlankVerdict());
+
+    Memo3 = MakeNote(g,
+                     {"Tolerance   je   uvedena  v  násobcích velikosti ",
+                      "záměrného čtverce.  O tento  násobek může hvězda ",
+                      "maximálně vyjet ze záměrného čtverce, aniž se vyjetí ",
+                      "záporně projeví na výsledné fotografii \"ocáskem\" u každé ",
+                      "hvězdy. Standardní hodnota driftu hvězdy je 0,035mm."},
+                     4, RowY(4) + 40, kRightW - 8, 68);
+}
+
+void TForm11::ConnectHandlers()
+{
+    using platform::OnChange;
+    onShow = [this] { FormShow(); };
+    OnChange(Edit1, this, &TForm11::Edit1Change);
+    platform::OnUserChoice(ComboBox1, this, &TForm11::Edit1Change);
+    for (QLineEdit* edit : {Edit2, Edit3})
+        OnChange(edit, this, &TForm11::Edit2Change);
+    for (QLineEdit* edit : {CtverecEdit, PointEdit, FfotEdit5, draha})
+        OnChange(edit, this, &TForm11::CtverecEditChange);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, CtverecEdit, PointEdit, FfotEdit5, draha})
+        platform::OnKeyPress(edit, this, &TForm11::Edit1KeyPress);
+    platform::OnClick(SpeedButton1, this, &TForm11::SpeedButton1Click);
+}
+
+// Nothing is recomputed: the result may still stand for the accuracy chosen before.
+void TForm11::FormShow()
+{
+    Edit1->setFocus();
+    ComboBox1->SetItemIndex(4);
+}
+
+void TForm11::Edit1Change()
+{
+    Label2->setText(QStringLiteral("Minimální zvětšení:"));
+    optics::GuardedAll([&] {
+        const double fe = optics::GuideScopeEyepiece(ComboBox1->currentIndex());
+        const std::int32_t F = optics::ParseInteger(Edit1->text().toStdString());
+        const double M = optics::GuideScopeMinMagnification(F, fe);
+        Label2->setText(QStringLiteral("Minimální zvětšení: ") + dialogs::NumberText(M) + QStringLiteral("x"));
+    });
+}
+
+void TForm11::Edit2Change()
+{
+    Label6->setText(QStringLiteral("Maximální chyba:"));
+    optics::GuardedAll([&] {
+        const double F = dialogs::FieldValue(Edit2);
+        const double Z = dialogs::FieldValue(Edit3);
+        const double e = optics::MaxGuidingError(F, Z);
+        Label6->setText(QStringLiteral("Maximální chyba: ") + dialogs::NumberText(e) + QStringLiteral("''"));
+    });
+}
+
+// The labels are not reset first. A conversion error, a division by zero or 0/0 shows the blank
+// verdict; an overflow ends the handler with the error box and leaves both labels as they were.
+void TForm11::CtverecEditChange()
+{
+    const bool computed = optics::Guarded([&] {
+        const double q = dialogs::FieldValue(CtverecEdit);
+        const double Fg = dialogs::FieldValue(PointEdit);
+        const double Ff = dialogs::FieldValue(FfotEdit5);
+        const double d = dialogs::FieldValue(draha);
+        const double t = optics::GuidingTolerance(q, Fg, Ff, d);
+        Tolerance->setText(QStringLiteral("Tolerance: ") + dialogs::NumberText(t));
+        if (t > 1)
+            ShowVerdict(kLime, Padded(29, QStringLiteral("Vše OK"), 30));
+        else
+            ShowVerdict(kRed, QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
+    });
+    if (!computed) {
+        ShowVerdict(kOlive, BlankVerdict());
+        Tolerance->setText(QStringLiteral("Tolerance:"));
+    }
+}
+
+// The bar takes the width of its text.
+void TForm11::ShowVerdict(const QColor& background, const QString& text)
+{
+    QPalette palette = Potvrzeni->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    Potvrzeni->setPalette(palette);
+    Potvrzeni->setText(text);
+    Potvrzeni->adjustSize();
+}
+
+bool TForm11::Edit1KeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
+}
+
+void TForm11::SpeedButton1Click()
+{
+    LaunchCalculator();
 }
 
 void TForm11::BitBtn1Click()
@@ -24,5 +224,57 @@ void TForm11::FormClose()
 {
     ReleaseMainWindows();
 }
+
+// ==== Narrow text and notes ====================================================================
+
+namespace dialogs {
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(x, y, w, h);
+    return group;
+}
+
+void ColourGroupCaptions(QWidget* window)
+{
+    for (QGroupBox* group : window->findChildren<QGroupBox*>())
+        group->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; font-weight: bold; }"));
+}
+
+void UseNarrowDialogFont(QWidget* window)
+{
+    UseDialogFont(window);
+    QFont font = window->font();
+    font.setStretch(QFont::SemiCondensed);
+    window->setFont(font);
+}
+
+QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h)
+{
+    QStringList texts;
+    for (const char* line : lines)
+        texts << QString::fromUtf8(line);
+    auto* note = new QLabel(texts.join(u'\n'), parent);
+    // Narrower still, so that each of the fixed lines stands whole.
+    QFont font = note->font();
+    font.setStretch(80);
+    note->setFont(font);
+    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    note->setWordWrap(true);
+    note->setGeometry(x, y, w, h);
+    return note;
+}
+
+QLabel* MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+} // namespace dialogs
 
 } // namespace morvane

@@ -1,8 +1,19 @@
 #pragma once
-// The guiding parameters window.
+// The guiding parameters window: the smallest magnification of the guide scope, the largest
+// guiding error that a focal length and a print enlargement allow, and the guiding tolerance
+// in multiples of the guiding eyepiece's reticle square with its verdict.
+//
+// Below the window: the narrow text and the notes that the guiding and brightness windows share.
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+
+#include <initializer_list>
 
 namespace morvane {
 
@@ -10,11 +21,75 @@ class TForm11 : public platform::Form {
 public:
     explicit TForm11(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // "&Zavřít", the close button
+    // ---- Smallest magnification of the guide scope -----------------------------------------
+    QGroupBox* GroupBox1;
+    QLabel* Label1;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
+    QLineEdit* Edit1;               // focal length F, mm, a whole number
+    QLabel* Label3;                 // "Přesnost pointace:"
+    platform::ComboBox* ComboBox1;  // guiding accuracy: the equivalent eyepiece
+    QLabel* Label2;                 // "Minimální zvětšení:" result
+    QLabel* Memo1;                  // note on Barlow lenses and reducers
+
+    // ---- Largest guiding error ----------------------------------------------------------------
+    QGroupBox* GroupBox2;
+    QLabel* Label4;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
+    QLineEdit* Edit2;               // focal length F, mm
+    QLabel* Label5;                 // "Zvětšení filmu (x):"
+    QLineEdit* Edit3;               // enlargement Z of the film
+    QLabel* Label6;                 // "Maximální chyba:" result
+    QLabel* Memo2;                  // note on the enlargement
+
+    // ---- Guiding tolerance --------------------------------------------------------------------
+    QGroupBox* GroupBox6;
+    QLabel* Label16;                // "Rozměr zám. čtverce v pointačním okuláru (mm):"
+    QLineEdit* CtverecEdit;         // side q of the reticle square, mm
+    QLabel* Label17;                // "Ohnisková vzdál. pointačního dalekohledu (mm):"
+    QLineEdit* PointEdit;           // focal length Fg of the guide scope, mm
+    QLabel* Label18;                // "Ohnisková vzdál. fotografujícího objektivu (mm):"
+    QLineEdit* FfotEdit5;           // focal length Ff of the photographing lens, mm
+    QLabel* Label7;                 // "Povolený drift hvězdy po filmu (mm):"
+    QLineEdit* draha;               // allowed drift d of a star on the film, mm
+    QLabel* Tolerance;              // "Tolerance:" result
+    QLabel* Potvrzeni;              // the verdict bar, as wide as its text
+    QLabel* Memo3;                  // note on the tolerance
+
+    QToolButton* SpeedButton1;      // the user's calculator
+    QPushButton* BitBtn1;           // "&Zavřít", the close button
+
+    void FormShow();
+    void Edit1Change();
+    void Edit2Change();
+    void CtverecEditChange();
+    bool Edit1KeyPress(char32_t key);
+    void SpeedButton1Click();
     void BitBtn1Click();
     void FormClose();
+
+private:
+    void CreateMagnificationGroup();
+    void CreateErrorGroup();
+    void CreateToleranceGroup();
+    void ConnectHandlers();
+    void ShowVerdict(const QColor& background, const QString& text);
 };
 
 extern TForm11* Form11;
+
+namespace dialogs {
+
+// A group whose caption is coloured by ColourGroupCaptions once its controls stand.
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, int w, int h);
+// Gives the window's groups their green, bold captions. Called when every control stands: a
+// caption style set earlier keeps the controls created after it from taking the window's font.
+void ColourGroupCaptions(QWidget* window);
+// The dialogs' 8-point text set narrower, for windows whose client area holds long captions.
+void UseNarrowDialogFont(QWidget* window);
+// A borderless note of fixed lines, centred, in narrower text; wrapped where a line is still
+// wider than the note.
+QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h);
+// A caption broken into lines of the given width, standing beside its input's row.
+QLabel* MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h);
+
+} // namespace dialogs
 
 } // namespace morvane

@@ -1,18 +1,251 @@
 #include "dialogs/ImageSizeDialog.h"
 
 #include "app/ToolWindows.h"
+#include "catalogue/Catalogue.h"
+#include "dialogs/ExposureDialog.h"
+#include "dialogs/GuidingDialog.h"
+#include "optics/Optics.h"
+#include "platform/KeyFilter.h"
+#include "settings/CalculatorLauncher.h"
+#include "platform/Messages.h"
 
 namespace morvane {
 
 TForm13* Form13 = nullptr;
 
+namespace {
+
+// Columns of the groups: captions, edits, lists (and the image-size results under the lists).
+constexpr int kGroupX = 4, kGroupW = 476;
+constexpr int lx = 8, ex = 266, ew = 56, listX = 328, listW = kGroupW - 8 - listX;
+
+constexpr std::string_view kSizes = "data\\Rozmery.dat";
+constexpr std::string_view kTelescopes = "data\\Dalekohledy.dat";
+
+const QString kOwnValueHint = QStringLiteral("Zde můžete zadat vlastní hodnotu");
+const QString kValueHint = QStringLiteral("Zadejte hodnotu");
+const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 90°");
+
+// An image size as its label shows it: a size that prints as 0 leaves the bare caption.
+QString SizeText(double size)
+{
+    const QString text = QStringLiteral("Rozměr: ") + dialogs::NumberText(size) + QStringLiteral(" mm");
+    return text == QStringLiteral("Rozměr: 0 mm") ? QStringLiteral("Rozměr:") : text;
+}
+
+} // namespace
+
 TForm13::TForm13(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Rozměry obrazů na negativu"));
+    dialogs::UseDialogFont(this);
     SetClientSize(484, 337);
+    // Created in keyboard order.
+    CreatePrimeFocusGroup();
+    CreateAfocalGroup();
+    CreateStarTrailGroup();
     BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
     BitBtn1->setGeometry(399, 304, 75, 25);
     InstallToolWindowHabits(this, BitBtn1, &TForm13::BitBtn1Click, &TForm13::FormClose);
+    dialogs::ColourGroupCaptions(this);
+    ConnectHandlers();
+}
+
+void TForm13::CreatePrimeFocusGroup()
+{
+    using namespace dialogs;
+    GroupBox4 = MakeGroupBox(Client(),
+                             QStringLiteral(" Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "),
+                             kGroupX, 0, kGroupW, 68);
+    QWidget* g = GroupBox4;
+    Label9 = MakeCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
+    RozmerEdit = MakeEdit(g, Label9, ex, 0, ew);
+    RozmerEdit->setToolTip(kOwnValueHint);
+    Objekt = MakeList(g, listX, 0, listW, true);
+    Objekt->setToolTip(QStringLiteral("Vyber objekt"));
+    Label12 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
+    FfotEdit3 = MakeEdit(g, Label12, ex, 1, ew);
+    FfotEdit3->setToolTip(kValueHint);
+    rozmer = MakeResult(g, QStringLiteral("Rozměr:"), listX, RowY(1) + kLabelDrop, listW);
+}
+
+void TForm13::CreateAfocalGroup()
+{
+    using namespace dialogs;
+    GroupBox1 = MakeGroupBox(Client(), QStringLiteral(" Rozměr obrazu na negativu pořízeném afokálně "), kGroupX, 72,
+                             kGroupW, 112);
+    QWidget* g = GroupBox1;
+    Label7 = MakeCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
+    Edit2 = MakeEdit(g, Label7, ex, 0, ew);
+    Edit2->setToolTip(kOwnValueHint);
+    ComboBox1 = MakeList(g, listX, 0, listW, true);
+    ComboBox1->setToolTip(QStringLiteral("Vyber objekt"));
+    Label13 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. dalekohledu (mm):"), lx, 1);
+    fdaledit = MakeEdit(g, Label13, ex, 1, ew);
+    // The telescopes keep the order of their file.
+    Dalekohled = MakeList(g, listX, 1, listW, false);
+    Dalekohled->setToolTip(QStringLiteral("Vyber dalekohled"));
+    Label8 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 2);
+    ffotedit = MakeEdit(g, Label8, ex, 2, ew);
+    ffotedit->setToolTip(kValueHint);
+    Label11 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 3);
+    fokedit = MakeEdit(g, Label11, ex, 3, ew);
+    rozmer1 = MakeResult(g, QStringLiteral("Rozměr:"), listX, RowY(3) + kLabelDrop, listW);
+}
+
+void TForm13::CreateStarTrailGroup()
+{
+    using namespace dialogs;
+    GroupBox3 = MakeGroupBox(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188,
+                             kGroupW, 108);
+    QWidget* g = GroupBox3;
+    Label1 = MakeCaption(g, QStringLiteral("Deklinace:"), lx, 0);
+    D1 = MakeEdit(g, Label1, 70, 0, 34);
+    D1->setMaxLength(3);
+    Label2 = MakeCaption(g, QStringLiteral("°"), 106, 0);
+    D2 = MakeEdit(g, nullptr, 116, 0, 28);
+    D2->setMaxLength(2);
+    Label3 = MakeCaption(g, QStringLiteral("'"), 146, 0);
+    D3 = MakeEdit(g, nullptr, 154, 0, 28);
+    D3->setMaxLength(2);
+    Label4 = MakeCaption(g, QStringLiteral("''"), 184, 0);
+    for (QLineEdit* edit : {D1, D2, D3})
+        edit->setToolTip(kDeclinationHint);
+    Label6 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 1);
+    FfotEdit2 = MakeEdit(g, Label6, ex, 1, ew);
+    FfotEdit2->setToolTip(kValueHint);
+    Label5 = MakeCaption(g, QStringLiteral("Čas expozice (s):"), lx, 2);
+    CasEdit = MakeEdit(g, Label5, ex, 2, ew);
+    CasEdit->setToolTip(kValueHint);
+    Draha = MakeResult(g, QStringLiteral("Délka dráhy:"), lx, RowY(3) + 2, listX - lx);
+    SpeedButton1 = MakeCalculatorButton(g, kGroupW - 8 - 25, RowY(3) - 4);
+    SpeedButton1->setAutoRaise(true);
+}
+
+void TForm13::ConnectHandlers()
+{
+    using platform::OnChange;
+    using platform::OnKeyPress;
+    using platform::OnUserChoice;
+    onShow = [this] { FormShow(); };
+    for (QLineEdit* edit : {RozmerEdit, FfotEdit3})
+        OnChange(edit, this, &TForm13::RozmerEditChange);
+    for (QLineEdit* edit : {Edit2, fdaledit, ffotedit, fokedit})
+        OnChange(edit, this, &TForm13::Edit2Change);
+    for (QLineEdit* edit : {D1, D2, D3, FfotEdit2, CasEdit})
+        OnChange(edit, this, &TForm13::D1Change);
+    OnUserChoice(Objekt, this, &TForm13::ObjektChange);
+    OnUserChoice(ComboBox1, this, &TForm13::ComboBox1Change);
+    OnUserChoice(Dalekohled, this, &TForm13::DalekohledChange);
+    OnKeyPress(D1, this, &TForm13::D1KeyPress);
+    for (QLineEdit* edit : {D2, D3})
+        OnKeyPress(edit, this, &TForm13::D2KeyPress);
+    for (QLineEdit* edit : {RozmerEdit, FfotEdit3, Edit2, fdaledit, ffotedit, fokedit, FfotEdit2, CasEdit})
+        OnKeyPress(edit, this, &TForm13::RozmerEditKeyPress);
+    platform::OnClick(SpeedButton1, this, &TForm13::SpeedButton1Click);
+}
+
+// A catalogue that cannot be read ends the show with the error box, before any look-up; the
+// star-trail group is not recomputed.
+void TForm13::FormShow()
+{
+    dialogs::FillLists(kSizes, {Objekt, ComboBox1});
+    dialogs::FillLists(kTelescopes, {Dalekohled});
+    ObjektChange();
+    ComboBox1Change();
+    DalekohledChange();
+}
+
+// ---- Image sizes: the labels are not reset, so a failure keeps the last result -----------------
+
+void TForm13::RozmerEditChange()
+{
+    optics::GuardedAll([&] {
+        const double F = dialogs::FieldValue(FfotEdit3);
+        const double a = dialogs::FieldValue(RozmerEdit);
+        rozmer->setText(SizeText(optics::ImageSizeOnNegative(a, F, 2)));
+    });
+}
+
+void TForm13::Edit2Change()
+{
+    optics::GuardedAll([&] {
+        const double F = dialogs::FieldValue(fdaledit);
+        const double a = dialogs::FieldValue(Edit2);
+        const double fc = dialogs::FieldValue(ffotedit);
+        const double fe = dialogs::FieldValue(fokedit);
+        rozmer1->setText(SizeText(optics::ImageSizeOnNegative(a, F, fc, fe, 2)));
+    });
+}
+
+// ---- Star trail ----------------------------------------------------------------------------------
+
+// No negative guard: a negative focal length or time gives a negative length.
+void TForm13::D1Change()
+{
+    Draha->setText(QStringLiteral("Délka dráhy:"));
+    optics::GuardedAll([&] {
+        const double d = dialogs::FieldValue(D1);
+        const double m = dialogs::FieldValue(D2);
+        const double s = dialogs::FieldValue(D3);
+        const double f = dialogs::FieldValue(FfotEdit2);
+        const double t = dialogs::FieldValue(CasEdit);
+        const optics::Declination declination = optics::ReadDeclination(d, m, s);
+        switch (declination.verdict) {
+        case optics::DeclinationVerdict::Pole:
+            Draha->setText(QStringLiteral("Délka dráhy: 0 mm"));
+            break;
+        case optics::DeclinationVerdict::OutOfRange:
+            platform::ShowMessage(dialogs::OpticsText(optics::kDeclinationRangeMessage));
+            break;
+        case optics::DeclinationVerdict::Usable:
+            Draha->setText(QStringLiteral("Délka dráhy: ") +
+                           dialogs::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
+                           QStringLiteral(" mm"));
+            break;
+        }
+    });
+}
+
+// ---- Catalogue look-ups ----------------------------------------------------------------------------
+
+void TForm13::ObjektChange()
+{
+    dialogs::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, dialogs::Entry::CharByChar);
+}
+
+void TForm13::ComboBox1Change()
+{
+    dialogs::LookUp(ComboBox1, kSizes, catalogue::CatalogueKind::ObjectSizes, {Edit2}, dialogs::Entry::CharByChar);
+}
+
+// Only the focal length, the record's second field.
+void TForm13::DalekohledChange()
+{
+    dialogs::LookUp(Dalekohled, kTelescopes, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
+                    dialogs::Entry::AtOnce);
+}
+
+// ---- Key filters -----------------------------------------------------------------------------------
+
+bool TForm13::D1KeyPress(char32_t key)
+{
+    return optics::SignedKeyFilter(key);
+}
+
+bool TForm13::D2KeyPress(char32_t key)
+{
+    return optics::DigitsKeyFilter(key);
+}
+
+bool TForm13::RozmerEditKeyPress(char32_t key)
+{
+    return optics::NumericKeyFilter(key);
+}
+
+void TForm13::SpeedButton1Click()
+{
+    LaunchCalculator();
 }
 
 void TForm13::BitBtn1Click()
