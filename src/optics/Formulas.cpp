@@ -275,4 +275,38 @@ double RelativeBrightness(double m)
     return Times(Round(Power(base, Ext(9.5L) - m) * 1000), 0.001L);
 }
 
+namespace {
+std::int32_t Whole32(std::int64_t v)
+{
+    if (v < INT32_MIN || v > INT32_MAX)
+        throw InvalidOpError();
+    return static_cast<std::int32_t>(v);
+}
+} // namespace
+
+std::int32_t FieldArcseconds(double degrees)
+{
+    return Whole32(Round(Ext(degrees) * 3600));
+}
+
+std::int32_t ViewSpanAcross(std::int32_t w, double zoom)
+{
+    return Whole32(Round(Ext(w) * zoom));
+}
+
+std::int32_t ViewSpanDown(std::int32_t w, double zoom, int areaWidth, int areaHeight)
+{
+    return Whole32(Round(Ext(w) * zoom * areaHeight / areaWidth));
+}
+
+std::int64_t FramePixels(std::int32_t field, int pixels, std::int32_t view)
+{
+    return Round(Ext(static_cast<std::int64_t>(field) * pixels) / view);
+}
+
+std::int64_t CentredStart(int centre, std::int64_t size)
+{
+    return centre - Round(Ext(size) / 2);
+}
+
 } // namespace optics

@@ -139,4 +139,20 @@ double MinMagnificationDoubleStar(double separation, double magnitudeDifference)
 // round((10^0.4)^(9.5 − m) · 1000) · 0.001.
 double RelativeBrightness(double m);
 
+// ---- Field-of-view viewer: arcseconds on the picture area -------------------------
+// Whole values are 32-bit; one that does not fit is an invalid operation.
+
+// A field in degrees as whole arcseconds: round(deg·3600).
+std::int32_t FieldArcseconds(double degrees);
+// The angle that a picture w arcseconds wide spans across the picture area at a zoom
+// divisor: round(w·zoom); down the area of areaHeight : areaWidth pixels:
+// round(w·zoom·areaHeight / areaWidth), evaluated in that order.
+std::int32_t ViewSpanAcross(std::int32_t w, double zoom);
+std::int32_t ViewSpanDown(std::int32_t w, double zoom, int areaWidth, int areaHeight);
+// The pixels that a field covers on an axis of `pixels` showing `view` arcseconds:
+// round(field·pixels / view), the product whole, the division in floating point.
+std::int64_t FramePixels(std::int32_t field, int pixels, std::int32_t view);
+// The start of a span of `size` pixels centred on `centre`: centre − round(size / 2).
+std::int64_t CentredStart(int centre, std::int64_t size);
+
 } // namespace optics
