@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
+#include "settings/CalculatorLauncher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -521,7 +522,7 @@ bool TForm8::d4KeyPress(char32_t key)
 
 void TForm8::SpeedButton1Click()
 {
-    // LaunchCalculator();
+    LaunchCalculator();
 }
 
 void TForm8::BitBtn1Click()

@@ -4,6 +4,7 @@
 #include "dialogs/ExposureDialog.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
+#include "settings/CalculatorLauncher.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -252,7 +253,7 @@ bool TForm10::ffoteditKeyPress(char32_t key)
 
 void TForm10::SpeedButton1Click()
 {
-    // LaunchCalculator();
+    LaunchCalculator();
 }
 
 void TForm10::BitBtn1Click()

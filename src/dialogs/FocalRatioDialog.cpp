@@ -4,6 +4,7 @@
 #include "dialogs/ExposureDialog.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
+#include "settings/CalculatorLauncher.h"
 
 namespace morvane {
 
@@ -191,7 +192,7 @@ bool TForm9::ddaleditKeyPress(char32_t key)
 
 void TForm9::SpeedButton1Click()
 {
-    // LaunchCalculator();
+    LaunchCalculator();
 }
 
 void TForm9::BitBtn1Click()

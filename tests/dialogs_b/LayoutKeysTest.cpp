@@ -125,6 +125,25 @@ TEST_F(LayoutKeysTest, EveryFieldPassesExactlyTheCharactersOfItsFilter)
     }
 }
 
+// The calculator button of each window starts the program of config.ini; a missing one is said.
+TEST_F(LayoutKeysTest, CalculatorButtonsStartTheCalculatorOfTheSettings)
+{
+    QAbstractButton* buttons[] = {morvane::Form8->SpeedButton1, morvane::Form9->SpeedButton1,
+                                  morvane::Form10->SpeedButton2};
+    system.execResult = platform::kExecFileNotFound;
+    for (QAbstractButton* button : buttons) {
+        SCOPED_TRACE(button->window()->windowTitle().toStdString());
+        messages.Clear();
+        system.execs.clear();
+        EXPECT_EQ(button->toolTip(), U("Spustí kalkulačku"));
+        button->click();
+        EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, U("Zadaný soubor /usr/bin/gnome-calculator neexistuje! Ve složce Nastavení "
+                                             "zadejte správnou cestu."));
+    }
+}
+
 // Pasted text is not filtered.
 TEST_F(LayoutKeysTest, PastedTextGoesInWhole)
 {
