@@ -6,6 +6,8 @@
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
+#include "settings/CalculatorLauncher.h"
+#include "viewer/FieldViewer.h"
 
 #include <QStyle>
 
@@ -220,7 +222,7 @@ bool TForm7::ccd1KeyPress(char32_t key)
 
 void TForm7::Label8Click()
 {
-    // OpenFieldViewer(this, ViewerTab::Ccd, fok->text(), ccd1->text(), ccd2->text());
+    OpenFieldViewer(this, ViewerTab::Ccd, fok->text(), ccd1->text(), ccd2->text());
 }
 
 void TForm7::SpeedButton3Click()
@@ -230,7 +232,7 @@ void TForm7::SpeedButton3Click()
 
 void TForm7::SpeedButton1Click()
 {
-    // LaunchCalculator();
+    LaunchCalculator();
 }
 
 void TForm7::BitBtn1Click()

@@ -7,6 +7,8 @@
 #include "platform/Application.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
+#include "settings/CalculatorLauncher.h"
+#include "viewer/FieldViewer.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -305,7 +307,7 @@ void TForm6::CreateAiryGroup()
     for (const WavelengthEntry& entry : kWavelengths)
         ComboBox2->AddItem(QString::fromUtf8(entry.text));
     ComboBox2->setGeometry(200, 43, 162, kEditHeight + 2);
-    ComboBox2->setToolTip(Label25->text());
+    ComboBox2->setAccessibleName(Label25->text());
 
     constexpr int w = 354;
     Label28 = MakeResult(g, kAiryAngleCaption, 8, 72, w);
@@ -610,12 +612,12 @@ void TForm6::SpeedButton2Click()
 
 void TForm6::Label36Click()
 {
-    // OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
+    OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
 }
 
 void TForm6::SpeedButton1Click()
 {
-    // LaunchCalculator();
+    LaunchCalculator();
 }
 
 void TForm6::BitBtn1Click()

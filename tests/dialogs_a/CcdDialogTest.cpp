@@ -136,4 +136,24 @@ TEST_F(CcdDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
     dialogstest::ExpectNumericKeyFilter({f.ccd1, f.ccd2, f.ccd3, f.ccd4, f.fok, f.cit});
 }
 
+TEST_F(CcdDialogTest, FieldLabelAndButtonOpenTheViewerOnTheCcdTab)
+{
+    morvane::TForm7& f = ShowExample();
+    for (auto open : {&morvane::TForm7::Label8Click, &morvane::TForm7::SpeedButton3Click}) {
+        (f.*open)();
+        dialogstest::ExpectViewerOpenedBy(&f, 1, QStringLiteral("1000"), QStringLiteral("6,4"), QStringLiteral("4,8"));
+    }
+}
+
+TEST_F(CcdDialogTest, CalculatorButtonReportsAMissingProgram)
+{
+    morvane::TForm7& f = Show();
+    system.execResult = platform::kExecFileNotFound;
+    f.SpeedButton1->click();
+    EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Zadaný soubor /usr/bin/gnome-calculator neexistuje! Ve složce "
+                                                     "Nastavení zadejte správnou cestu."));
+}
+
 } // namespace

@@ -91,4 +91,20 @@ inline void ExpectNumericKeyFilter(std::initializer_list<QLineEdit*> edits)
     }
 }
 
+// The viewer is shown on the tab with the caller's three values while the caller is disabled;
+// closing it enables the caller again.
+inline void ExpectViewerOpenedBy(QWidget* caller, int tab, const QString& aa, const QString& bb, const QString& cc)
+{
+    morvane::TForm16& viewer = *morvane::Form16;
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_FALSE(caller->isEnabled());
+    EXPECT_EQ(viewer.TabControl1->currentIndex(), tab);
+    EXPECT_EQ(viewer.aa->text(), aa);
+    EXPECT_EQ(viewer.bb->text(), bb);
+    EXPECT_EQ(viewer.cc->text(), cc);
+    EXPECT_EQ(viewer.rotace->isEnabled(), tab != 0);
+    viewer.BitBtn1->click();
+    EXPECT_TRUE(caller->isEnabled());
+}
+
 } // namespace dialogstest

@@ -257,4 +257,21 @@ TEST_F(TelescopeDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
                                          f.Edit11});
 }
 
+TEST_F(TelescopeDialogTest, FieldButtonAndLabelOpenTheViewerOnTheTelescopeTab)
+{
+    morvane::TForm6& f = Show();
+    for (auto open : {&morvane::TForm6::SpeedButton2Click, &morvane::TForm6::Label36Click}) {
+        (f.*open)();
+        dialogstest::ExpectViewerOpenedBy(&f, 0, QStringLiteral("750"), QStringLiteral("25"), QStringLiteral("50"));
+    }
+}
+
+TEST_F(TelescopeDialogTest, CalculatorButtonStartsTheProgramOfTheSettings)
+{
+    morvane::TForm6& f = Show();
+    f.SpeedButton1->click();
+    EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
+    EXPECT_TRUE(Messages().empty());
+}
+
 } // namespace
