@@ -144,11 +144,14 @@ private:
     std::int64_t x_ = 0, y_ = 0;
 };
 
+std::u16string_view View(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 double LabelValue(const QLabel* label)
 {
-    const QString text = label->text();
-    return optics::ParseNumber(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    return optics::ParseNumber(View(label->text()));
 }
 
 // The decimals an axis multiplier stands for: m = 10^d.
@@ -165,10 +168,7 @@ int SpinDecimals(const QSpinBox* spin)
 {
     int value = 0;
     const QString text = spin->cleanText();
-    optics::Guarded([&] {
-        value = optics::ParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                         static_cast<std::size_t>(text.size())));
-    });
+    optics::Guarded([&] { value = optics::ParseInteger(View(text)); });
     return std::clamp(value, 0, kMaxDecimals);
 }
 
@@ -191,12 +191,32 @@ QLabel* BoldLabel(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
+// A spin edit of an axis's decimals, 0 … 9, with its caption as buddy.
+QSpinBox* DecimalsSpin(QWidget* parent, QLabel* caption, int x, int y)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(0, kMaxDecimals);
+    spin->setGeometry(x, y, 44, 21);
+    caption->setBuddy(spin);
+    return spin;
+}
+
 QLabel* PlainLabel(QWidget* parent, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// The title in its bold 13-pixel font, smaller only as far as a long title needs to show whole.
+void FitTitle(QLabel* title)
+{
+    QFont font = title->font();
+    font.setPixelSize(13);
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title->text()) > title->width() - 2)
+        font.setPixelSize(font.pixelSize() - 1);
+    title->setFont(font);
 }
 
 } // namespace
@@ -326,31 +346,25 @@ TForm12::TForm12(QWidget* parent) : platform::Form(parent)
 
     Label25 = BoldLabel(c, QStringLiteral("Rozsah:"), 8, 370);
     Checkbox1 = new QRadioButton(QStringLiteral("Checkbox1"), c);
-    Checkbox1->setGeometry(80, 367, 200, 20);
+    Checkbox1->setGeometry(64, 367, 230, 20);
     Checkbox2 = new QRadioButton(QStringLiteral("Checkbox2"), c);
-    Checkbox2->setGeometry(80, 388, 200, 20);
+    Checkbox2->setGeometry(64, 388, 230, 20);
     Edit1 = new QLineEdit(QStringLiteral("0"), c);
-    Edit1->setGeometry(292, 367, 64, 21);
+    Edit1->setGeometry(298, 367, 62, 21);
     Label26 = new QLabel(QStringLiteral("-"), c);
     QFont dash = Label26->font();
     dash.setPixelSize(16);
     Label26->setFont(dash);
-    Label26->setGeometry(362, 367, 10, 21);
+    Label26->setGeometry(364, 367, 10, 21);
     Edit2 = new QLineEdit(QStringLiteral("0"), c);
-    Edit2->setGeometry(376, 367, 64, 21);
+    Edit2->setGeometry(378, 367, 62, 21);
     Label25->setBuddy(Edit1);
 
     Label34 = BoldLabel(c, QStringLiteral("Počet desetinných míst:"), 8, 417);
     Label32 = PlainLabel(c, QStringLiteral("Osa X:"), 180, 417);
-    SpinEdit1 = new QSpinBox(c);
-    SpinEdit1->setRange(0, kMaxDecimals);
-    SpinEdit1->setGeometry(222, 414, 44, 21);
-    Label32->setBuddy(SpinEdit1);
+    SpinEdit1 = DecimalsSpin(c, Label32, 222, 414);
     Label33 = PlainLabel(c, QStringLiteral("Osa Y:"), 292, 417);
-    SpinEdit2 = new QSpinBox(c);
-    SpinEdit2->setRange(0, kMaxDecimals);
-    SpinEdit2->setGeometry(334, 414, 44, 21);
-    Label33->setBuddy(SpinEdit2);
+    SpinEdit2 = DecimalsSpin(c, Label33, 334, 414);
 
     Label35 = BoldLabel(c, QStringLiteral("Doplňující parametr:"), 8, 446);
     Label31 = PlainLabel(c, QStringLiteral("Žádný"), 152, 446);
@@ -454,6 +468,7 @@ void TForm12::ComboBox1Change()
         return;
     }
     Label2->setText(ComboBox1->currentText());
+    FitTitle(Label2);
     Edit1->setText(graph->rangeStart);
     Edit2->setText(graph->rangeEnd);
     Checkbox1->setText(QStringLiteral("X: ") + graph->xQuantity);
@@ -464,10 +479,7 @@ void TForm12::ComboBox1Change()
     Label29->setText(graph->xCaption + QStringLiteral(":"));
     Label30->setText(graph->yCaption + QStringLiteral(":"));
 
-    const auto asInteger = [](const QString& text) {
-        return optics::ParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                        static_cast<std::size_t>(text.size())));
-    };
+    const auto asInteger = [](const QString& text) { return optics::ParseInteger(View(text)); };
     SpinEdit1->setValue(std::clamp(asInteger(graph->xDecimals), 0, kMaxDecimals));
     SpinEdit2->setValue(std::clamp(asInteger(graph->yDecimals), 0, kMaxDecimals));
 
@@ -702,18 +714,14 @@ void TForm12::BitBtn2Click()
         return;
     const QImage picture = PanelPicture();
 
+    // The name as it stands when such a file exists, else with ".bmp" appended (also to a
+    // name that ends in ".bmp"); an existing file is replaced only after OK.
     QString target = *name;
-    bool write = true;
-    if (platform::FileExists(target.toStdString())) {
-        write = platform::MessageDlg(kOverwriteText, platform::MsgKind::Confirmation, platform::mbOK | platform::mbCancel) ==
-                platform::ModalResult::OK;
-    } else {
+    if (!platform::FileExists(target.toStdString()))
         target += QStringLiteral(".bmp");
-        if (platform::FileExists(target.toStdString()))
-            write = platform::MessageDlg(kOverwriteText, platform::MsgKind::Confirmation,
-                                         platform::mbOK | platform::mbCancel) == platform::ModalResult::OK;
-    }
-    if (!write)
+    if (platform::FileExists(target.toStdString()) &&
+        platform::MessageDlg(kOverwriteText, platform::MsgKind::Confirmation, platform::mbOK | platform::mbCancel) !=
+            platform::ModalResult::OK)
         return;
 
     QByteArray bytes;
