@@ -5,6 +5,7 @@
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
+#include "viewer/FieldViewer.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -216,7 +217,7 @@ void TForm10::Edit1Change()
 
 void TForm10::Speed1Click()
 {
-    // OpenFieldViewer(this, ViewerTab::Film, ffotedit->text(), ff1->text(), ff2->text());
+    OpenFieldViewer(this, ViewerTab::Film, ffotedit->text(), ff1->text(), ff2->text());
 }
 
 void TForm10::zorpoleClick()
@@ -226,7 +227,7 @@ void TForm10::zorpoleClick()
 
 void TForm10::Speed2Click()
 {
-    // OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
+    OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
 }
 
 void TForm10::Label7Click()
@@ -236,7 +237,7 @@ void TForm10::Label7Click()
 
 void TForm10::Speed3Click()
 {
-    // OpenFieldViewer(this, ViewerTab::Ccd, Edit1->text(), ccd1->text(), ccd2->text());
+    OpenFieldViewer(this, ViewerTab::Ccd, Edit1->text(), ccd1->text(), ccd2->text());
 }
 
 void TForm10::Label8Click()

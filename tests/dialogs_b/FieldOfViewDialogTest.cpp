@@ -2,6 +2,10 @@
 // the catalogue lists and the four look-ups with their ways of filling the edits.
 #include "Fixture.h"
 
+#include <QTest>
+
+#include <functional>
+
 namespace dialogsb {
 namespace {
 
@@ -149,6 +153,44 @@ TEST_F(FieldOfViewDialogTest, LookUpFailuresLeaveTheirEditsEmpty)
     for (const QLabel* label : {static_cast<QLabel*>(Form10->zorpole), static_cast<QLabel*>(Form10->Label7),
                                 static_cast<QLabel*>(Form10->Label8)})
         EXPECT_EQ(label->text(), kBare);
+}
+
+struct OpenerCase {
+    const char* name;
+    std::function<void()> trigger;
+    int tab;
+    const char* aa;
+    const char* bb;
+    const char* cc;
+};
+
+// Each field's label and button show it in the viewer, which disables this window until it closes.
+TEST_F(FieldOfViewDialogTest, FieldLabelsAndButtonsOpenTheViewer)
+{
+    Form10->Show();
+    Set({{Form10->ffotedit, "50"}, {Form10->Edit1, "500"}});
+    const OpenerCase cases[] = {
+        {"film button", [] { Form10->Speed1->click(); }, 2, "50", "24", "36"},
+        {"film label", [] { QTest::mouseClick(Form10->zorpole, Qt::LeftButton); }, 2, "50", "24", "36"},
+        {"telescope button", [] { Form10->Speed2->click(); }, 0, "1000", "25", "52"},
+        {"telescope label", [] { QTest::mouseClick(Form10->Label7, Qt::LeftButton); }, 0, "1000", "25", "52"},
+        {"chip button", [] { Form10->Speed3->click(); }, 1, "500", "6,9", "4,6"},
+        {"chip label", [] { QTest::mouseClick(Form10->Label8, Qt::LeftButton); }, 1, "500", "6,9", "4,6"},
+    };
+    for (const OpenerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.trigger();
+        morvane::TForm16& viewer = *morvane::Form16;
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_FALSE(Form10->isEnabled());
+        EXPECT_EQ(viewer.TabControl1->currentIndex(), c.tab);
+        EXPECT_EQ(viewer.aa->text(), U(c.aa));
+        EXPECT_EQ(viewer.bb->text(), U(c.bb));
+        EXPECT_EQ(viewer.cc->text(), U(c.cc));
+        EXPECT_EQ(viewer.rotace->isEnabled(), c.tab != 0);
+        viewer.BitBtn1->click();
+        EXPECT_TRUE(Form10->isEnabled());
+    }
 }
 
 } // namespace
