@@ -5,7 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#include <vector>
+
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,9 +41,7 @@ QString Python()
     return system.isEmpty() ? QStringLiteral("python3") : system;
 }
 
-} // namespace
-
-int FreePort()
+int EphemeralPort()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = Loopback(0);
@@ -53,6 +54,52 @@ int FreePort()
     }
     ::close(s);
     return ntohs(address.sin_port);
+}
+
+// The tests run as parallel processes; a port handed out is claimed with a lock file until
+// this process ends, so that two servers never race for one port.
+std::string LockFile(int port)
+{
+    return "/tmp/morvane-test-port-" + std::to_string(port) + ".lock";
+}
+
+struct PortClaims {
+    std::vector<int> ports;
+    ~PortClaims()
+    {
+        for (int port : ports)
+            ::unlink(LockFile(port).c_str());
+    }
+};
+
+PortClaims& Claims()
+{
+    static PortClaims claims;
+    return claims;
+}
+
+bool Claim(int port)
+{
+    const int fd = ::open(LockFile(port).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    Claims().ports.push_back(port);
+    return true;
+}
+
+} // namespace
+
+int FreePort()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = EphemeralPort();
+        if (port == 0)
+            return 0;
+        if (Claim(port))
+            return port;
+    }
+    return 0;
 }
 
 FileServer::FileServer(const std::string& folder, const QString& script) : port_(FreePort())
@@ -70,7 +117,8 @@ FileServer::FileServer(const std::string& folder, const QString& script) : port_
         return;
     for (int i = 0; i < 500 && process_.state() == QProcess::Running; ++i) {
         if (Accepts(port_)) {
-            ready_ = true;
+            // A server that could not bind has ended; only our own running one counts.
+            ready_ = !process_.waitForFinished(100) && process_.state() == QProcess::Running;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
