@@ -2,8 +2,7 @@
 // The guiding parameters window: the smallest magnification of the guide scope, the largest
 // guiding error that a focal length and a print enlargement allow, and the guiding tolerance
 // in multiples of the guiding eyepiece's reticle square with its verdict.
-//
-// Below the window: the narrow text and the notes that the guiding and brightness windows share.
+#include "dialogs/DialogControls.h"
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
@@ -74,22 +73,5 @@ private:
 };
 
 extern TForm11* Form11;
-
-namespace dialogs {
-
-// A group whose caption is coloured by ColourGroupCaptions once its controls stand.
-QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, int w, int h);
-// Gives the window's groups their green, bold captions. Called when every control stands: a
-// caption style set earlier keeps the controls created after it from taking the window's font.
-void ColourGroupCaptions(QWidget* window);
-// The dialogs' 8-point text set narrower, for windows whose client area holds long captions.
-void UseNarrowDialogFont(QWidget* window);
-// A borderless note of fixed lines, centred, in narrower text; wrapped where a line is still
-// wider than the note.
-QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h);
-// A caption broken into lines of the given width, standing beside its input's row.
-QLabel* MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h);
-
-} // namespace dialogs
 
 } // namespace morvane
