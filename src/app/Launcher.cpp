@@ -68,16 +68,16 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
         {&BitBtn1, "&Konec", QStyle::SP_DialogCancelButton, &TForm4::BitBtn1Click},
     };
     int width = kButtonWidth;
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(StandardIcon(spec.picture), QString::fromUtf8(spec.caption), Client());
+    for (const ButtonSpec& entry : buttons) {
+        auto* button = new QPushButton(StandardIcon(entry.picture), QString::fromUtf8(entry.caption), Client());
         button->setAutoDefault(false);
-        platform::OnClick(button, this, spec.handler);
-        *spec.member = button;
+        platform::OnClick(button, this, entry.handler);
+        *entry.member = button;
         width = std::max(width, button->sizeHint().width());
     }
     int index = 0;
-    for (const ButtonSpec& spec : buttons) {
-        (*spec.member)->setGeometry(kColumnLeft + (index / 5) * (width + kColumnGap), kRowTop + (index % 5) * kRowStep,
+    for (const ButtonSpec& entry : buttons) {
+        (*entry.member)->setGeometry(kColumnLeft + (index / 5) * (width + kColumnGap), kRowTop + (index % 5) * kRowStep,
                                     width, kButtonHeight);
         ++index;
     }

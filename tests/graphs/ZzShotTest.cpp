@@ -1,4 +1,4 @@
-// Pictures of the window for a look by eye; only when H15_SHOT names a folder.
+// Pictures of the window for a look by eye; only when MORVANE_GRAPHS_SCREENSHOT names a folder.
 #include "GraphsFixture.h"
 
 #include <QPixmap>
@@ -9,7 +9,7 @@ using graphstest::GraphsTest;
 
 TEST_F(GraphsTest, ShotForALook)
 {
-    const QByteArray target = qgetenv("H15_SHOT");
+    const QByteArray target = qgetenv("MORVANE_GRAPHS_SCREENSHOT");
     if (target.isEmpty())
         GTEST_SKIP();
     Open();
