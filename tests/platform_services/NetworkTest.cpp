@@ -50,7 +50,7 @@ std::string BinaryContent()
 {
     std::string bytes;
     for (int i = 0; i < 300000; ++i)
-        bytes += static_cast<char>((i * 7919) % 256);
+        bytes += static_cast<char>((static_cast<unsigned long>(i) * 7919u) % 256u);
     return bytes;
 }
 
