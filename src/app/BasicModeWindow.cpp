@@ -5,6 +5,7 @@
 #include "app/ToolWindows.h"
 #include "app/UpdateCheck.h"
 #include "catalogue/Catalogue.h"
+#include "dialogs/DialogControls.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
 #include "platform/KeyFilter.h"
@@ -160,25 +161,6 @@ void SetTextColor(QLabel* label, const QColor& color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
-}
-
-// An input field's text as a number (optics::ParseNumber); raises a conversion error.
-double Parse(const QLineEdit* edit)
-{
-    const QString text = edit->text();
-    return optics::ParseNumber(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                   static_cast<std::size_t>(text.size())));
-}
-
-// A number in the general format, as a caption's text.
-QString Num(double value)
-{
-    return QString::fromStdString(optics::FormatNumber(value));
-}
-
-QString Angle(double degrees)
-{
-    return QString::fromStdString(optics::FormatAngleDms(degrees));
 }
 
 // Empties the field, then appends the value's characters one by one; every character runs
@@ -945,35 +927,35 @@ void TForm1::DdalEditChange()
     // Each block stops at its first failure; what it wrote before stays.
     double D = 0, F = 0, f = 0;
     optics::GuardedAll([&] {
-        D = Parse(DdalEdit);
-        F = Parse(FdalEdit);
-        Svetelnost->setText(QStringLiteral("Světelnost: ") + Num(optics::FocalRatio(F, D, 3)));
-        f = Parse(FokEdit);
+        D = dialogs::FieldValue(DdalEdit);
+        F = dialogs::FieldValue(FdalEdit);
+        Svetelnost->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(optics::FocalRatio(F, D, 3)));
+        f = dialogs::FieldValue(FokEdit);
         const double M = optics::Magnification(F, f);
-        Zvetseni->setText(QStringLiteral("Zvětšení: ") + Num(M) + QStringLiteral("x"));
+        Zvetseni->setText(QStringLiteral("Zvětšení: ") + dialogs::NumberText(M) + QStringLiteral("x"));
         const double mt = optics::LimitingMagnitude(D, k2);
-        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + Num(optics::PracticalLimitingMagnitude(mt)) +
+        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + dialogs::NumberText(optics::PracticalLimitingMagnitude(mt)) +
                       QStringLiteral(" m"));
-        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + Num(mt) + QStringLiteral(" m"));
+        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + dialogs::NumberText(mt) + QStringLiteral(" m"));
         if (optics::ExceedsMaxUsefulMagnification(D, k1, M))
             Zvetseni->setText(Zvetseni->text() + QStringLiteral(" - větší než max. použitelné zv.!"));
     });
     optics::GuardedAll([&] {
-        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + Num(optics::DawesLimit(D)) +
+        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + dialogs::NumberText(optics::DawesLimit(D)) +
                      QStringLiteral("''"));
-        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + Num(optics::MaxUsefulMagnification(D, k1)) +
+        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + dialogs::NumberText(optics::MaxUsefulMagnification(D, k1)) +
                         QStringLiteral("x"));
-        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + Num(optics::MinUsefulMagnification(D)) +
+        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + dialogs::NumberText(optics::MinUsefulMagnification(D)) +
                         QStringLiteral("x"));
-        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + Num(optics::LunarDetail(D)) +
+        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + dialogs::NumberText(optics::LunarDetail(D)) +
                        QStringLiteral(" km"));
     });
     optics::GuardedAll([&] {
-        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + Num(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
-        f = Parse(FokEdit);
-        F = Parse(FdalEdit);
-        const double u = Parse(UhelEdit);
-        ZP->setText(QStringLiteral("Velikost zorného pole: ") + Angle(optics::TelescopeFieldOfView(f, u, F)));
+        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + dialogs::NumberText(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
+        f = dialogs::FieldValue(FokEdit);
+        F = dialogs::FieldValue(FdalEdit);
+        const double u = dialogs::FieldValue(UhelEdit);
+        ZP->setText(QStringLiteral("Velikost zorného pole: ") + dialogs::AngleText(optics::TelescopeFieldOfView(f, u, F)));
     });
 
     // The eyepiece goes on to the afocal tabs of the exposure and image-size groups.
@@ -994,7 +976,7 @@ void TForm1::DdalEditChange()
 
     // A negative value anywhere leaves only the zero texts; a field that does not parse ends the check.
     optics::GuardedAll([&] {
-        const double d = Parse(DdalEdit), fl = Parse(FdalEdit), fe = Parse(FokEdit), u = Parse(UhelEdit);
+        const double d = dialogs::FieldValue(DdalEdit), fl = dialogs::FieldValue(FdalEdit), fe = dialogs::FieldValue(FokEdit), u = dialogs::FieldValue(UhelEdit);
         if (d < 0 || fl < 0 || fe < 0 || u < 0)
             zeroTexts();
     });
@@ -1037,7 +1019,7 @@ bool AnyNegative(std::initializer_list<const QLineEdit*> fields)
 {
     bool negative = false;
     for (const QLineEdit* field : fields)
-        negative = Parse(field) < 0 || negative;
+        negative = dialogs::FieldValue(field) < 0 || negative;
     return negative;
 }
 
@@ -1080,7 +1062,7 @@ void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
 // An image size with its unit; a zero size leaves the bare caption.
 void ShowImageSize(QLabel* label, double size)
 {
-    label->setText(QStringLiteral("Rozměr: ") + Num(size) + QStringLiteral(" mm"));
+    label->setText(QStringLiteral("Rozměr: ") + dialogs::NumberText(size) + QStringLiteral(" mm"));
     if (label->text() == QStringLiteral("Rozměr: 0 mm"))
         label->setText(QStringLiteral("Rozměr:"));
 }
@@ -1134,9 +1116,9 @@ void TForm1::ExposureCameraLens()
 {
     ShowBareExposure(Exp, Dopor);
     optics::Guarded([&] {
-        const double N = Parse(ClonaEdit);
-        const double J = Parse(JasEdit);
-        const double asa = Parse(ASAEdit);
+        const double N = dialogs::FieldValue(ClonaEdit);
+        const double J = dialogs::FieldValue(JasEdit);
+        const double asa = dialogs::FieldValue(ASAEdit);
         ShowExposure(Exp, Dopor, optics::ExposureTime(N, asa, J));
     });
 }
@@ -1145,10 +1127,10 @@ void TForm1::ExposureTelescope()
 {
     ShowBareExposure(Exp, Dopor);
     optics::Guarded([&] {
-        const double D = Parse(DdalEdit);
-        const double F = Parse(FdalEdit);
-        const double J = Parse(JasEdit);
-        const double asa = Parse(ASAEdit);
+        const double D = dialogs::FieldValue(DdalEdit);
+        const double F = dialogs::FieldValue(FdalEdit);
+        const double J = dialogs::FieldValue(JasEdit);
+        const double asa = dialogs::FieldValue(ASAEdit);
         ShowExposure(Exp, Dopor, optics::ExposureTime(optics::FocalRatioValue(F, D), asa, J));
     });
 }
@@ -1158,14 +1140,14 @@ void TForm1::ExposureAfocal()
     ShowBareExposure(Exp, Dopor);
     Svet->setText(QStringLiteral("Světelnost:"));
     optics::Guarded([&] {
-        const double D = Parse(DdalEdit);
-        const double F = Parse(FdalEdit);
-        const double J = Parse(JasEdit);
-        const double asa = Parse(ASAEdit);
-        const double fc = Parse(FfotEdit);
-        const double fe = Parse(FokEdit2);
+        const double D = dialogs::FieldValue(DdalEdit);
+        const double F = dialogs::FieldValue(FdalEdit);
+        const double J = dialogs::FieldValue(JasEdit);
+        const double asa = dialogs::FieldValue(ASAEdit);
+        const double fc = dialogs::FieldValue(FfotEdit);
+        const double fe = dialogs::FieldValue(FokEdit2);
         ShowExposure(Exp, Dopor, optics::ExposureTime(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J));
-        Svet->setText(QStringLiteral("Světelnost: ") + Num(optics::AfocalFocalRatio(F, D, fe, fc)));
+        Svet->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
     });
 }
 
@@ -1203,8 +1185,8 @@ void TForm1::RozmerEditChange()
 void TForm1::ImageSizeCameraLens()
 {
     optics::GuardedAll([&] {
-        const double f = Parse(FfotEdit3);
-        const double a = Parse(RozmerEdit);
+        const double f = dialogs::FieldValue(FfotEdit3);
+        const double a = dialogs::FieldValue(RozmerEdit);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, f, 3));
     });
 }
@@ -1212,8 +1194,8 @@ void TForm1::ImageSizeCameraLens()
 void TForm1::ImageSizeTelescope()
 {
     optics::GuardedAll([&] {
-        const double F = Parse(FdalEdit);
-        const double a = Parse(RozmerEdit);
+        const double F = dialogs::FieldValue(FdalEdit);
+        const double a = dialogs::FieldValue(RozmerEdit);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, 3));
     });
 }
@@ -1221,10 +1203,10 @@ void TForm1::ImageSizeTelescope()
 void TForm1::ImageSizeAfocal()
 {
     optics::GuardedAll([&] {
-        const double F = Parse(FdalEdit);
-        const double a = Parse(RozmerEdit);
-        const double fc = Parse(FfotEdit3);
-        const double fe = Parse(ffokedit3);
+        const double F = dialogs::FieldValue(FdalEdit);
+        const double a = dialogs::FieldValue(RozmerEdit);
+        const double fc = dialogs::FieldValue(FfotEdit3);
+        const double fe = dialogs::FieldValue(ffokedit3);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, fc, fe, 3));
     });
 }
@@ -1242,9 +1224,9 @@ namespace {
 // "Zorné pole: " and the two sides' angles, the second appended to what the label then holds.
 void ShowTwoSidedField(QLabel* label, double sideX, double sideY, double f)
 {
-    label->setText(QStringLiteral("Zorné pole: ") + Angle(optics::LensFieldOfView(sideX, f)) +
+    label->setText(QStringLiteral("Zorné pole: ") + dialogs::AngleText(optics::LensFieldOfView(sideX, f)) +
                    OpticsText(optics::kAngleJoin));
-    label->setText(label->text() + Angle(optics::LensFieldOfView(sideY, f)));
+    label->setText(label->text() + dialogs::AngleText(optics::LensFieldOfView(sideY, f)));
 }
 
 } // namespace
@@ -1253,9 +1235,9 @@ void TForm1::FF1Change()
 {
     optics::GuardedAll([&] {
         ZorPole->setText(QStringLiteral("Zorné pole:"));
-        const double s1 = Parse(FF1);
-        const double s2 = Parse(FF2);
-        const double f = Parse(FfotEdit4);
+        const double s1 = dialogs::FieldValue(FF1);
+        const double s2 = dialogs::FieldValue(FF2);
+        const double f = dialogs::FieldValue(FfotEdit4);
         ShowTwoSidedField(ZorPole, s1, s2, f);
     });
     optics::GuardedAll([&] {
@@ -1279,14 +1261,14 @@ void TForm1::BitBtn6Click()
 void TForm1::CCD1Change()
 {
     const bool computed = optics::Guarded([&] {
-        const double sx = Parse(CCD1);
-        const double sy = Parse(CCD2);
-        const double nx = Parse(CCD3);
-        const double ny = Parse(CCD4);
-        const double f = Parse(FobjEdit);
+        const double sx = dialogs::FieldValue(CCD1);
+        const double sy = dialogs::FieldValue(CCD2);
+        const double nx = dialogs::FieldValue(CCD3);
+        const double ny = dialogs::FieldValue(CCD4);
+        const double f = dialogs::FieldValue(FobjEdit);
         const double px = optics::ArcsecPerPixel(sx, nx, f);
         const double py = optics::ArcsecPerPixel(sy, ny, f);
-        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + Num(px) + QStringLiteral("'' x ") + Num(py) +
+        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + dialogs::NumberText(px) + QStringLiteral("'' x ") + dialogs::NumberText(py) +
                              QStringLiteral("''"));
         ShowTwoSidedField(ZorPole2, sx, sy, f);
     });
@@ -1323,11 +1305,11 @@ void ShowVerdict(QLabel* label, const QColor& background, const QString& text)
 void TForm1::CtverecEditChange()
 {
     const bool computed = optics::Guarded([&] {
-        const double q = Parse(CtverecEdit);
-        const double Fg = Parse(PointEdit);
-        const double Ff = Parse(FfotEdit5);
+        const double q = dialogs::FieldValue(CtverecEdit);
+        const double Fg = dialogs::FieldValue(PointEdit);
+        const double Ff = dialogs::FieldValue(FfotEdit5);
         const double tol = optics::GuidingTolerance(q, Fg, Ff);
-        Tolerance->setText(QStringLiteral("Tolerance: ") + Num(tol));
+        Tolerance->setText(QStringLiteral("Tolerance: ") + dialogs::NumberText(tol));
         if (tol > 1)
             ShowVerdict(Potvrzeni, QColor(0, 255, 0), QString(29, u' ') + QStringLiteral("Vše OK") + QString(30, u' '));
         else
@@ -1375,14 +1357,14 @@ void TForm1::D1Change()
 {
     Draha->setText(QStringLiteral("Délka dráhy:"));
     optics::GuardedAll([&] {
-        const double d = Parse(D1);
-        const double m = Parse(D2);
-        const double s = Parse(D3);
-        const double f = Parse(FfotEdit2);
-        const double t = Parse(CasEdit);
+        const double d = dialogs::FieldValue(D1);
+        const double m = dialogs::FieldValue(D2);
+        const double s = dialogs::FieldValue(D3);
+        const double f = dialogs::FieldValue(FfotEdit2);
+        const double t = dialogs::FieldValue(CasEdit);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         ShowForDeclination(declination, Draha, QStringLiteral("Délka dráhy: 0 mm"), [&] {
-            Draha->setText(QStringLiteral("Délka dráhy: ") + Num(optics::StarTrailLength(f, t, declination.cosine)) +
+            Draha->setText(QStringLiteral("Délka dráhy: ") + dialogs::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
                            QStringLiteral(" mm"));
         });
     });
@@ -1406,10 +1388,10 @@ void TForm1::D4Change()
 
     Label31->setText(OpticsText(optics::kExposureCaption));
     optics::GuardedAll([&] {
-        const double d = Parse(D4);
-        const double m = Parse(D5);
-        const double s = Parse(D6);
-        const double focal = Parse(F);
+        const double d = dialogs::FieldValue(D4);
+        const double m = dialogs::FieldValue(D5);
+        const double s = dialogs::FieldValue(D6);
+        const double focal = dialogs::FieldValue(F);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         ShowForDeclination(declination, Label31, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"), [&] {
             Label31->setText(QString::fromStdString(
