@@ -5,7 +5,6 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Network.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFormat.h"
@@ -56,9 +55,7 @@ void StartUpdateCheck()
         return;
     try {
         const common::FileVersion installed = common::GetFileVersionNumbers("Morvane.exe");
-        const std::string url = (platform::UpdateServerBase() + QStringLiteral("/www/morvane/download/version.txt"))
-                                    .toStdString();
-        if (common::DownloadFile(url, kVersionFile)) {
+        if (common::DownloadVersionFile(kVersionFile)) {
             const common::VersionVerdict verdict =
                 common::IsNewerVersion(ReadAvailableVersion(), installed.major, installed.minor);
             if (verdict == common::VersionVerdict::Failed)

@@ -53,10 +53,31 @@ FileVersion GetFileVersionNumbers(const std::string& fileName)
     return version;
 }
 
-bool DownloadFile(const std::string& url, const std::string& localFile)
+namespace {
+
+bool Download(const std::string& url, const std::string& localFile, const platform::DownloadLimits& limits)
 {
     try {
-        return platform::UrlDownloadToFile(url, localFile);
+        return platform::UrlDownloadToFile(url, localFile, limits);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool DownloadFile(const std::string& url, const std::string& localFile)
+{
+    return Download(url, localFile, platform::FileDownloadLimits());
+}
+
+bool DownloadVersionFile(const std::string& localFile)
+{
+    try {
+        const std::string url =
+            (platform::UpdateServerBase() + QStringLiteral("/www/morvane/download/version.txt")).toStdString();
+        const auto timeout = platform::DownloadTimeout();
+        return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
     } catch (...) {
         return false;
     }

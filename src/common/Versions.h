@@ -23,7 +23,15 @@ enum class VersionVerdict { Newer, NotNewer, Failed };
 // its first and third characters are the available major and minor digits.
 VersionVerdict IsNewerVersion(const QString& firstLine, unsigned major, unsigned minor);
 
-// One download of url into localFile, which is created or overwritten. True only on success.
+// One download of url into localFile, which is created or overwritten. True only on success;
+// a body beyond 256 MiB, or a transfer that stalls for the platform's download timeout, fails.
 bool DownloadFile(const std::string& url, const std::string& localFile);
+
+// The version file holds a few short lines: a download of it that brings more fails.
+inline constexpr std::uint64_t kMaxVersionFileBytes = 64 * 1024;
+// Downloads the update server's version file into localFile with DownloadFile's rules, but at
+// most kMaxVersionFileBytes, and the whole download (connection and transfer) within the
+// platform's download timeout.
+bool DownloadVersionFile(const std::string& localFile);
 
 } // namespace common

@@ -5,8 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,8 +48,9 @@ QString AuthorMailAddress()
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 15;
-// A transfer slower than this many bytes a second for this long is given up.
+constexpr std::chrono::milliseconds kDefaultDownloadTimeout{15000};
+// Besides the stall bound: a transfer slower than this many bytes a second for this long is
+// given up.
 constexpr long kLowSpeedBytes = 1;
 constexpr long kLowSpeedSeconds = 60;
 
@@ -68,7 +71,69 @@ std::optional<mode_t> RegularFileMode(const std::string& path)
     return std::nullopt;
 }
 
+// The process's umask, read without changing it (umask() itself would set it, racing with the
+// files other threads create meanwhile).
+mode_t ProcessUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        char* end = nullptr;
+        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+        if (end != line.c_str() + 6)
+            return static_cast<mode_t>(mask & 0777);
+    }
+    return 022;
+}
+
+// The mode that a file gets at path: the file's own when it is there, else a new file's.
+mode_t TargetMode(const std::string& path)
+{
+    if (const auto mode = RegularFileMode(path))
+        return *mode;
+    return static_cast<mode_t>(NewFileMode(path));
+}
+
 } // namespace
+
+std::chrono::milliseconds DownloadTimeout()
+{
+    if (const char* value = std::getenv("MORVANE_DOWNLOAD_TIMEOUT_MS"); value && *value) {
+        char* end = nullptr;
+        errno = 0;
+        const long long milliseconds = std::strtoll(value, &end, 10);
+        if (*end == '\0' && errno == 0 && milliseconds > 0)
+            return std::chrono::milliseconds(milliseconds);
+    }
+    return kDefaultDownloadTimeout;
+}
+
+DownloadLimits FileDownloadLimits()
+{
+    return {kMaxDownloadBytes, DownloadTimeout(), std::chrono::milliseconds{0}};
+}
+
+bool IsProgramFileName(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    constexpr std::string_view suffix = ".exe";
+    if (name.size() <= suffix.size())
+        return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i])
+            return false;
+    return true;
+}
+
+unsigned NewFileMode(std::string_view path)
+{
+    const mode_t full = IsProgramFileName(path) ? 0777 : 0666;
+    return full & ~ProcessUmask();
+}
 
 // What the downloads do under a DownloadCancel's lock.
 struct DownloadCancelAccess {
@@ -173,8 +238,7 @@ public:
 
     bool Commit()
     {
-        if (const auto mode = RegularFileMode(target_))
-            ::fchmod(fd_, *mode);
+        ::fchmod(fd_, TargetMode(target_));
         const bool synced = ::fsync(fd_) == 0;
         const bool closed = ::close(fd_) == 0;
         fd_ = -2;  // closed, still to be removed unless renamed
@@ -195,21 +259,55 @@ private:
     bool committed_ = false;
 };
 
+// One transfer into a part file within its limits.
+struct Transfer {
+    Transfer(PartFile& part, const DownloadLimits& limits)
+        : part(part), limits(limits), lastProgress(std::chrono::steady_clock::now())
+    {
+    }
+    PartFile& part;
+    DownloadLimits limits;
+    std::uint64_t received = 0;
+    curl_off_t lastNow = 0;
+    std::chrono::steady_clock::time_point lastProgress;
+};
+
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user)
 {
+    auto* transfer = static_cast<Transfer*>(user);
     const std::size_t length = size * count;
-    return static_cast<PartFile*>(user)->Write(data, length) ? length : 0;
+    // Also a body without an announced length stops at the limit, before it reaches the disk.
+    if (length > transfer->limits.maxBytes - transfer->received)
+        return 0;
+    transfer->received += length;
+    return transfer->part.Write(data, length) ? length : 0;
 }
 
-// A non-zero answer stops the transfer.
-int TransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// A non-zero answer stops the transfer: a cancel, or no byte for the stall time (curl asks
+// about once a second also while nothing arrives).
+int TransferProgress(void* user, curl_off_t, curl_off_t now, curl_off_t, curl_off_t)
 {
-    return static_cast<PartFile*>(user)->Cancelled() ? 1 : 0;
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->part.Cancelled())
+        return 1;
+    const auto time = std::chrono::steady_clock::now();
+    if (now != transfer->lastNow) {
+        transfer->lastNow = now;
+        transfer->lastProgress = time;
+        return 0;
+    }
+    const auto stall = transfer->limits.stallTime;
+    return stall.count() > 0 && time - transfer->lastProgress >= stall ? 1 : 0;
 }
 
 } // namespace
 
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
+{
+    return UrlDownloadToFile(url, localFile, FileDownloadLimits());
+}
+
+bool UrlDownloadToFile(const std::string& url, const std::string& localFile, const DownloadLimits& limits)
 {
     InitCurl();
     PartFile part(ResolvePath(localFile));
@@ -218,6 +316,7 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
         return false;
+    Transfer transfer(part, limits);
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
@@ -232,16 +331,19 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile)
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.stallTime.count()));
+    if (limits.totalTime.count() > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Morvane/1.4");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &part);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TransferProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &part);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
 
     if (curl_easy_perform(c) != CURLE_OK)
         return false;
@@ -257,8 +359,7 @@ bool MoveIntoPlace(const std::string& downloaded, const std::string& target)
     const std::string from = ResolvePath(downloaded);
     const std::string to = ResolvePath(target);
     return DownloadCancelAccess::Unless(threadCancel, [&] {
-        if (const auto mode = RegularFileMode(to))
-            ::chmod(from.c_str(), *mode);
+        ::chmod(from.c_str(), TargetMode(to));
         return ::rename(from.c_str(), to.c_str()) == 0;
     });
 }

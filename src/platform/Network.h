@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,12 +19,39 @@ QString UpdateServerBase();
 QString ProductWebAddress();
 QString AuthorMailAddress();
 
+// The longest wait of a download on the network: 15 s, or the milliseconds of the environment
+// variable MORVANE_DOWNLOAD_TIMEOUT_MS (a whole number above zero).
+std::chrono::milliseconds DownloadTimeout();
+
+// What one download may bring and how long it may take. A body longer than maxBytes fails the
+// download (a server that announces more fails at once); a transfer that brings no byte for
+// stallTime fails, and so does one that has not ended within totalTime (zero: no bound).
+// Connecting is bounded by the stall time.
+struct DownloadLimits {
+    std::uint64_t maxBytes = 0;
+    std::chrono::milliseconds stallTime{0};
+    std::chrono::milliseconds totalTime{0};
+};
+// The default: at most 256 MiB, more than any file of the program; stalls of DownloadTimeout()
+// fail; no bound on the whole time.
+inline constexpr std::uint64_t kMaxDownloadBytes = std::uint64_t{256} * 1024 * 1024;
+DownloadLimits FileDownloadLimits();
+
 // Downloads url (http or https; redirects are followed, https peers are verified) into the
 // local file, which is created or overwritten. True only for a completed transfer with a
-// success status. The bytes go to a new file beside the target first, which replaces the
-// target only then (an existing target keeps its permissions): a failed download leaves the
-// old file as it was. Safe to call from any thread; blocks until the transfer ends.
+// success status within the limits. The bytes go to a new file beside the target first, which
+// replaces the target only then (an existing target keeps its permissions, a new one gets
+// NewFileMode): a failed download leaves the old file as it was. Safe to call from any
+// thread; blocks until the transfer ends.
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile);
+bool UrlDownloadToFile(const std::string& url, const std::string& localFile, const DownloadLimits& limits);
+
+// Whether a file name is one of the programs that a process start runs: it ends in ".exe",
+// in any case.
+bool IsProgramFileName(std::string_view path);
+// The permissions of a file that a download or a move brings new into a folder: a program's
+// (0777) for a program file name, a plain file's (0666) otherwise, less the process's umask.
+unsigned NewFileMode(std::string_view path);
 
 // Stops downloads at once, for a program that ends in the middle of one. The downloads and
 // moves of a thread answer to the object set for that thread with SetDownloadCancel.
@@ -47,7 +76,7 @@ void SetDownloadCancel(DownloadCancel* cancel);
 
 // Moves a downloaded file onto the file it updates in one step: the old file is replaced, never
 // left missing, and its permissions pass to the new one, so that a program stays executable.
-// A missing target is no error. False when the move fails (both files stay as they were) or the
+// A missing target is no error: the file then gets NewFileMode of the target's name. False when the move fails (both files stay as they were) or the
 // thread's DownloadCancel has been cancelled.
 bool MoveIntoPlace(const std::string& downloaded, const std::string& target);
 

@@ -5,7 +5,6 @@
 
 #include "common/Versions.h"
 #include "platform/Files.h"
-#include "platform/Network.h"
 #include "platform/Widgets.h"
 
 #include <QLabel>
@@ -72,8 +71,7 @@ void TForm2::FormShow()
     ProgressBar1->setValue(25);
 
     QString versionLine;
-    const QString url = platform::UpdateServerBase() + QStringLiteral("/www/morvane/download/version.txt");
-    if (common::DownloadFile(url.toStdString(), kVersionFile)) {
+    if (common::DownloadVersionFile(kVersionFile)) {
         ProgressBar1->setValue(70);
         versionLine = ReadVersionFile();
     } else {

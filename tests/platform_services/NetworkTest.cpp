@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -182,6 +183,142 @@ TEST_F(UrlDownload, CancelledThreadNeitherDownloadsNorMoves)
     EXPECT_EQ(LocalFiles(), (std::vector<std::string>{"aNew.dat", "b.dat"}));
     // Other threads do not answer to it.
     EXPECT_TRUE(UrlDownloadToFile(server->Url("/a.txt"), Local("c.dat")));
+}
+
+// The umask of the process until the end of the scope.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(old_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(UrlDownload, NewFilesGetAProgramsOrAPlainFilesMode)
+{
+    WriteFile(Served("file.txt"), "content");
+    const struct {
+        mode_t umask;
+        const char* name;
+        mode_t expected;
+    } cases[] = {
+        {022, "Morvane.exe", 0755}, {022, "UPDATE.EXE", 0755}, {022, "a.dat", 0644},
+        {022, "index.html", 0644}, {022, "notes.exe.txt", 0644}, {022, "exe", 0644},
+        {077, "update.exe", 0700}, {077, "Okulary.dat", 0600},
+    };
+    for (const auto& c : cases) {
+        ScopedUmask mask(c.umask);
+        EXPECT_TRUE(UrlDownloadToFile(server->Url("/file.txt"), Local(c.name))) << c.name;
+        EXPECT_EQ(ModeOf(Local(c.name)), c.expected) << c.name << " under umask " << std::oct << c.umask;
+        std::filesystem::remove(Local(c.name));
+    }
+}
+
+TEST_F(UrlDownload, MoveOntoAMissingFileGivesTheModeOfItsName)
+{
+    ScopedUmask mask(022);
+    // Staging files left with the wrong mode: the name where they land decides.
+    WriteFile(Local("MorvaneNew.exe"), "new program", 0644);
+    WriteFile(Local("aNew.dat"), "new data", 0755);
+    EXPECT_TRUE(platform::MoveIntoPlace("MorvaneNew.exe", "Morvane.exe"));
+    EXPECT_TRUE(platform::MoveIntoPlace("aNew.dat", "a.dat"));
+    EXPECT_EQ(ModeOf(Local("Morvane.exe")), 0755u);
+    EXPECT_EQ(ModeOf(Local("a.dat")), 0644u);
+    // A file that is there keeps its own, also an unusual one.
+    WriteFile(Local("MorvaneNew.exe"), "newer program", 0644);
+    ::chmod(Local("Morvane.exe").c_str(), 0750);
+    EXPECT_TRUE(platform::MoveIntoPlace("MorvaneNew.exe", "Morvane.exe"));
+    EXPECT_EQ(ModeOf(Local("Morvane.exe")), 0750u);
+    EXPECT_EQ(ReadFile(Local("Morvane.exe")), "newer program");
+}
+
+// What a download may bring: exactly the limit passes, a byte more fails and leaves nothing,
+// whether the server announces the length or not.
+TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
+{
+    constexpr std::uint64_t limit = 100000;
+    const platform::DownloadLimits limits{limit, std::chrono::seconds(15), std::chrono::seconds(0)};
+    for (const std::uint64_t size : {limit, limit + 1}) {
+        testsupport::ProgramFolder served;
+        WriteFile(served.path() + "/body.txt", std::string(size, 'z'));
+        FileServer announcing(served.path());
+        FileServer unannounced(served.path(), testsupport::MisbehavingServer(
+                                                  QStringLiteral("unsized"), QString::number(size)));
+        ASSERT_TRUE(announcing.ready());
+        ASSERT_TRUE(unannounced.ready());
+        for (const FileServer* server : {&announcing, &unannounced}) {
+            testsupport::ProgramFolder local;
+            const std::string target = local.path() + "/body.dat";
+            const bool whole = size <= limit;
+            EXPECT_EQ(UrlDownloadToFile(server->Url("/body.txt"), target, limits), whole) << size;
+            EXPECT_EQ(std::filesystem::exists(target), whole) << size;
+            if (whole) {
+                EXPECT_EQ(std::filesystem::file_size(target), size);
+            }
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), whole ? 1 : 0);
+        }
+    }
+}
+
+template <class F>
+std::chrono::milliseconds TimeOf(F&& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+TEST(UrlDownloadLimits, StalledTrickledAndOversizedTransfersEndSoon)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    ScopedEnv bound("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500");
+    const platform::DownloadLimits versionFile{64 * 1024, milliseconds(1500), milliseconds(1500)};
+    const struct {
+        const char* kind;
+        platform::DownloadLimits limits;
+        milliseconds atMost;
+    } cases[] = {
+        // No byte after the first ones: the stall bound of a program file.
+        {"stall", platform::FileDownloadLimits(), seconds(5)},
+        // A byte every half second never stalls; the whole transfer has its bound.
+        {"trickle", versionFile, seconds(5)},
+        // More announced than any program file: refused at once.
+        {"huge", platform::FileDownloadLimits(), seconds(1)},
+    };
+    for (const auto& c : cases) {
+        testsupport::ProgramFolder folder;
+        FileServer server(folder.path(), testsupport::MisbehavingServer(QString::fromLatin1(c.kind)));
+        ASSERT_TRUE(server.ready()) << c.kind;
+        bool result = true;
+        const milliseconds took = TimeOf([&] { result = UrlDownloadToFile(server.Url("/a.txt"), "a.dat", c.limits); });
+        EXPECT_FALSE(result) << c.kind;
+        EXPECT_LT(took, c.atMost) << c.kind;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/a.dat")) << c.kind;
+    }
+}
+
+TEST(UrlDownloadLimits, TheTimeBoundIsASettingOfTheEnvironment)
+{
+    const struct {
+        const char* value;
+        long long expected;
+    } cases[] = {
+        {nullptr, 15000}, {"1500", 1500}, {"", 15000}, {"0", 15000}, {"-20", 15000}, {"1,5", 15000}, {"abc", 15000},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv env("MORVANE_DOWNLOAD_TIMEOUT_MS", c.value);
+        EXPECT_EQ(platform::DownloadTimeout().count(), c.expected) << (c.value ? c.value : "unset");
+    }
 }
 
 // An https server whose certificate no authority signed: the download must refuse it.

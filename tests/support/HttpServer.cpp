@@ -131,6 +131,17 @@ FileServer::~FileServer()
     process_.waitForFinished(5000);
 }
 
+QString MisbehavingServer(const QString& kind, const QString& arg)
+{
+    const QString path = QStringLiteral(MORVANE_SOURCE_DIR "/tests/support/misbehaving_server.py");
+    QString argv = QStringLiteral("[%1, sys.argv[1], '%2'").arg(QLatin1Char('\'') + path + QLatin1Char('\''), kind);
+    if (!arg.isEmpty())
+        argv += QStringLiteral(", '%1'").arg(arg);
+    argv += QLatin1Char(']');
+    return QStringLiteral("import runpy, sys\nsys.argv = %1\nrunpy.run_path(sys.argv[0], run_name='__main__')\n")
+        .arg(argv);
+}
+
 std::string FileServer::Url(const std::string& path, const char* scheme) const
 {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;

@@ -34,4 +34,10 @@ private:
     bool ready_ = false;
 };
 
+// The script for FileServer of a server that misbehaves (tests/support/misbehaving_server.py):
+// kind "trickle" (one byte every half second, for arg seconds or 40), "stall" (1000 bytes,
+// then a wait of a minute), "huge" (the same, announcing 300 MiB), "unsized" (arg bytes without
+// an announced length).
+QString MisbehavingServer(const QString& kind, const QString& arg = {});
+
 } // namespace testsupport

@@ -147,19 +147,7 @@ TEST_F(DownloadTest, FileThatCannotTakeItsPlaceIsReported)
 }
 
 // A server that sends the first bytes of every file and then keeps the connection waiting.
-const QString kStallingServer = QStringLiteral(
-    "import http.server, sys, time\n"
-    "class Handler(http.server.BaseHTTPRequestHandler):\n"
-    "    def do_GET(self):\n"
-    "        self.send_response(200)\n"
-    "        self.send_header('Content-Length', '1000000')\n"
-    "        self.end_headers()\n"
-    "        self.wfile.write(b'x' * 1000)\n"
-    "        self.wfile.flush()\n"
-    "        time.sleep(60)\n"
-    "    def log_message(self, *args):\n"
-    "        pass\n"
-    "http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])), Handler).serve_forever()\n");
+const QString kStallingServer = testsupport::MisbehavingServer(QStringLiteral("stall"));
 
 TEST_F(DownloadTest, CancelDuringADownload)
 {
@@ -207,6 +195,85 @@ TEST_F(DownloadTest, ClosingTheWindowDuringADownloadStopsIt)
     EXPECT_FALSE(PartFileLeft());
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form4->WorkerRunning(); }, 5000));
     EXPECT_TRUE(FilesIn().empty());
+}
+
+TEST_F(DownloadTest, StalledDownloadFailsAfterTheBoundWhileStornoStaysAtHand)
+{
+    BoundDownloadsTo(1500);
+    StartServer(kStallingServer);
+    folder.WriteBytes("Morvane.exe", "old program");
+    Plan({{QStringLiteral("Morvane.exe"), {}, 1, {}}, {QStringLiteral("a.dat"), {}, 1, {}}});
+    Form4->Show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return PartFileLeft(); }, 10000));
+    messages.Answer({ModalResult::No});
+    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{QStringLiteral("Chcete přerušit aktualizaci?")});
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(Form4->WorkerRunning());
+
+    // The server keeps the connection for a minute; the stall bound ends the download long before.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form4->Button1->text() == QStringLiteral("Dokončit"); }, 8000));
+    EXPECT_EQ(Log(), (QStringList{StartLine(), QString(), QStringLiteral("Chyba při stahování souboru Morvane.exe"),
+                                  QString(), QStringLiteral("Při stahování souborů došlo k chybě!")}));
+    EXPECT_EQ(Form4->Label3->text(), QStringLiteral("Při stahování souborů došlo k chybě!"));
+    EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "old program");
+    EXPECT_FALSE(PartFileLeft());
+    EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});   // a.dat was not tried
+}
+
+TEST_F(DownloadTest, FileLargerThanAnyProgramIsAFailedDownload)
+{
+    StartServer(testsupport::MisbehavingServer(QStringLiteral("huge")));   // announces 300 MiB
+    folder.WriteBytes("data/Okulary.dat", "#name=old$");
+    Plan({{QStringLiteral("Okulary.dat"), QStringLiteral("data\\"), 1, {}}});
+    Form4->Show();
+    // Refused at the announcement, not after the default stall bound of 15 s.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form4->Button1->text() == QStringLiteral("Dokončit"); }, 5000));
+    EXPECT_EQ(Log(), (QStringList{StartLine(), QString(), QStringLiteral("Chyba při stahování souboru Okulary.dat"),
+                                  QString(), QStringLiteral("Při stahování souborů došlo k chybě!")}));
+    EXPECT_EQ(folder.ReadBytes("data/Okulary.dat"), "#name=old$");
+    EXPECT_FALSE(PartFileLeft());
+}
+
+// Where the program folder has no Morvane.exe, the wizard recommends the update; the program it
+// brings must start, and a new data file is a plain file.
+TEST_F(DownloadTest, NewProgramAndDataFilesGetTheModesOfTheirKinds)
+{
+    const mode_t previousMask = ::umask(022);
+    StartServer();
+    ServeVersionFile("1.5\r\n0,1\r\n1\r\nMorvane.exe#;100$Program\r\nNovy.dat#data\\;10$Katalog\r\n;\r\n");
+    Serve("Morvane.txt", "1.5 program");
+    Serve("Novy.txt", "#name=new$");
+    folder.WriteBytes("data/Okulary.dat", "#name=old$");
+    folder.WriteBytes("MorvaneNew.exe", "left from before");   // a staging file of an earlier run, 0644
+
+    Form0->Show();
+    QTest::mouseClick(Form0->Button2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button2->isEnabled(); }, 5000));
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->Label2->text(),
+              QStringLiteral("Vyhodnocení: aktualizace je doporučena (nezjištěna aktuální verze)."));
+    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+    ASSERT_EQ(Form3->CheckListBox1->count(), 2);
+    // Tick the data file too: choose it, then the space bar.
+    QListWidget* list = Form3->CheckListBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_EQ(list->item(1)->checkState(), Qt::Checked);
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    Run();
+    ::umask(previousMask);
+
+    EXPECT_EQ(Log().mid(2, 2), (QStringList{QStringLiteral("Aktualizace souboru Morvane.exe ... OK"),
+                                            QStringLiteral("Aktualizace souboru Novy.dat ... OK")}));
+    EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "1.5 program");
+    EXPECT_EQ(FilesIn(), (std::vector<std::string>{"Morvane.exe", "data"}));
+    struct stat st{};
+    ASSERT_EQ(::stat((folder.path() + "/Morvane.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    ASSERT_EQ(::stat((folder.path() + "/data/Novy.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 TEST_F(DownloadTest, WholeWizardFromWelcomeToFinish)

@@ -24,6 +24,7 @@ void WizardTest::TearDown()
     wizard::DestroyWindows();
     wizard::SetProgramEnd({});
     ::unsetenv("MORVANE_SERVER");
+    ::unsetenv("MORVANE_DOWNLOAD_TIMEOUT_MS");
     server.reset();
 }
 
@@ -43,6 +44,11 @@ void WizardTest::InstallVersionedProgram() const
 {
     fs::copy_file(fs::path(MORVANE_PROGRAM_DIR) / "update.exe", fs::path(folder.path()) / "Morvane.exe",
                   fs::copy_options::overwrite_existing);
+}
+
+void WizardTest::BoundDownloadsTo(int milliseconds) const
+{
+    ::setenv("MORVANE_DOWNLOAD_TIMEOUT_MS", std::to_string(milliseconds).c_str(), 1);
 }
 
 std::vector<std::string> WizardTest::FilesIn(const std::string& relative) const

@@ -28,6 +28,8 @@ protected:
     void ServeVersionFile(const std::string& text) const { Serve("version.txt", text); }
     // A Morvane.exe in the program folder that carries the version record 1.4.0.0.
     void InstallVersionedProgram() const;
+    // Shortens the downloads' bound in time (the wait of a stall, the whole version file).
+    void BoundDownloadsTo(int milliseconds) const;
     // Names of the files in a folder of the program folder, sorted.
     std::vector<std::string> FilesIn(const std::string& folder = ".") const;
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -353,6 +354,61 @@ TEST_F(WizardTest, BackFromStepTwoRunsTheConnectionCheckAgain)
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_TRUE(Form1->Timer1->isActive());
     EXPECT_EQ(Form2->Label2->text(), QStringLiteral("Vyhodnocení:"));
+}
+
+// Step 1 checked the connection; "Další >" leads to step 2, whose show handler downloads.
+void NextFromStepOne()
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button2->isEnabled(); }, 5000));
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+}
+
+void ExpectFailedVersionDownload()
+{
+    EXPECT_EQ(Form2->Label1->text(), QStringLiteral("Chyba při stahování informačního souboru!"));
+    EXPECT_EQ(Form2->Label2->text(), QStringLiteral("Vyhodnocení:"));
+    EXPECT_EQ(Form2->Label6->text(), QStringLiteral("Dostupná verze:"));
+    EXPECT_FALSE(Form2->Button2->isEnabled());
+}
+
+// The version file is a few short lines: 64 KiB pass, a byte more is a failed download.
+TEST_F(WizardTest, VersionFileBeyondItsLimitIsAFailedDownload)
+{
+    StartServer();
+    InstallVersionedProgram();
+    const std::string content = "1.5\r\n2,5\r\n3\r\nMorvane.exe#;1200$Program\r\n;\r\n";
+    Form1->Show();
+    for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}}) {
+        ServeVersionFile(content + std::string(size - content.size(), ' '));
+        NextFromStepOne();
+        if (size == 65536) {
+            EXPECT_EQ(Form2->Label1->text(), QStringLiteral("Informace o souborech byly načteny."));
+            EXPECT_EQ(Form2->Label6->text(), QStringLiteral("Dostupná verze: 1.5"));
+            EXPECT_TRUE(Form2->Button2->isEnabled());
+        } else {
+            ExpectFailedVersionDownload();
+        }
+        EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"}) << size;
+        QTest::mouseClick(Form2->Button3, Qt::LeftButton);   // back to step 1, which checks again
+    }
+}
+
+// A server that sends a byte every half second never stalls; the whole download has its bound.
+TEST_F(WizardTest, TricklingVersionFileEndsAtTheBound)
+{
+    BoundDownloadsTo(1500);
+    StartServer(testsupport::MisbehavingServer(QStringLiteral("trickle")));
+    InstallVersionedProgram();
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button2->isEnabled(); }, 5000));
+    QElapsedTimer clock;
+    clock.start();
+    NextFromStepOne();
+    EXPECT_LT(clock.elapsed(), 6000);   // the server would go on for 40 s
+    ExpectFailedVersionDownload();
+    EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});
+    EXPECT_EQ(served.ReadBytes("requests.log"), "/www/morvane/download/version.txt\n");
 }
 
 // --- Step 3 ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("MORVANE_SERVER");
+        ::unsetenv("MORVANE_DOWNLOAD_TIMEOUT_MS");
         platform::SetHaltHandler(nullptr);
     }
     void Serve(const std::string& versionText)
@@ -179,6 +181,58 @@ TEST_F(UpdateCheckTest, CreatingTheBasicModeWindowRunsTheCheckAndReportsAnUnread
     EXPECT_EQ(messages.shown[0].text, kNewer);
     EXPECT_FALSE(folder.Exists("version.txt"));
     delete form;
+}
+
+// What the check leaves in the current folder besides config.ini and the program.
+std::vector<std::string> LeftOver(const testsupport::ProgramFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "config.ini" && name != "Morvane.exe")
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(UpdateCheckTest, AVersionFileBeyondItsLimitIsAFailedDownload)
+{
+    ASSERT_TRUE(server.ready());
+    folder.Write("config.ini", Config(QStringLiteral("Aktualizace:1")));
+    const std::string content = "2.0\r\n1\r\n1\r\n;\r\n";
+    for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}}) {
+        Serve(content + std::string(size - content.size(), ' '));
+        messages.Clear();
+        messages.Answer({ModalResult::Cancel});
+        delete new morvane::TForm1;   // its creation runs the check
+        const bool asked = !messages.shown.empty() && messages.shown[0].text == kNewer;
+        EXPECT_EQ(asked, size == 65536) << size;
+        EXPECT_EQ(messages.shown.size(), asked ? 1u : 0u) << size;
+        EXPECT_TRUE(LeftOver(folder).empty()) << size;   // no version.txt, no part of it
+        messages.script.clear();
+    }
+    EXPECT_EQ(halts, 0);
+}
+
+TEST_F(UpdateCheckTest, ATricklingServerEndsTheCheckAtTheBound)
+{
+    folder.Write("config.ini", Config(QStringLiteral("Aktualizace:1")));
+    QTemporaryDir trickleFolder;
+    testsupport::FileServer trickle(trickleFolder.path().toStdString(),
+                                    testsupport::MisbehavingServer(QStringLiteral("trickle")));
+    ASSERT_TRUE(trickle.ready());
+    ::setenv("MORVANE_SERVER", trickle.Base().c_str(), 1);
+    ::setenv("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500", 1);
+    const auto start = std::chrono::steady_clock::now();
+    delete new morvane::TForm1;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));   // the server goes on for 40 s
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(LeftOver(folder).empty());
+    EXPECT_EQ(halts, 0);
+    std::ifstream requests(trickleFolder.path().toStdString() + "/requests.log");
+    std::string request;
+    EXPECT_TRUE(std::getline(requests, request));
+    EXPECT_EQ(request, "/www/morvane/download/version.txt");
 }
 
 TEST_F(UpdateCheckTest, TheMenuHandOverAsksThenStartsTheWizardAndClosesTheProgram)
