@@ -146,7 +146,7 @@ void ShowWarning(const QString& text, QWidget* focus)
 // Whether config.ini, a Windows-1250 file, keeps the text as it is.
 bool StorableInSettings(const QString& text)
 {
-    return platform::FromCp1250(platform::ToCp1250(text)) == text;
+    return platform::FitsCp1250(text);
 }
 
 // The mode line that stands for the mode in use: the main window that is visible.
