@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
+#include "platform/System.h"
 #include "settings/CalculatorLauncher.h"
 #include "settings/SettingsFile.h"
 
@@ -429,7 +430,8 @@ void TForm15::BitBtn1Click()
             return;
         }
     }
-    if (!platform::FileExists(Edit1->text().toStdString())) {
+    // A name the calculator button would not find is no path: the same look-up as the start.
+    if (platform::FindProgram(Edit1->text().toStdString()).empty()) {
         ShowWarning(QStringLiteral("Zadaná cesta je neplatná!"), Edit1);
         return;
     }

@@ -1,5 +1,6 @@
 // The calculator program: its start from the dialogs with the start's error texts, the search
-// for the desktop's calculator ("Zjisti"), the file dialog ("Procházet...") and the manual link.
+// for the desktop's calculator ("Zjisti"), the file dialog ("Procházet..."), a saved path that
+// starts, and the manual link.
 #include "Fixture.h"
 
 #include "settings/CalculatorLauncher.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -192,6 +194,41 @@ TEST_F(SettingsWindowTest, BrowseCancelledKeepsThePathAndOpensInItsFolder)
     EXPECT_EQ(driver.openedIn, QString::fromStdString(folder.path() + "/programy"));
     EXPECT_EQ(Form15->Edit1->text(), program);
     EXPECT_EQ(QDir::currentPath(), current);
+}
+
+// ---- A saved path starts --------------------------------------------------------------------------
+
+// A program of the program folder saved by its bare name starts from a dialog's calculator button.
+TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
+{
+    const std::string marker = folder.path() + "/calc.started";
+    folder.WriteBytes("calc.sh", "#!/bin/sh\necho started > '" + marker + ".tmp'\n/bin/mv '" + marker + ".tmp' '" +
+                                     marker + "'\n");
+    std::filesystem::permissions(folder.path() + "/calc.sh", std::filesystem::perms::owner_all);
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
+    StartExtended();
+    OpenSettings();
+    Form15->Edit1->setText(QStringLiteral("calc.sh"));
+    QTest::mouseClick(Form15->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
+    EXPECT_NE(StoredConfig().find("\r\nKalkulacka:calc.sh\r\n"), std::string::npos);
+    ASSERT_FALSE(Form15->isVisible());
+
+    QTest::mouseClick(Form4->BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(Form6->isVisible());
+    messages.Clear();
+    platform::RealSystem real;   // the button starts the program for real
+    platform::SetSystem(&real);
+    QTest::mouseClick(Form6->SpeedButton1, Qt::LeftButton);
+    platform::SetSystem(&system);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    bool started = false;
+    for (int i = 0; i < 500 && !started; ++i) {
+        started = std::filesystem::exists(marker);
+        if (!started)
+            QTest::qWait(20);
+    }
+    EXPECT_TRUE(started);
 }
 
 // ---- The manual link ----------------------------------------------------------------------------------
