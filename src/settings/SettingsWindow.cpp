@@ -176,9 +176,11 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension: the dialog offers the executable files.
+    // Programs of this desktop carry no extension, so every file is offered with the folders.
+    // No permission filter: the dialog's model would hide every entry that has a permission
+    // left out of it (readable, writable), which is all of them.
     OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     OpenDialog1->setSizeGripEnabled(true);
 
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
