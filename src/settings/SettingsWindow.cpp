@@ -185,6 +185,7 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
 
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
+    SetTabOrder();
 
     // Disabling the basic-mode window while this window is open takes the focus from its
     // controls; the control that had it last is kept here for the save.
@@ -297,8 +298,15 @@ void TForm15::CreateButtons()
     BitBtn1->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->resize(std::max(BitBtn1->width(), BitBtn1->sizeHint().width()), kButtonHeight);
     BitBtn1->move(BitBtn2->x() - kGap - BitBtn1->width(), y);
-    // "Storno" is created first for its place, "Uložit" comes before it in the keyboard order.
-    QWidget::setTabOrder(BitBtn1, BitBtn2);
+}
+
+// The keyboard follows the rows as they stand, each preset list after its field.
+void TForm15::SetTabOrder()
+{
+    QWidget* const order[] = {ComboBox1, CheckBox1, Edit1, Button1, Button3, CheckBox2, Edit2, ComboBox2,
+                              Edit3, Edit4, ComboBox3, Button2, BitBtn1, BitBtn2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm15::ConnectHandlers()
