@@ -138,6 +138,18 @@ TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
     ::setenv("PATH", oldPath.c_str(), 1);
 }
 
+// The shipped config.ini names the calculator that the set-up installs: saved as it is.
+TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
+{
+    folder.CopyShipped();
+    const std::string shipped = StoredConfig();
+    StartBasic();
+    OpenSettings();
+    Form15->BitBtn1->click();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
+    EXPECT_EQ(StoredConfig(), shipped);
+}
+
 TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 {
     StartBasic();
