@@ -13,6 +13,7 @@
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsWindow.h"
+#include "viewer/FieldViewer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -987,9 +988,16 @@ void TForm1::BitBtn9Click()
     for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit})
         edit->setText(QStringLiteral("0"));
 }
-// The field-of-view viewer opens with its own window.
-void TForm1::ZPClick() {}
-void TForm1::SpeedButton1Click() {}
+// The telescope's field of view in the viewer: F, f and u on its telescope tab.
+void TForm1::ZPClick()
+{
+    OpenFieldViewer(this, ViewerTab::Telescope, FdalEdit->text(), FokEdit->text(), UhelEdit->text());
+}
+
+void TForm1::SpeedButton1Click()
+{
+    ZPClick();
+}
 
 // --- Exposure group (TabControl1) ---
 
@@ -1246,8 +1254,16 @@ void TForm1::FF1Change()
     });
 }
 
-void TForm1::ZorPoleClick() {}
-void TForm1::SpeedButton2Click() {}
+// The camera lens over a film frame in the viewer: its film tab.
+void TForm1::ZorPoleClick()
+{
+    OpenFieldViewer(this, ViewerTab::Film, FfotEdit4->text(), FF1->text(), FF2->text());
+}
+
+void TForm1::SpeedButton2Click()
+{
+    ZorPoleClick();
+}
 
 void TForm1::BitBtn6Click()
 {
@@ -1278,8 +1294,16 @@ void TForm1::CCD1Change()
     }
 }
 
-void TForm1::ZorPole2Click() {}
-void TForm1::SpeedButton3Click() {}
+// The lens over the CCD chip in the viewer: its CCD tab.
+void TForm1::ZorPole2Click()
+{
+    OpenFieldViewer(this, ViewerTab::Ccd, FobjEdit->text(), CCD1->text(), CCD2->text());
+}
+
+void TForm1::SpeedButton3Click()
+{
+    ZorPole2Click();
+}
 
 void TForm1::BitBtn5Click()
 {
