@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -649,9 +650,15 @@ void TForm1::FormShow()
 {
     LowResolutionPrompt();
     Dalekohled->setFocus();
-    if (ShowCount == 0)
-        Timer1->start();
+    // The first show arms the start-mode timer, which starts running when the show is over
+    // (also when it ends early at a catalogue): the show's own message boxes run event loops
+    // of their own, and the check must not fire inside one of them.
+    const bool arm = ShowCount == 0;
     ++ShowCount;
+    const auto armTimer = qScopeGuard([&] {
+        if (arm)
+            Timer1->start();
+    });
 
     if (!settings::ReadModeLine().ok())
         platform::ShowMessage(settings::SettingsErrorMessage());
