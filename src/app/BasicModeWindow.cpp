@@ -560,7 +560,7 @@ void TForm1::ConnectHandlers()
     onShow = [this] { FormShow(); };
     OnTimer(Timer1, this, &TForm1::Timer1Timer);
     OnTimer(Pamet, this, &TForm1::PametTimer);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         platform::Guarded([&] { FocusMoved(now); });
     });
 
