@@ -189,7 +189,7 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
 
     // Disabling the basic-mode window while this window is open takes the focus from its
     // controls; the control that had it last is kept here for the save.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         if (now && Form1 && now->window() == Form1)
             basicActiveControl_ = now;
     });

@@ -67,6 +67,8 @@ private:
     QWidget* BasicWindowActiveControl() const;
 
     QPointer<QWidget> basicActiveControl_;
+    // Declared last, so that it is destroyed first.
+    platform::Listening listening_;
 };
 
 extern TForm15* Form15;
