@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using testsupport::BasicWindowTest;
@@ -30,6 +31,14 @@ const SpecialCase kCases[] = {
     {"FilmCatalogueLinksToTheZeroDevice", "data/Filmy.dat", Special::LinkToZeroDevice, 4},
     {"BrightnessCatalogueIsHuge", "data/Jasnosti.dat", Special::Oversized, 2},
 };
+
+// The most memory the test program has held so far.
+long PeakMemoryKb()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class SpecialCatalogue : public BasicWindowTest, public ::testing::WithParamInterface<SpecialCase> {
 protected:
@@ -56,7 +65,9 @@ TEST_P(SpecialCatalogue, EndsTheShowWithTheErrorBoxAndTheWindowStaysUsable)
     }
 
     morvane::TForm1& f = Create();
+    const long before = PeakMemoryKb();
     Show();
+    EXPECT_LT(PeakMemoryKb() - before, 256 * 1024) << "the show read far more than a file holds";
     EXPECT_FALSE(guard && guard->Opened() > 0) << "the show waited for a writer of the pipe";
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Error);

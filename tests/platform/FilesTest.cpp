@@ -125,7 +125,8 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
 
 // The reader refuses what is no regular file of a sane size at once, as a read failure with
 // the platform's text: a named pipe without a writer, a link to an endless device, a file
-// larger than any file of the program.
+// larger than any file of the program. A file up to that size is read whole, and so is a
+// table of the kernel, which tells no size.
 TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
 {
     ProgramFolder folder;
@@ -156,11 +157,8 @@ TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
         }
         EXPECT_EQ(platform::ReadFileBytes(c.file), std::nullopt) << c.file;
     }
-}
 
-TEST(Files, AFileUpToTheLimitIsReadWhole)
-{
-    ProgramFolder folder;
+    // A file of the limit's size is read whole.
     std::string bytes(64 << 20, 'x');
     bytes.front() = 'a';
     bytes.back() = 'z';
