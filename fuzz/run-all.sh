@@ -25,7 +25,7 @@ run_one() {
   mkdir -p "$work/$name/corpus"
   cd "$work/$name"
   if nice -n 10 "$build/$target" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=4096 \
-      corpus "$root/$seeds" > log 2>&1; then
+      -artifact_prefix="$work/$name/" "$work/$name/corpus" "$root/$seeds" > log 2>&1; then
     echo "ok" > result
   else
     echo "FAILED" > result
