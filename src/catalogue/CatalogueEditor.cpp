@@ -319,9 +319,7 @@ void TForm3::FormShow()
     const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(kind));
     {
         const QSignalBlocker quiet(Menu);
-        Menu->clear();
-        for (const QString& name : names)
-            Menu->AddItem(name);
+        Menu->SetItems(names);
         if (Menu->count() > 0)
             Menu->setCurrentRow(0);
     }

@@ -4,7 +4,6 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
@@ -51,13 +50,6 @@ QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, int x, int row, int w, con
     return edit;
 }
 
-namespace {
-void ShowEntriesWhole(platform::ComboBox* list)
-{
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
-}
-} // namespace
-
 platform::ComboBox* MakeList(QWidget* parent, int x, int row, int w, bool sorted)
 {
     auto* list = new platform::ComboBox(parent);
@@ -70,10 +62,12 @@ platform::ComboBox* MakeList(QWidget* parent, int x, int row, int w, bool sorted
 platform::ComboBox* MakePresetList(QWidget* parent, int x, int row, int w, std::span<const char* const> items)
 {
     platform::ComboBox* list = MakeList(parent, x, row, w, false);
+    QStringList entries;
     for (const char* item : items)
-        list->AddItem(QString::fromUtf8(item));
+        entries.append(QString::fromUtf8(item));
+    list->SetItems(entries);
     list->SetItemIndex(0);
-    ShowEntriesWhole(list);
+    list->FitDropDownToEntries();
     return list;
 }
 
@@ -153,13 +147,10 @@ void AppendCharByChar(QLineEdit* edit, const QString& value)
 
 void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists)
 {
-    const QStringList names = catalogue::ReadCatalogueNames(file);
+    platform::SetListEntries(lists, catalogue::ReadCatalogueNames(file));
     for (platform::ComboBox* list : lists) {
-        list->clear();
-        for (const QString& name : names)
-            list->AddItem(name);
         list->SetItemIndex(0);
-        ShowEntriesWhole(list);
+        list->FitDropDownToEntries();
     }
 }
 
