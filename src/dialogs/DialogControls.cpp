@@ -2,6 +2,7 @@
 
 #include "optics/Optics.h"
 #include "platform/Application.h"
+#include "platform/Icons.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -101,8 +102,7 @@ platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int 
 QToolButton* MakeCalculatorButton(QWidget* parent, int x, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
-                                     QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
+    button->setIcon(platform::ThemeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
     button->setIconSize(QSize(18, 18));
     button->setGeometry(x, y, 25, 25);
     button->setToolTip(QStringLiteral("Spustí kalkulačku"));

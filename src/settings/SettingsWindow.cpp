@@ -8,6 +8,7 @@
 #include "optics/KeyFilters.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
@@ -291,7 +292,7 @@ void TForm15::CreateButtons()
     BitBtn2 = MakeButton(Client(), QStringLiteral("Storno"), 0, y, 80);
     BitBtn2->move(Right(GroupBox1) - BitBtn2->width(), y);
     BitBtn1 = MakeButton(Client(), QStringLiteral("Uložit"), 0, y, 80);
-    BitBtn1->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn1->setIcon(platform::StandardIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->resize(std::max(BitBtn1->width(), BitBtn1->sizeHint().width()), kButtonHeight);
     BitBtn1->move(BitBtn2->x() - kGap - BitBtn1->width(), y);
     // "Storno" is created first for its place, "Uložit" comes before it in the keyboard order.
