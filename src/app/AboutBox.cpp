@@ -131,7 +131,11 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
 
     Image1 = new QLabel(Client());
     Image1->setGeometry(0, 0, kWidth, kHeight);
-    Image1->setPixmap(QPixmap::fromImage(NightSkyPicture(kWidth, kHeight)));
+    // Drawn when the box is first shown; most sessions never show it.
+    onShow = [this] {
+        if (Image1->pixmap().isNull())
+            Image1->setPixmap(QPixmap::fromImage(NightSkyPicture(kWidth, kHeight)));
+    };
 
     Label3 = new QLabel(QStringLiteral("verze 1.4"), Client());
     SetColour(Label3, QColor(255, 40, 40));

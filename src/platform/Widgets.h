@@ -16,7 +16,9 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace platform {
 
@@ -111,6 +113,37 @@ public:
     void SetItems(const QStringList& entries);
 private:
     bool sorted_ = false;
+};
+
+// A member control that is made when it is first used rather than with its window (a file
+// dialog that most sessions never open). The first access runs the maker, which assigns the
+// control; from then on it is the control itself.
+template <class Control>
+class MadeOnFirstUse {
+public:
+    explicit MadeOnFirstUse(std::function<void()> make) : make_(std::move(make)) {}
+    MadeOnFirstUse(const MadeOnFirstUse&) = delete;
+    MadeOnFirstUse& operator=(const MadeOnFirstUse&) = delete;
+
+    MadeOnFirstUse& operator=(Control* control)
+    {
+        control_ = control;
+        return *this;
+    }
+    Control* get()
+    {
+        if (!control_ && make_)
+            std::exchange(make_, nullptr)();
+        return control_;
+    }
+    Control* operator->() { return get(); }
+    operator Control*() { return get(); }
+    // Whether the control has been made.
+    bool Made() const { return control_ != nullptr; }
+
+private:
+    std::function<void()> make_;
+    Control* control_ = nullptr;
 };
 
 } // namespace platform

@@ -158,7 +158,7 @@ QString CurrentModeLine()
 
 } // namespace
 
-TForm15::TForm15(QWidget* parent) : platform::Form(parent)
+TForm15::TForm15(QWidget* parent) : platform::Form(parent), OpenDialog1([this] { MakeOpenDialog1(); })
 {
     setWindowTitle(QStringLiteral("Nastavení ..."));
     // Laid out for an 8-point text, as the main windows are.
@@ -172,15 +172,6 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
     CreateButtons();
     SetClientSize(Right(GroupBox1) + kMargin, Bottom(BitBtn1) + kMargin);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension: the dialog offers the executable files.
-    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-    OpenDialog1->setSizeGripEnabled(true);
-
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
 
@@ -190,6 +181,19 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
         if (now && Form1 && now->window() == Form1)
             basicActiveControl_ = now;
     });
+}
+
+// The dialog of "Procházet...", made when it is first used.
+void TForm15::MakeOpenDialog1()
+{
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    // Programs of this desktop carry no extension: the dialog offers the executable files.
+    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    OpenDialog1->setSizeGripEnabled(true);
 }
 
 void TForm15::CreateModeControls()
