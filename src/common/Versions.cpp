@@ -73,14 +73,11 @@ bool DownloadFile(const std::string& url, const std::string& localFile)
 
 bool DownloadVersionFile(const std::string& localFile)
 {
-    try {
-        const std::string url =
-            (platform::UpdateServerBase() + QStringLiteral("/www/morvane/download/version.txt")).toStdString();
-        const auto timeout = platform::DownloadTimeout();
-        return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
-    } catch (...) {
-        return false;
-    }
+    const std::string url =
+        (platform::UpdateServerBase() + QLatin1String(kUpdateDownloadFolder) + QStringLiteral("/version.txt"))
+            .toStdString();
+    const auto timeout = platform::DownloadTimeout();
+    return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
 }
 
 } // namespace common

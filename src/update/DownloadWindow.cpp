@@ -24,7 +24,7 @@ TForm4* Form4 = nullptr;
 
 namespace {
 const QString kFinish = QStringLiteral("Dokončit");
-const QString kDownloadFolder = QStringLiteral("/www/morvane/download");
+const QString kDownloadFolder = QLatin1String(common::kUpdateDownloadFolder);
 } // namespace
 
 TMujThread::TMujThread(TForm4* window) : window_(window) {}
