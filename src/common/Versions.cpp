@@ -66,6 +66,11 @@ bool Download(const std::string& url, const std::string& localFile, const platfo
 
 } // namespace
 
+QString UpdateDownloadFolder()
+{
+    return platform::UpdateServerBase() + QStringLiteral("/www/morvane/download");
+}
+
 bool DownloadFile(const std::string& url, const std::string& localFile)
 {
     return Download(url, localFile, platform::FileDownloadLimits());
@@ -75,7 +80,7 @@ bool DownloadVersionFile(const std::string& localFile)
 {
     try {
         const std::string url =
-            (platform::UpdateServerBase() + QStringLiteral("/www/morvane/download/version.txt")).toStdString();
+            (UpdateDownloadFolder() + QStringLiteral("/version.txt")).toStdString();
         const auto timeout = platform::DownloadTimeout();
         return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
     } catch (...) {

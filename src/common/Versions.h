@@ -27,6 +27,9 @@ VersionVerdict IsNewerVersion(const QString& firstLine, unsigned major, unsigned
 // a body beyond 256 MiB, or a transfer that stalls for the platform's download timeout, fails.
 bool DownloadFile(const std::string& url, const std::string& localFile);
 
+// The update server's folder of the version file and the program files, without a trailing '/'.
+QString UpdateDownloadFolder();
+
 // The version file holds a few short lines: a download of it that brings more fails.
 inline constexpr std::uint64_t kMaxVersionFileBytes = 64 * 1024;
 // Downloads the update server's version file into localFile with DownloadFile's rules, but at

@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Files.h"
 #include "platform/Handler.h"
 
@@ -166,7 +166,7 @@ TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
     const std::string before = ConfigBytes();
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
     EXPECT_EQ(ErrorBoxes(), 0);
@@ -178,7 +178,7 @@ TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
     const std::string before = ConfigBytes();
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     messages.Clear();
@@ -195,7 +195,7 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     // The new file cannot be made beside the old one.
     std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(ConfigBytes(), before);
@@ -216,7 +216,7 @@ TEST_P(Rewrite, GivesTheExactBytes)
 {
     folder.WriteBytes("config.ini", GetParam().before);
     const QString modeLine = QString::fromUtf8(GetParam().modeLine);
-    platform::Guarded([&] { RewriteModeLine(modeLine); });
+    platform::GuardedPassingNothing([&] { RewriteModeLine(modeLine); });
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ConfigBytes(), GetParam().after);
 }
