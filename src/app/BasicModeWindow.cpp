@@ -17,6 +17,7 @@
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
 #include "settings/window/SettingsWindow.h"
+#include "viewer/FieldViewer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -443,7 +445,7 @@ void TForm1::ConnectHandlers()
     onShow = [this] { FormShow(); };
     OnTimer(Timer1, this, &TForm1::Timer1Timer);
     OnTimer(Pamet, this, &TForm1::PametTimer);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         platform::GuardedPassingNothing([&] { FocusMoved(now); });
     });
 
@@ -533,9 +535,15 @@ void TForm1::FormShow()
 {
     LowResolutionPrompt();
     Dalekohled->setFocus();
-    if (ShowCount == 0)
-        Timer1->start();
+    // The first show arms the start-mode timer, which starts running when the show is over
+    // (also when it ends early at a catalogue): the show's own message boxes run event loops
+    // of their own, and the check must not fire inside one of them.
+    const bool arm = ShowCount == 0;
     ++ShowCount;
+    const auto armTimer = qScopeGuard([&] {
+        if (arm)
+            Timer1->start();
+    });
 
     if (!settings::ReadModeLine().ok())
         platform::ShowMessage(settings::SettingsErrorMessage());
@@ -842,9 +850,16 @@ void TForm1::BitBtn9Click()
     for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit})
         edit->setText(QStringLiteral("0"));
 }
-// The field-of-view viewer opens with its own window.
-void TForm1::ZPClick() {}
-void TForm1::SpeedButton1Click() {}
+// The telescope's field of view in the viewer: F, f and u on its telescope tab.
+void TForm1::ZPClick()
+{
+    OpenFieldViewer(this, ViewerTab::Telescope, FdalEdit->text(), FokEdit->text(), UhelEdit->text());
+}
+
+void TForm1::SpeedButton1Click()
+{
+    ZPClick();
+}
 
 // --- Exposure group (TabControl1) ---
 
@@ -1086,8 +1101,16 @@ void TForm1::FF1Change()
     });
 }
 
-void TForm1::ZorPoleClick() {}
-void TForm1::SpeedButton2Click() {}
+// The camera lens over a film frame in the viewer: its film tab.
+void TForm1::ZorPoleClick()
+{
+    OpenFieldViewer(this, ViewerTab::Film, FfotEdit4->text(), FF1->text(), FF2->text());
+}
+
+void TForm1::SpeedButton2Click()
+{
+    ZorPoleClick();
+}
 
 void TForm1::BitBtn6Click()
 {
@@ -1118,8 +1141,16 @@ void TForm1::CCD1Change()
     }
 }
 
-void TForm1::ZorPole2Click() {}
-void TForm1::SpeedButton3Click() {}
+// The lens over the CCD chip in the viewer: its CCD tab.
+void TForm1::ZorPole2Click()
+{
+    OpenFieldViewer(this, ViewerTab::Ccd, FobjEdit->text(), CCD1->text(), CCD2->text());
+}
+
+void TForm1::SpeedButton3Click()
+{
+    ZorPole2Click();
+}
 
 void TForm1::BitBtn5Click()
 {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace morvane {
 
@@ -17,6 +18,8 @@ namespace {
 // The basic-mode window's control that had the focus last. Disabling the window while a tool
 // window is open takes the focus from its controls, so the settings window's save asks this.
 QPointer<QWidget> basicActiveControl;
+// What the wiring listens to; it stops before the windows are torn down.
+std::unique_ptr<platform::Listening> listening;
 
 QWidget* BasicWindowActiveControl()
 {
@@ -60,7 +63,8 @@ void WireHooks()
             SwitchToExtendedMode();
     };
     Form15->recomputeBasicWindow = RecomputeBasicWindow;
-    QObject::connect(qApp, &QApplication::focusChanged, Form15, [](QWidget*, QWidget* now) {
+    listening = std::make_unique<platform::Listening>();
+    listening->Listen(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         if (now && Form1 && now->window() == Form1)
             basicActiveControl = now;
     });
@@ -104,6 +108,7 @@ void Free(T*& form)
 
 void DestroyWindows()
 {
+    listening.reset();
     Free(Form16);
     Free(Form15);
     Free(Form14);

@@ -678,7 +678,8 @@ std::optional<QString> TForm12::RunSaveDialog1()
 
 QImage TForm12::PanelPicture()
 {
-    Image1->repaint();
+    // The grab paints the whole panel anew, the image with it, after the save dialog has left
+    // the screen.
     QImage picture = platform::GrabWidgetFromScreen(Panel1);
     const int right = picture.width() - 1, bottom = picture.height() - 1;
     Canvas canvas(picture);

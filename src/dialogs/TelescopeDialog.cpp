@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <algorithm>
 #include <string_view>
 
 namespace morvane {
@@ -163,7 +164,9 @@ void TForm6::CreateMainGroup()
     QLabel* eyepieceCaption = MakeCaption(g, QStringLiteral("Okulár:"), 8, 42);
     Okular = MakeCatalogueList(g, eyepieceCaption, 76, 41, 276);
 
-    // D, F in one row, f, u in the next, each with its unit behind it.
+    // D, F and the quality of the optics in one row, f, u in the next, each value with its unit
+    // behind it. The quality list stands in the first row, so that the largest useful
+    // magnification has the whole width of the group for its value.
     struct Row {
         const char* caption;
         const char* unit;
@@ -172,15 +175,25 @@ void TForm6::CreateMainGroup()
     };
     const Row rows[] = {
         {"D =", "mm", &ddaledit, 8, 66},
-        {"F =", "mm", &fdaledit, 130, 66},
+        {"F =", "mm", &fdaledit, 108, 66},
         {"f =", "mm", &fokedit, 8, 90},
-        {"u =", "°", &uheledit, 130, 90},
+        {"u =", "°", &uheledit, 108, 90},
     };
+    int unitsEnd = 0;
     for (const Row& row : rows) {
         QLabel* caption = MakeCaption(g, QString::fromUtf8(row.caption), row.x, row.y);
-        *row.edit = MakeEdit(g, caption, QStringLiteral("0"), row.x + 24, row.y, 60);
-        MakeCaption(g, QString::fromUtf8(row.unit), row.x + 88, row.y);
+        *row.edit = MakeEdit(g, caption, QStringLiteral("0"), row.x + 24, row.y, 46);
+        const QLabel* unit = MakeCaption(g, QString::fromUtf8(row.unit), row.x + 74, row.y);
+        unitsEnd = std::max(unitsEnd, unit->x() + unit->width());
     }
+    ComboBox1 = new platform::ComboBox(g);
+    for (const char* quality : {"Kvalitní optika", "Průměrná optika", "Podprůměrná optika"})
+        ComboBox1->AddItem(QString::fromUtf8(quality));
+    const int qualityLeft = unitsEnd + 6;
+    ComboBox1->setGeometry(qualityLeft, 65, 352 - qualityLeft, kEditHeight + 2);
+    // In keyboard order after F, before the eyepiece's row.
+    QWidget::setTabOrder(fdaledit, ComboBox1);
+    QWidget::setTabOrder(ComboBox1, fokedit);
 
     Label37 = MakeCaption(g, QStringLiteral("Centrální zastínění sekundárem v % průměru:"), 8, 114);
     SpinEdit1 = new QSpinBox(g);
@@ -199,11 +212,7 @@ void TForm6::CreateMainGroup()
     Label36->setToolTip(kShowFieldHint);
     SpeedButton2 = MakeShowFieldButton(g, 331, 190, 19);
     Label18 = MakeResult(g, kMinMagnificationCaption, 8, 210, w);
-    Label17 = MakeResult(g, kMaxMagnificationCaption, 8, 230, 200);
-    ComboBox1 = new platform::ComboBox(g);
-    for (const char* quality : {"Kvalitní optika", "Průměrná optika", "Podprůměrná optika"})
-        ComboBox1->AddItem(QString::fromUtf8(quality));
-    ComboBox1->setGeometry(210, 226, 142, kEditHeight + 2);
+    Label17 = MakeResult(g, kMaxMagnificationCaption, 8, 228, w);
     Label17->setBuddy(ComboBox1);
     Label24 = MakeResult(g, kLunarCaption, 8, 246, w);
 }

@@ -1,5 +1,6 @@
 #include "platform/ScreenGrab.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -29,6 +30,11 @@ QImage GrabScreenRect(const QRect& rect)
 QImage GrabWidgetFromScreen(QWidget* widget)
 {
     if (widget->isVisible()) {
+        // A window closed just before (a dialog over the widget) leaves the screen and what it
+        // uncovered is repainted; then the widget is painted anew, whole, before its pixels are
+        // read, so that no leftover of another window stands in its place.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        widget->repaint();
         const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         QImage image = GrabScreenRect(rect);
         if (!image.isNull())

@@ -144,6 +144,9 @@ void TForm16::CreateControls()
     for (const char* tab : {"Dalekohled", "CCD", "Film"})
         TabControl1->addTab(QString::fromUtf8(tab));
     TabControl1->setDrawBase(false);
+    // The strip is opaque: beside and under the unselected tabs the window's ground, never the
+    // frame lying beneath it.
+    TabControl1->setAutoFillBackground(true);
     const int tabHeight = TabControl1->sizeHint().height();
     TabControl1->setGeometry(1, 1, 649, tabHeight);
     TabSheet = new QFrame(client);

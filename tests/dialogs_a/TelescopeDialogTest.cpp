@@ -2,6 +2,8 @@
 // wavelength list, the openers of the viewer and of the calculator.
 #include "DialogFixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 
 namespace {
@@ -89,6 +91,63 @@ TEST_F(TelescopeDialogTest, QualityOfTheOpticsSetsTheLargestUsefulMagnification)
     Show();
     EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
     EXPECT_EQ(f.Label17->text(), QStringLiteral("Maximální použitelné zvětšení: 238x"));
+}
+
+// No text of the window lies under a field, a list or a button.
+void ExpectNoTextUnderAnInput(const morvane::TForm6& f)
+{
+    const auto inClient = [&](const QWidget* w) { return QRect(w->mapTo(f.Client(), QPoint(0, 0)), w->size()); };
+    const QList<QWidget*> all = f.Client()->findChildren<QWidget*>();
+    for (const QWidget* a : all) {
+        auto* label = qobject_cast<const QLabel*>(a);
+        if (!label || !label->isVisibleTo(&f) || label->text().trimmed().isEmpty())
+            continue;
+        for (const QWidget* b : all) {
+            const bool input = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b) ||
+                               qobject_cast<const QAbstractSpinBox*>(b) || qobject_cast<const QAbstractButton*>(b);
+            if (input && b->isVisibleTo(&f))
+                EXPECT_FALSE(inClient(label).intersects(inClient(b)))
+                    << label->text().toStdString() << " lies under a " << b->metaObject()->className();
+        }
+    }
+}
+
+// The largest useful magnification shows whole up to five digits, and no text of the window
+// lies under a control.
+TEST_F(TelescopeDialogTest, LargestUsefulMagnificationShowsWholeUpToFiveDigits)
+{
+    morvane::TForm6& f = Show();
+    QApplication::processEvents();
+    const struct {
+        const char* aperture;
+        int quality;
+        const char* text;
+    } cases[] = {
+        {"400", 0, "Maximální použitelné zvětšení: 1000x"},
+        {"39999", 0, "Maximální použitelné zvětšení: 99998x"},   // 99997,5 rounds to even
+        {"62999", 1, "Maximální použitelné zvětšení: 99998x"},   // 99998,2227
+        {"83332", 2, "Maximální použitelné zvětšení: 99998x"},   // 99998,4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aperture);
+        f.ddaledit->setFocus();
+        f.ddaledit->selectAll();
+        QTest::keyClicks(f.ddaledit, QString::fromUtf8(c.aperture));
+        ASSERT_EQ(f.ddaledit->text(), QString::fromUtf8(c.aperture));
+        Choose(f.ComboBox1, c.quality);
+        ASSERT_EQ(f.Label17->text(), QString::fromUtf8(c.text));
+
+        for (const QLabel* label : {f.Label17, f.Label18}) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().toStdString();
+        }
+        ExpectNoTextUnderAnInput(f);
+    }
+    // The quality list shows each of its entries whole.
+    EXPECT_LE(f.ComboBox1->sizeHint().width(), f.ComboBox1->width());
+    EXPECT_TRUE(f.GroupBox1->rect().contains(f.ComboBox1->geometry()));
 }
 
 TEST_F(TelescopeDialogTest, AnApertureThatDoesNotParseKeepsMostTextsAndZeroesTheUsefulMagnifications)

@@ -8,7 +8,12 @@
 #include "support/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +93,52 @@ inline std::vector<QString> Strings(std::initializer_list<const char*> texts)
         out.push_back(QString::fromUtf8(t));
     return out;
 }
+
+// Answers the save dialog when it shows: types the name (or cancels when empty), after moving
+// the process to another folder, which the window must undo. With a pause, it answers only once
+// the dialog has been on the screen for that long, as a user would.
+class SaveDriver {
+public:
+    SaveDriver(QFileDialog* dialog, QString name, int pauseMs = 0)
+        : dialog_(dialog), name_(std::move(name)), pauseMs_(pauseMs)
+    {
+        QTimer::singleShot(10, dialog_, [this] { Poll(); });
+    }
+    bool seen = false;
+
+private:
+    void Poll()
+    {
+        const bool onScreen = dialog_->isVisible() && dialog_->windowHandle() && dialog_->windowHandle()->isExposed();
+        if (!onScreen) {
+            QTimer::singleShot(10, dialog_, [this] { Poll(); });
+            return;
+        }
+        if (!seen && pauseMs_ > 0) {
+            seen = true;
+            QTimer::singleShot(pauseMs_, dialog_, [this] { Poll(); });
+            return;
+        }
+        seen = true;
+        QDir::setCurrent(QDir::tempPath());
+        if (name_.isEmpty()) {
+            dialog_->reject();
+            return;
+        }
+        // The name as the user types it into the dialog's name field.
+        if (auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(name_);
+        else
+            dialog_->selectFile(name_);
+        static_cast<QDialog*>(dialog_)->accept();   // the dialog's own accept, through the base
+        if (dialog_->isVisible() && ++tries_ < 100)
+            QTimer::singleShot(20, dialog_, [this] { Poll(); });
+    }
+    int tries_ = 0;
+    QFileDialog* dialog_;
+    QString name_;
+    int pauseMs_;
+};
 
 inline const QString kLowPrecision = QStringLiteral(
     "Graf nebyl vykreslen z důvodu malé přesnosti na jedné z os, kde byla vypsána nula. "

@@ -12,6 +12,7 @@
 namespace {
 
 using graphstest::GraphsTest;
+using graphstest::SaveDriver;
 
 const QColor kGrey(128, 128, 128);
 
@@ -95,43 +96,6 @@ TEST_F(ReadoutTest, ZeroEndLabelGivesTheInformationBoxThenTheErrorBox)
 }
 
 // ---- Export ---------------------------------------------------------------------------------
-
-// Answers the save dialog when it shows: types the name (or cancels when empty), after moving
-// the process to another folder, which the window must undo.
-class SaveDriver {
-public:
-    SaveDriver(QFileDialog* dialog, QString name) : dialog_(dialog), name_(std::move(name))
-    {
-        QTimer::singleShot(10, dialog_, [this] { Poll(); });
-    }
-    bool seen = false;
-
-private:
-    void Poll()
-    {
-        if (!dialog_->isVisible()) {
-            QTimer::singleShot(10, dialog_, [this] { Poll(); });
-            return;
-        }
-        seen = true;
-        QDir::setCurrent(QDir::tempPath());
-        if (name_.isEmpty()) {
-            dialog_->reject();
-            return;
-        }
-        // The name as the user types it into the dialog's name field.
-        if (auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            edit->setText(name_);
-        else
-            dialog_->selectFile(name_);
-        static_cast<QDialog*>(dialog_)->accept();   // the dialog's own accept, through the base
-        if (dialog_->isVisible() && ++tries_ < 100)
-            QTimer::singleShot(20, dialog_, [this] { Poll(); });
-    }
-    int tries_ = 0;
-    QFileDialog* dialog_;
-    QString name_;
-};
 
 class ExportTest : public GraphsTest {
 protected:

@@ -313,6 +313,81 @@ TEST_F(ViewerTest, LargeFrameLiesUnderTheControls)
     EXPECT_EQ(v.Client()->childAt(QPoint(325, 353)), v.Shape1);
 }
 
+// Every pixel of every control reads the same with the frame shown and with it hidden: no part of
+// the frame shows through a control, wherever it lies.
+void ExpectNoFrameOverControls(TForm16& v)
+{
+    QApplication::processEvents();
+    const QImage shown = v.Client()->grab().toImage();
+    v.Shape1->hide();
+    const QImage hidden = v.Client()->grab().toImage();
+    v.Shape1->show();
+    ASSERT_EQ(shown.size(), v.Client()->size());
+    const QList<QWidget*> controls = v.Client()->findChildren<QWidget*>();
+    int checked = 0;
+    for (const QWidget* control : controls) {
+        if (control == v.Shape1 || control == v.Image || control == v.Shape2 || !control->isVisible() ||
+            control->window() != &v)
+            continue;
+        const QRect area = QRect(control->mapTo(v.Client(), QPoint(0, 0)), control->size()) & shown.rect();
+        int differing = 0;
+        QPoint first;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixel(x, y) != hidden.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << control->metaObject()->className() << " " << control->objectName().toStdString()
+                                << ": frame visible at (" << first.x() << ", " << first.y() << ")";
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(ViewerTest, NoPartOfTheFrameShowsOverAControl)
+{
+    TForm16& v = Create(kThree);
+    v.Show();
+    QTest::qWaitForWindowExposed(&v);
+    const auto clickTab = [&](ViewerTab tab) {
+        QTest::mouseClick(v.TabControl1, Qt::LeftButton, Qt::NoModifier,
+                          v.TabControl1->tabRect(static_cast<int>(tab)).center());
+        ASSERT_EQ(v.TabControl1->currentIndex(), static_cast<int>(tab));
+    };
+
+    // The film frame turned and placed again: its top row runs under the unselected tabs.
+    clickTab(ViewerTab::Film);
+    QTest::mouseClick(v.rotace, Qt::LeftButton);
+    v.cc->setFocus();
+    v.cc->end(false);
+    QTest::keyClicks(v.cc, ",0");
+    ASSERT_EQ(Frame(v), QRect(107, 25, 437, 655));
+    {
+        SCOPED_TRACE("film frame turned");
+        ExpectNoFrameOverControls(v);
+    }
+
+    // A frame larger than the window, under every control at once.
+    v.aa->selectAll();
+    QTest::keyClicks(v.aa, "20");
+    ASSERT_GT(Frame(v).width(), 651);
+    {
+        SCOPED_TRACE("frame larger than the window");
+        ExpectNoFrameOverControls(v);
+    }
+
+    // A telescope circle dragged up over the tab strip and then down over the bottom row.
+    clickTab(ViewerTab::Telescope);
+    system.cursor = QPoint(500, 400);
+    QTest::mousePress(v.Shape1, Qt::LeftButton, Qt::NoModifier, QPoint(95, 95));
+    for (const QPoint step : {QPoint(100, -255), QPoint(0, 560)}) {
+        system.cursor += step;
+        v.Timer1Timer();
+        SCOPED_TRACE("circle dragged by " + std::to_string(step.y()));
+        ExpectNoFrameOverControls(v);
+    }
+    QTest::mouseRelease(v.Shape1, Qt::LeftButton, Qt::NoModifier, QPoint(95, 95));
+}
+
 // ---- Pictures -----------------------------------------------------------------------------
 
 TEST_F(ViewerTest, RejectedPictureClearsButUnreadableOneStays)

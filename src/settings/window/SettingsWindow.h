@@ -72,6 +72,7 @@ private:
     void CreateConstantsGroup();
     void CreateButtons();
     void ConnectHandlers();
+    void SetTabOrder();
 };
 
 extern TForm15* Form15;
