@@ -12,6 +12,7 @@
 #include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Network.h"
 #include "platform/System.h"
@@ -19,7 +20,6 @@
 #include "settings/window/SettingsWindow.h"
 #include "viewer/FieldViewer.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -120,10 +120,9 @@ void TForm1::FormCreate()
 void TForm1::CreateMenu()
 {
     QMenuBar* bar = menuBar();
-    QStyle* look = style();
 
     Soubor1 = bar->addMenu(QStringLiteral("Soubor"));
-    Konec1 = Soubor1->addAction(look->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"));
+    Konec1 = Soubor1->addAction(platform::StandardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"));
     Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
@@ -153,17 +152,17 @@ void TForm1::CreateMenu()
     Vpoty1 = bar->addAction(QStringLiteral("Nastavení..."));
 
     Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
-    Oaplikaci1 = Npovda1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Oaplikaci1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
     Oaplikaci1->setShortcut(QKeySequence(Qt::Key_F1));
-    PopisprogramuIE1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
-    Index1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"));
-    Popisprogramuoffline1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"));
-    Vzorce1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Výpočetní vzorce"));
-    Oaplikaci2 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
-    Npovdaonline1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = Npovdaonline1->addAction(look->standardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress());
-    Aktualizaceonline1 = Npovda1->addAction(look->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"));
-    Email1 = Npovda1->addAction(look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"));
+    PopisprogramuIE1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Index1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"));
+    Popisprogramuoffline1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"));
+    Vzorce1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Výpočetní vzorce"));
+    Oaplikaci2 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Npovdaonline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    wwwmorvane1 = Npovdaonline1->addAction(platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress());
+    Aktualizaceonline1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"));
+    Email1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"));
 }
 
 void TForm1::CreateTelescopeGroup()
@@ -400,15 +399,14 @@ void TForm1::CreateGuidingGroup()
 
 void TForm1::CreateButtons()
 {
-    QStyle* look = style();
-    BitBtn10 = new QPushButton(look->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Přepnout do rozšířeného režimu"),
+    BitBtn10 = new QPushButton(platform::StandardIcon(QStyle::SP_ArrowRight), QStringLiteral("Přepnout do rozšířeného režimu"),
                                Client());
     BitBtn10->setToolTip(QStringLiteral("Přepne na režim rozšířených výpočtů"));
     BitBtn10->setGeometry(kRightX, 438, kRightW, 30);
-    BitBtn12 = new QPushButton(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
+    BitBtn12 = new QPushButton(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
                                Client());
     BitBtn12->setGeometry(kRightX, 474, 110, 30);
-    BitBtn11 = new QPushButton(look->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"), Client());
+    BitBtn11 = new QPushButton(platform::StandardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"), Client());
     BitBtn11->setGeometry(kRightX + 114, 474, 130, 30);
     BitBtn1 = new QPushButton(QStringLiteral("&Konec"), Client());
     BitBtn1->setGeometry(kRightX + 248, 474, kRightW - 248, 30);

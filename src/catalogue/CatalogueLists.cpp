@@ -5,20 +5,16 @@
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
-#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace catalogue {
 
 void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists)
 {
-    const QStringList names = ReadCatalogueNames(file);
+    platform::SetListEntries(lists, ReadCatalogueNames(file));
     for (platform::ComboBox* list : lists) {
-        list->clear();
-        for (const QString& name : names)
-            list->AddItem(name);
         list->SetItemIndex(0);
-        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
+        list->FitDropDownToEntries();
     }
 }
 

@@ -15,8 +15,8 @@ class ComboBox;
 
 namespace catalogue {
 
-// Gives every list the record names of the catalogue (read once), each then on its first entry;
-// its drop-down shows every name whole. A catalogue that cannot be read raises
+// Gives every list the record names of the catalogue (read and sorted once), each then on its
+// first entry; its drop-down shows every name whole. A catalogue that cannot be read raises
 // platform::InOutError before any list changes.
 void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists);
 

@@ -5,6 +5,7 @@
 #include "common/FieldText.h"
 #include "kit/Controls.h"
 #include "optics/Optics.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"

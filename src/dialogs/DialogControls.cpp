@@ -1,6 +1,5 @@
 #include "dialogs/DialogControls.h"
 
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QStringList>
 
@@ -26,10 +25,12 @@ platform::ComboBox* MakeRowList(QWidget* parent, int x, int row, int w, bool sor
 platform::ComboBox* MakeRowPresetList(QWidget* parent, int x, int row, int w, std::span<const char* const> items)
 {
     platform::ComboBox* list = MakeRowList(parent, x, row, w, false);
+    QStringList entries;
     for (const char* item : items)
-        list->AddItem(QString::fromUtf8(item));
+        entries.append(QString::fromUtf8(item));
+    list->SetItems(entries);
     list->SetItemIndex(0);
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
+    list->FitDropDownToEntries();
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/DialogControls.h"
 #include "kit/Controls.h"
 #include "optics/Optics.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 #include "viewer/FieldViewer.h"

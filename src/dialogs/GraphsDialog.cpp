@@ -283,7 +283,7 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
 
 // ---- The window -----------------------------------------------------------------------------
 
-TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {
     setWindowTitle(QStringLiteral("Grafy"));
     SetClientSize(450, 505);
@@ -375,15 +375,6 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
     BitBtn2->setGeometry(208, 472, 150, 25);
     BitBtn1 = MakeCloseButton(c, QStringLiteral("&Zavřít"), 365, 472);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // The window asks about an existing file itself.
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setNameFilter(QStringLiteral("(*.bmp)"));
-    SaveDialog1->setDefaultSuffix(QString());
-
     onShow = [this] { FormShow(); };
     platform::OnUserChoice(ComboBox1, this, &TForm12::ComboBox1Change);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
@@ -404,6 +395,19 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
     platform::OnClick(Button1, this, &TForm12::Button1Click);
     platform::OnClick(BitBtn2, this, &TForm12::BitBtn2Click);
     Image1->onMouseMove = [this] { Image1MouseMove(); };
+}
+
+// The dialog of "Uložit graf jako BMP...", made when it is first used.
+void TForm12::MakeSaveDialog1()
+{
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    // The window asks about an existing file itself.
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setNameFilter(QStringLiteral("(*.bmp)"));
+    SaveDialog1->setDefaultSuffix(QString());
 }
 
 std::array<QLabel*, 11> TForm12::YTicks() const

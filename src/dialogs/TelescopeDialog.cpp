@@ -7,6 +7,7 @@
 #include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "platform/Application.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"

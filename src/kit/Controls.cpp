@@ -1,5 +1,7 @@
 #include "kit/Controls.h"
 
+#include "platform/Icons.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,7 +132,7 @@ platform::ClickLabel* MakeRedClickResult(QWidget* parent, const QString& text, i
 QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y, int size)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(platform::StandardIcon(glyph));
     button->setIconSize(QSize(13, 13));
     button->setGeometry(x, y, size, size);
     button->setToolTip(hint);

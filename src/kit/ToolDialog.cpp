@@ -2,9 +2,8 @@
 
 #include "kit/Controls.h"
 #include "kit/ToolWindows.h"
+#include "platform/Icons.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -43,8 +42,7 @@ QPushButton* ToolDialog::MakeCloseButton(QWidget* parent, const QString& caption
 QToolButton* ToolDialog::MakeCalculatorButton(QWidget* parent, int x, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
-                                     QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
+    button->setIcon(platform::ThemeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
     button->setIconSize(QSize(18, 18));
     button->setGeometry(x, y, 25, 25);
     button->setToolTip(QStringLiteral("Spustí kalkulačku"));

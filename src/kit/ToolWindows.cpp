@@ -1,5 +1,6 @@
 #include "kit/ToolWindows.h"
 
+#include "platform/Icons.h"
 #include "platform/System.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void InstallToolWindowHabits(platform::Form* window, QAbstractButton* closeButto
 {
     window->SetCancelButton(closeButton);
     if (closeButton->icon().isNull())
-        closeButton->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+        closeButton->setIcon(platform::StandardIcon(QStyle::SP_DialogCancelButton));
     window->onMinimize = SysMinimizeToApplication;
 }
 
