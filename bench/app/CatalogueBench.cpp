@@ -6,7 +6,7 @@
 // locale of LC_ALL (C or cs_CZ.UTF-8, for instance).
 #include "BenchFolder.h"
 
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "app/Windows.h"
 #include "catalogue/Catalogue.h"
 

@@ -4,7 +4,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "BenchFolder.h"
 
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "app/Windows.h"
 #include "platform/Application.h"
 

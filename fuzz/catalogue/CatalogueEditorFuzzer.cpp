@@ -4,7 +4,6 @@
 // the records that should remain, in order, each read back with its values.
 #include "support/FuzzSupport.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/CatalogueEditor.h"
 #include "catalogue/CatalogueFormat.h"
 #include "platform/Files.h"
 

@@ -8,7 +8,7 @@
 #include "optics/Graphs.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ using fuzzsupport::Check;
 // empty line comes first.
 std::optional<std::string_view> DefinitionLine(std::string_view bytes, int index)
 {
-    for (std::string_view line : settings::SplitLines(bytes)) {
+    for (std::string_view line : common::SplitLines(bytes)) {
         if (line.empty())
             return std::nullopt;
         if (line.front() == static_cast<char>('0' + index))

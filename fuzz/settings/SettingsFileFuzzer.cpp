@@ -36,7 +36,7 @@ std::optional<double> Number(std::string_view text)
 // The readers against the key rule applied to the same bytes.
 void CheckReaders(std::string_view bytes)
 {
-    const auto lines = settings::SplitLines(bytes);
+    const auto lines = common::SplitLines(bytes);
     const auto find = [&](std::string_view key, std::size_t from = 0) { return settings::FindSettingsLine(lines, key, from); };
     const auto mode = find(settings::kModeKey);
     const auto remember = find(settings::kSwitchKey);
@@ -129,7 +129,7 @@ void CheckWholeFile(std::string_view bytes)
 
     const std::optional<std::string> written = platform::ReadFileBytes(settings::kSettingsFileName);
     Check(written && *written == settings::SettingsFileText(file));
-    Check(settings::SplitLines(*written).size() == 13 && written->ends_with("\r\n;"));
+    Check(common::SplitLines(*written).size() == 13 && written->ends_with("\r\n;"));
     Check(settings::ReadModeLine().value() == Stored(file.modeLine));
     Check(settings::ReadRememberLastMode().value() == file.rememberLastMode);
     Check(settings::ReadCalculatorPath().value() == Stored(file.calculatorPath));

@@ -27,7 +27,7 @@ void CheckLines(std::string_view text, const std::vector<std::string_view>& line
     }
     Check(bytes <= text.size());
     Check(lines.empty() == text.empty());
-    Check(settings::FirstLine(text) == (lines.empty() ? std::string_view() : lines.front()));
+    Check(common::FirstLine(text) == (lines.empty() ? std::string_view() : lines.front()));
 }
 
 void CheckFind(const std::vector<std::string_view>& lines, std::string_view key)
@@ -53,7 +53,7 @@ void CheckRewrite(std::string_view text, const std::vector<std::string_view>& li
     Check(old.has_value() == rewritten.has_value());
     if (!rewritten)
         return;
-    const auto after = settings::SplitLines(*rewritten);
+    const auto after = common::SplitLines(*rewritten);
     Check(after.size() > old->index);
     for (std::size_t i = 0; i < old->index; ++i)
         Check(after[i] == lines[i]);
@@ -68,7 +68,7 @@ void CheckRewrite(std::string_view text, const std::vector<std::string_view>& li
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto lines = settings::SplitLines(text);
+    const auto lines = common::SplitLines(text);
     CheckLines(text, lines);
 
     for (std::string_view key : {settings::kModeKey, settings::kSwitchKey, settings::kCalculatorKey,

@@ -5,7 +5,7 @@
 // exactly when the available major is greater, or equal with a greater minor.
 #include "support/FuzzSupport.h"
 #include "common/Versions.h"
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 #include "update/DownloadPlan.h"
 #include "update/VersionFile.h"
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const wizard::VersionFileReading reading = wizard::ReadVersionText(bytes);
-    const auto lines = settings::SplitLines(bytes);
+    const auto lines = common::SplitLines(bytes);
     Check(reading.headerLines >= 0 && reading.headerLines <= 3 && static_cast<std::size_t>(reading.headerLines) <= lines.size());
     Check(reading.records.size() <= wizard::kMaxUpdateFiles);
     Check(reading.records.empty() || reading.headerLines == 3);

@@ -7,7 +7,7 @@
 #include "optics/Errors.h"
 #include "optics/Formulas.h"
 #include "optics/Numbers.h"
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 #include "viewer/PictureList.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ void CheckList(std::string_view text, const viewer::PictureList& list)
     // The entry lines are the lines with a "$" before the first line ";", in order.
     std::size_t next = 0;
     bool ended = false;
-    for (std::string_view line : settings::SplitLines(text)) {
+    for (std::string_view line : common::SplitLines(text)) {
         if (line == ";") {
             ended = true;
             break;

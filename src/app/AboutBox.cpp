@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "app/Links.h"
+#include "kit/Links.h"
 #include "platform/Icons.h"
 #include "platform/Network.h"
 #include "platform/Widgets.h"
@@ -183,6 +183,17 @@ void TForm2::Label2Click()
 void TForm2::BitBtn1Click()
 {
     Hide();
+}
+
+void ShowAboutBox()
+{
+    Form2->Show();
+}
+
+void HideAboutBox()
+{
+    if (Form2->isVisible())
+        Form2->Hide();
 }
 
 } // namespace morvane

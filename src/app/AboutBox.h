@@ -30,4 +30,9 @@ extern TForm2* Form2;
 // The about box's picture: a night sky with stars over a dark horizon and the program's name.
 QImage NightSkyPicture(int width, int height);
 
+// Shows the about box modeless, or brings it to the front; disables nothing.
+void ShowAboutBox();
+// Hides the about box when it is shown.
+void HideAboutBox();
+
 } // namespace morvane

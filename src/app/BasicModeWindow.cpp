@@ -1,11 +1,15 @@
 #include "app/BasicModeWindow.h"
 
-#include "app/Links.h"
+#include "app/AboutBox.h"
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
 #include "app/UpdateCheck.h"
 #include "catalogue/Catalogue.h"
-#include "dialogs/DialogControls.h"
+#include "catalogue/CatalogueLists.h"
+#include "catalogue/editor/CatalogueEditor.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
+#include "kit/Links.h"
+#include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
 #include "platform/Icons.h"
@@ -13,7 +17,7 @@
 #include "platform/Network.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsWindow.h"
+#include "settings/window/SettingsWindow.h"
 #include "viewer/FieldViewer.h"
 
 #include <QApplication>
@@ -39,100 +43,9 @@ std::int32_t ShowCount = 0;
 
 namespace {
 
-// Row geometry of the groups: edits and lists 20 pixels high, 21 pixels from row to row,
-// result lines 14 pixels apart; a label stands 3 pixels below the top of its edit.
-constexpr int kEditHeight = 20;
-constexpr int kLabelHeight = 15;
-constexpr int kLabelDrop = 3;
-
 const QString kOwnValueHint = QStringLiteral("Zde můžete zadat vlastní hodnotu");
 const QString kValueHint = QStringLiteral("Zadejte hodnotu");
 const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 90°");
-const QString kResetHint = QStringLiteral("Vynulovat pole");
-const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
-
-QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(x, y, w, h);
-    return group;
-}
-
-// A label that sizes itself to its text (w < 0) or takes the given width.
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = -1)
-{
-    auto* label = new QLabel(text, parent);
-    if (w < 0) {
-        label->adjustSize();
-        label->move(x, y);
-    } else {
-        label->setGeometry(x, y, w, kLabelHeight);
-    }
-    return label;
-}
-
-// An input field with its caption label as buddy; the label stands left of it in the same row.
-QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w,
-                    const QString& hint = QString())
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setGeometry(x, y, w, kEditHeight);
-    if (!hint.isEmpty())
-        edit->setToolTip(hint);
-    if (caption)
-        caption->setBuddy(edit);
-    return edit;
-}
-
-platform::ComboBox* MakeList(QWidget* parent, QLabel* caption, int x, int y, int w, const QString& hint)
-{
-    auto* list = new platform::ComboBox(parent);
-    list->SetSorted(true);
-    list->setEditable(false);
-    list->setGeometry(x, y, w, kEditHeight);
-    list->setToolTip(hint);
-    if (caption)
-        caption->setBuddy(list);
-    return list;
-}
-
-QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(platform::StandardIcon(glyph));
-    button->setIconSize(QSize(13, 13));
-    button->setGeometry(x, y, 17, 17);
-    button->setToolTip(hint);
-    return button;
-}
-
-// The small reset button of a group ("Vynulovat pole").
-QToolButton* MakeResetButton(QWidget* parent, int x, int y)
-{
-    return MakeGlyphButton(parent, QStyle::SP_DialogResetButton, kResetHint, x, y);
-}
-
-// The flat button beside a field-of-view result that shows the field.
-QToolButton* MakeShowFieldButton(QWidget* parent, int x, int y)
-{
-    QToolButton* button = MakeGlyphButton(parent, QStyle::SP_FileDialogContentsView, kShowFieldHint, x, y);
-    button->setAutoRaise(true);
-    return button;
-}
-
-QLabel* MakeResult(QWidget* parent, const QString& text, int x, int y, int w)
-{
-    return MakeLabel(parent, text, x, y, w);
-}
-
-platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int x, int y, int w)
-{
-    auto* label = new platform::ClickLabel(parent);
-    label->setText(text);
-    label->setGeometry(x, y, w, kLabelHeight);
-    label->setToolTip(kShowFieldHint);
-    return label;
-}
 
 QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int x, int y, int w)
 {
@@ -149,31 +62,6 @@ QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int 
     tabs->setGeometry(x, y, w, 19);
     tabs->setCurrentIndex(0);
     return tabs;
-}
-
-void SetBold(QLabel* label)
-{
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-}
-
-void SetTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-// Empties the field, then appends the value's characters one by one; every character runs
-// the field's change handler.
-void PutCharByChar(QLineEdit* edit, const QString& value)
-{
-    QString text = edit->text();
-    for (const QChar c : value) {
-        text += c;
-        edit->setText(text);
-    }
 }
 
 // A constants line of config.ini as the status bar shows it: "k1=2,5" reads "k1 = 2,5".
@@ -196,9 +84,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Morvane 1.4 (základní režim)"));
     // The groups are laid out for an 8-point text, as the window's captions were drawn for.
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(this);
     SetClientSize(1004, 523);
 
     CreateMenu();
@@ -223,7 +109,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     SetCancelButton(BitBtn9);
     ConnectHandlers();
     Pamet->start();
-    platform::Guarded([this] { FormCreate(); });
+    platform::GuardedPassingNothing([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate()
@@ -302,7 +188,6 @@ void TForm1::CreateTelescopeGroup()
     BitBtn9 = MakeResetButton(g, kLeftW - 25, 190);
 
     constexpr int ry = 192, step = 26, rw = kLeftW - 2 * lx;
-    const QColor red(255, 0, 0);
     Svetelnost = MakeResult(g, QStringLiteral("Světelnost:"), lx, ry, rw - 24);
     Zvetseni = MakeResult(g, QStringLiteral("Zvětšení:"), lx, ry + step, rw);
     Max = MakeResult(g, QStringLiteral("Maximální rozlišovací schopnost:"), lx, ry + 2 * step, rw);
@@ -315,7 +200,7 @@ void TForm1::CreateTelescopeGroup()
     Pmag = MakeResult(g, QStringLiteral("Praktická mezní magnituda:"), lx, ry + 8 * step, rw);
     Mesic = MakeResult(g, QStringLiteral("Teor. mezní detail viděný na Měsíci:"), lx, ry + 9 * step, rw);
     for (QLabel* result : {Svetelnost, Zvetseni, Max, static_cast<QLabel*>(ZP), VP, Maxroz, Minroz, Tmag, Pmag, Mesic})
-        SetTextColor(result, red);
+        SetRed(result);
 }
 
 void TForm1::CreateExposureGroup()
@@ -559,7 +444,7 @@ void TForm1::ConnectHandlers()
     OnTimer(Timer1, this, &TForm1::Timer1Timer);
     OnTimer(Pamet, this, &TForm1::PametTimer);
     listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-        platform::Guarded([&] { FocusMoved(now); });
+        platform::GuardedPassingNothing([&] { FocusMoved(now); });
     });
 
     OnTrigger(Konec1, this, &TForm1::Konec1Click);
@@ -684,12 +569,8 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
         {Film, catalogue::CatalogueKind::FilmFormats},
         {CCD, catalogue::CatalogueKind::CcdChips},
     };
-    for (const auto& fill : fills) {
-        const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(fill.kind));
-        fill.list->SetItems(names);
-        fill.list->SetItemIndex(0);
-        fill.list->FitDropDownToEntries();
-    }
+    for (const auto& fill : fills)
+        catalogue::FillLists(catalogue::CatalogueFileName(fill.kind), {fill.list});
 
     for (auto lookUp : lookUps)
         (this->*lookUp)();
@@ -841,65 +722,42 @@ platform::ModalResult TForm1::LocalizedMessageDialog(const QString& caption, con
 
 // ==== Catalogue look-ups ===================================================================
 
-namespace {
-
-// A look-up of a list: empties the fields, reads the record of the list's current entry and
-// puts its first values into the fields, each at once or one character at a time.
-// A record that cannot be read leaves the fields empty and shows the catalogue message.
-enum class PutMode { AtOnce, CharByChar };
-
-void LookUp(const QComboBox* list, catalogue::CatalogueKind kind, std::initializer_list<QLineEdit*> fields,
-            PutMode mode)
-{
-    for (QLineEdit* field : fields)
-        field->setText(QString());
-    const catalogue::CatalogueLookup record =
-        catalogue::ReadCatalogueRecord(catalogue::CatalogueFileName(kind), list->currentText(), kind);
-    if (!record.found()) {
-        platform::ShowMessage(catalogue::LookupErrorMessage(kind));
-        return;
-    }
-    int i = 0;
-    for (QLineEdit* field : fields) {
-        const QString value = i < record.values.size() ? record.values[i] : QString();
-        ++i;
-        if (mode == PutMode::CharByChar)
-            PutCharByChar(field, value);
-        else
-            field->setText(value);
-    }
-}
-
-} // namespace
-
 void TForm1::DalekohledChange()
 {
-    LookUp(Dalekohled, catalogue::CatalogueKind::Telescopes, {DdalEdit, FdalEdit}, PutMode::AtOnce);
+    const auto kind = catalogue::CatalogueKind::Telescopes;
+    catalogue::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {DdalEdit, FdalEdit},
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm1::OkularChange()
 {
-    LookUp(Okular, catalogue::CatalogueKind::Eyepieces, {FokEdit, UhelEdit}, PutMode::AtOnce);
+    const auto kind = catalogue::CatalogueKind::Eyepieces;
+    catalogue::LookUp(Okular, catalogue::CatalogueFileName(kind), kind, {FokEdit, UhelEdit}, catalogue::Entry::AtOnce);
 }
 
 void TForm1::JasnostiChange()
 {
-    LookUp(Jasnosti, catalogue::CatalogueKind::ObjectBrightness, {JasEdit}, PutMode::CharByChar);
+    const auto kind = catalogue::CatalogueKind::ObjectBrightness;
+    catalogue::LookUp(Jasnosti, catalogue::CatalogueFileName(kind), kind, {JasEdit}, catalogue::Entry::CharByChar);
 }
 
 void TForm1::ObjektChange()
 {
-    LookUp(Objekt, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, PutMode::CharByChar);
+    const auto kind = catalogue::CatalogueKind::ObjectSizes;
+    catalogue::LookUp(Objekt, catalogue::CatalogueFileName(kind), kind, {RozmerEdit}, catalogue::Entry::CharByChar);
 }
 
 void TForm1::FilmChange()
 {
-    LookUp(Film, catalogue::CatalogueKind::FilmFormats, {FF1, FF2}, PutMode::CharByChar);
+    const auto kind = catalogue::CatalogueKind::FilmFormats;
+    catalogue::LookUp(Film, catalogue::CatalogueFileName(kind), kind, {FF1, FF2}, catalogue::Entry::CharByChar);
 }
 
 void TForm1::CCDChange()
 {
-    LookUp(CCD, catalogue::CatalogueKind::CcdChips, {CCD1, CCD2, CCD3, CCD4}, PutMode::AtOnce);
+    const auto kind = catalogue::CatalogueKind::CcdChips;
+    catalogue::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {CCD1, CCD2, CCD3, CCD4},
+                      catalogue::Entry::AtOnce);
 }
 
 // ==== Telescope and eyepiece (GroupBox1) ===================================================
@@ -929,36 +787,36 @@ void TForm1::DdalEditChange()
 
     // Each block stops at its first failure; what it wrote before stays.
     double D = 0, F = 0, f = 0;
-    optics::GuardedAll([&] {
-        D = dialogs::FieldValue(DdalEdit);
-        F = dialogs::FieldValue(FdalEdit);
-        Svetelnost->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(optics::FocalRatio(F, D, 3)));
-        f = dialogs::FieldValue(FokEdit);
+    optics::GuardedPassingNoMathError([&] {
+        D = common::FieldValue(DdalEdit);
+        F = common::FieldValue(FdalEdit);
+        Svetelnost->setText(QStringLiteral("Světelnost: ") + common::NumberText(optics::FocalRatio(F, D, 3)));
+        f = common::FieldValue(FokEdit);
         const double M = optics::Magnification(F, f);
-        Zvetseni->setText(QStringLiteral("Zvětšení: ") + dialogs::NumberText(M) + QStringLiteral("x"));
+        Zvetseni->setText(QStringLiteral("Zvětšení: ") + common::NumberText(M) + QStringLiteral("x"));
         const double mt = optics::LimitingMagnitude(D, k2);
-        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + dialogs::NumberText(optics::PracticalLimitingMagnitude(mt)) +
+        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + common::NumberText(optics::PracticalLimitingMagnitude(mt)) +
                       QStringLiteral(" m"));
-        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + dialogs::NumberText(mt) + QStringLiteral(" m"));
+        Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + common::NumberText(mt) + QStringLiteral(" m"));
         if (optics::ExceedsMaxUsefulMagnification(D, k1, M))
             Zvetseni->setText(Zvetseni->text() + QStringLiteral(" - větší než max. použitelné zv.!"));
     });
-    optics::GuardedAll([&] {
-        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + dialogs::NumberText(optics::DawesLimit(D)) +
+    optics::GuardedPassingNoMathError([&] {
+        Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + common::NumberText(optics::DawesLimit(D)) +
                      QStringLiteral("''"));
-        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + dialogs::NumberText(optics::MaxUsefulMagnification(D, k1)) +
+        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + common::NumberText(optics::MaxUsefulMagnification(D, k1)) +
                         QStringLiteral("x"));
-        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + dialogs::NumberText(optics::MinUsefulMagnification(D)) +
+        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + common::NumberText(optics::MinUsefulMagnification(D)) +
                         QStringLiteral("x"));
-        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + dialogs::NumberText(optics::LunarDetail(D)) +
+        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + common::NumberText(optics::LunarDetail(D)) +
                        QStringLiteral(" km"));
     });
-    optics::GuardedAll([&] {
-        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + dialogs::NumberText(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
-        f = dialogs::FieldValue(FokEdit);
-        F = dialogs::FieldValue(FdalEdit);
-        const double u = dialogs::FieldValue(UhelEdit);
-        ZP->setText(QStringLiteral("Velikost zorného pole: ") + dialogs::AngleText(optics::TelescopeFieldOfView(f, u, F)));
+    optics::GuardedPassingNoMathError([&] {
+        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + common::NumberText(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
+        f = common::FieldValue(FokEdit);
+        F = common::FieldValue(FdalEdit);
+        const double u = common::FieldValue(UhelEdit);
+        ZP->setText(QStringLiteral("Velikost zorného pole: ") + common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
     });
 
     // The eyepiece goes on to the afocal tabs of the exposure and image-size groups.
@@ -978,8 +836,8 @@ void TForm1::DdalEditChange()
     JasEditChange();
 
     // A negative value anywhere leaves only the zero texts; a field that does not parse ends the check.
-    optics::GuardedAll([&] {
-        const double d = dialogs::FieldValue(DdalEdit), fl = dialogs::FieldValue(FdalEdit), fe = dialogs::FieldValue(FokEdit), u = dialogs::FieldValue(UhelEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double d = common::FieldValue(DdalEdit), fl = common::FieldValue(FdalEdit), fe = common::FieldValue(FokEdit), u = common::FieldValue(UhelEdit);
         if (d < 0 || fl < 0 || fe < 0 || u < 0)
             zeroTexts();
     });
@@ -1005,12 +863,6 @@ void TForm1::SpeedButton1Click()
 
 namespace {
 
-// A text of the optics module as a caption.
-QString OpticsText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void ShowWidgets(std::initializer_list<QWidget*> widgets, bool visible)
 {
     for (QWidget* widget : widgets)
@@ -1022,15 +874,6 @@ void ResetFields(std::initializer_list<QLineEdit*> fields)
 {
     for (QLineEdit* field : fields)
         field->setText(QStringLiteral("0"));
-}
-
-// True when one of the fields holds a negative number; a field that does not parse raises.
-bool AnyNegative(std::initializer_list<const QLineEdit*> fields)
-{
-    bool negative = false;
-    for (const QLineEdit* field : fields)
-        negative = dialogs::FieldValue(field) < 0 || negative;
-    return negative;
 }
 
 // The routine of a tab and the fields its negative guard reads.
@@ -1047,16 +890,16 @@ void RunTabRoutine(TForm1* form, const QTabBar* tabs, std::initializer_list<TabR
     const int last = static_cast<int>(routines.size()) - 1;
     const TabRoutine& routine = routines.begin()[std::clamp(tabs->currentIndex(), 0, last)];
     (form->*routine.compute)();
-    optics::GuardedAll([&] {
-        if (AnyNegative(routine.guarded))
+    optics::GuardedPassingNoMathError([&] {
+        if (common::AnyNegative(routine.guarded))
             clear();
     });
 }
 
 void ShowBareExposure(QLabel* time, QLabel* recommendation)
 {
-    time->setText(OpticsText(optics::kExposureCaption));
-    recommendation->setText(OpticsText(optics::kRecommendationCaption));
+    time->setText(common::OpticsText(optics::kExposureCaption));
+    recommendation->setText(common::OpticsText(optics::kRecommendationCaption));
 }
 
 // The exposure in hours as the time text and the recommendation; the recommendation is
@@ -1072,7 +915,7 @@ void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
 // An image size with its unit; a zero size leaves the bare caption.
 void ShowImageSize(QLabel* label, double size)
 {
-    label->setText(QStringLiteral("Rozměr: ") + dialogs::NumberText(size) + QStringLiteral(" mm"));
+    label->setText(QStringLiteral("Rozměr: ") + common::NumberText(size) + QStringLiteral(" mm"));
     if (label->text() == QStringLiteral("Rozměr: 0 mm"))
         label->setText(QStringLiteral("Rozměr:"));
 }
@@ -1125,10 +968,10 @@ void TForm1::JasEditChange()
 void TForm1::ExposureCameraLens()
 {
     ShowBareExposure(Exp, Dopor);
-    optics::Guarded([&] {
-        const double N = dialogs::FieldValue(ClonaEdit);
-        const double J = dialogs::FieldValue(JasEdit);
-        const double asa = dialogs::FieldValue(ASAEdit);
+    optics::GuardedPassingOverflow([&] {
+        const double N = common::FieldValue(ClonaEdit);
+        const double J = common::FieldValue(JasEdit);
+        const double asa = common::FieldValue(ASAEdit);
         ShowExposure(Exp, Dopor, optics::ExposureTime(N, asa, J));
     });
 }
@@ -1136,11 +979,11 @@ void TForm1::ExposureCameraLens()
 void TForm1::ExposureTelescope()
 {
     ShowBareExposure(Exp, Dopor);
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(DdalEdit);
-        const double F = dialogs::FieldValue(FdalEdit);
-        const double J = dialogs::FieldValue(JasEdit);
-        const double asa = dialogs::FieldValue(ASAEdit);
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(DdalEdit);
+        const double F = common::FieldValue(FdalEdit);
+        const double J = common::FieldValue(JasEdit);
+        const double asa = common::FieldValue(ASAEdit);
         ShowExposure(Exp, Dopor, optics::ExposureTime(optics::FocalRatioValue(F, D), asa, J));
     });
 }
@@ -1149,15 +992,15 @@ void TForm1::ExposureAfocal()
 {
     ShowBareExposure(Exp, Dopor);
     Svet->setText(QStringLiteral("Světelnost:"));
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(DdalEdit);
-        const double F = dialogs::FieldValue(FdalEdit);
-        const double J = dialogs::FieldValue(JasEdit);
-        const double asa = dialogs::FieldValue(ASAEdit);
-        const double fc = dialogs::FieldValue(FfotEdit);
-        const double fe = dialogs::FieldValue(FokEdit2);
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(DdalEdit);
+        const double F = common::FieldValue(FdalEdit);
+        const double J = common::FieldValue(JasEdit);
+        const double asa = common::FieldValue(ASAEdit);
+        const double fc = common::FieldValue(FfotEdit);
+        const double fe = common::FieldValue(FokEdit2);
         ShowExposure(Exp, Dopor, optics::ExposureTime(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J));
-        Svet->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
+        Svet->setText(QStringLiteral("Světelnost: ") + common::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
     });
 }
 
@@ -1194,29 +1037,29 @@ void TForm1::RozmerEditChange()
 // The routines do not clear the result first: a failure of any kind keeps the text it had.
 void TForm1::ImageSizeCameraLens()
 {
-    optics::GuardedAll([&] {
-        const double f = dialogs::FieldValue(FfotEdit3);
-        const double a = dialogs::FieldValue(RozmerEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double f = common::FieldValue(FfotEdit3);
+        const double a = common::FieldValue(RozmerEdit);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, f, 3));
     });
 }
 
 void TForm1::ImageSizeTelescope()
 {
-    optics::GuardedAll([&] {
-        const double F = dialogs::FieldValue(FdalEdit);
-        const double a = dialogs::FieldValue(RozmerEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double F = common::FieldValue(FdalEdit);
+        const double a = common::FieldValue(RozmerEdit);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, 3));
     });
 }
 
 void TForm1::ImageSizeAfocal()
 {
-    optics::GuardedAll([&] {
-        const double F = dialogs::FieldValue(FdalEdit);
-        const double a = dialogs::FieldValue(RozmerEdit);
-        const double fc = dialogs::FieldValue(FfotEdit3);
-        const double fe = dialogs::FieldValue(ffokedit3);
+    optics::GuardedPassingNoMathError([&] {
+        const double F = common::FieldValue(FdalEdit);
+        const double a = common::FieldValue(RozmerEdit);
+        const double fc = common::FieldValue(FfotEdit3);
+        const double fe = common::FieldValue(ffokedit3);
         ShowImageSize(Rozmer, optics::ImageSizeOnNegative(a, F, fc, fe, 3));
     });
 }
@@ -1234,24 +1077,24 @@ namespace {
 // "Zorné pole: " and the two sides' angles, the second appended to what the label then holds.
 void ShowTwoSidedField(QLabel* label, double sideX, double sideY, double f)
 {
-    label->setText(QStringLiteral("Zorné pole: ") + dialogs::AngleText(optics::LensFieldOfView(sideX, f)) +
-                   OpticsText(optics::kAngleJoin));
-    label->setText(label->text() + dialogs::AngleText(optics::LensFieldOfView(sideY, f)));
+    label->setText(QStringLiteral("Zorné pole: ") + common::AngleText(optics::LensFieldOfView(sideX, f)) +
+                   common::OpticsText(optics::kAngleJoin));
+    label->setText(label->text() + common::AngleText(optics::LensFieldOfView(sideY, f)));
 }
 
 } // namespace
 
 void TForm1::FF1Change()
 {
-    optics::GuardedAll([&] {
+    optics::GuardedPassingNoMathError([&] {
         ZorPole->setText(QStringLiteral("Zorné pole:"));
-        const double s1 = dialogs::FieldValue(FF1);
-        const double s2 = dialogs::FieldValue(FF2);
-        const double f = dialogs::FieldValue(FfotEdit4);
+        const double s1 = common::FieldValue(FF1);
+        const double s2 = common::FieldValue(FF2);
+        const double f = common::FieldValue(FfotEdit4);
         ShowTwoSidedField(ZorPole, s1, s2, f);
     });
-    optics::GuardedAll([&] {
-        if (AnyNegative({FF1, FF2, FfotEdit4}))
+    optics::GuardedPassingNoMathError([&] {
+        if (common::AnyNegative({FF1, FF2, FfotEdit4}))
             ZorPole->setText(QStringLiteral("Zorné pole:"));
     });
 }
@@ -1278,15 +1121,15 @@ void TForm1::BitBtn6Click()
 // Negative values give negative results; an overflow goes on to the error box and leaves the labels.
 void TForm1::CCD1Change()
 {
-    const bool computed = optics::Guarded([&] {
-        const double sx = dialogs::FieldValue(CCD1);
-        const double sy = dialogs::FieldValue(CCD2);
-        const double nx = dialogs::FieldValue(CCD3);
-        const double ny = dialogs::FieldValue(CCD4);
-        const double f = dialogs::FieldValue(FobjEdit);
+    const bool computed = optics::GuardedPassingOverflow([&] {
+        const double sx = common::FieldValue(CCD1);
+        const double sy = common::FieldValue(CCD2);
+        const double nx = common::FieldValue(CCD3);
+        const double ny = common::FieldValue(CCD4);
+        const double f = common::FieldValue(FobjEdit);
         const double px = optics::ArcsecPerPixel(sx, nx, f);
         const double py = optics::ArcsecPerPixel(sy, ny, f);
-        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + dialogs::NumberText(px) + QStringLiteral("'' x ") + dialogs::NumberText(py) +
+        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + common::NumberText(px) + QStringLiteral("'' x ") + common::NumberText(py) +
                              QStringLiteral("''"));
         ShowTwoSidedField(ZorPole2, sx, sy, f);
     });
@@ -1330,12 +1173,12 @@ void ShowVerdict(QLabel* label, const QColor& background, const QString& text)
 
 void TForm1::CtverecEditChange()
 {
-    const bool computed = optics::Guarded([&] {
-        const double q = dialogs::FieldValue(CtverecEdit);
-        const double Fg = dialogs::FieldValue(PointEdit);
-        const double Ff = dialogs::FieldValue(FfotEdit5);
+    const bool computed = optics::GuardedPassingOverflow([&] {
+        const double q = common::FieldValue(CtverecEdit);
+        const double Fg = common::FieldValue(PointEdit);
+        const double Ff = common::FieldValue(FfotEdit5);
         const double tol = optics::GuidingTolerance(q, Fg, Ff);
-        Tolerance->setText(QStringLiteral("Tolerance: ") + dialogs::NumberText(tol));
+        Tolerance->setText(QStringLiteral("Tolerance: ") + common::NumberText(tol));
         if (tol > 1)
             ShowVerdict(Potvrzeni, QColor(0, 255, 0), QString(29, u' ') + QStringLiteral("Vše OK") + QString(30, u' '));
         else
@@ -1371,7 +1214,7 @@ void ShowForDeclination(const optics::Declination& declination, QLabel* label, c
         label->setText(poleText);
         break;
     case optics::DeclinationVerdict::OutOfRange:
-        platform::ShowMessage(OpticsText(optics::kDeclinationRangeMessage));
+        platform::ShowMessage(common::OpticsText(optics::kDeclinationRangeMessage));
         break;
     }
 }
@@ -1382,15 +1225,15 @@ void ShowForDeclination(const optics::Declination& declination, QLabel* label, c
 void TForm1::D1Change()
 {
     Draha->setText(QStringLiteral("Délka dráhy:"));
-    optics::GuardedAll([&] {
-        const double d = dialogs::FieldValue(D1);
-        const double m = dialogs::FieldValue(D2);
-        const double s = dialogs::FieldValue(D3);
-        const double f = dialogs::FieldValue(FfotEdit2);
-        const double t = dialogs::FieldValue(CasEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double d = common::FieldValue(D1);
+        const double m = common::FieldValue(D2);
+        const double s = common::FieldValue(D3);
+        const double f = common::FieldValue(FfotEdit2);
+        const double t = common::FieldValue(CasEdit);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         ShowForDeclination(declination, Draha, QStringLiteral("Délka dráhy: 0 mm"), [&] {
-            Draha->setText(QStringLiteral("Délka dráhy: ") + dialogs::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
+            Draha->setText(QStringLiteral("Délka dráhy: ") + common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
                            QStringLiteral(" mm"));
         });
     });
@@ -1412,18 +1255,18 @@ void TForm1::D4Change()
         platform::ShowMessage(settings::SettingsErrorMessage());
     const double k3 = constant.value_or(0);
 
-    Label31->setText(OpticsText(optics::kExposureCaption));
-    optics::GuardedAll([&] {
-        const double d = dialogs::FieldValue(D4);
-        const double m = dialogs::FieldValue(D5);
-        const double s = dialogs::FieldValue(D6);
-        const double focal = dialogs::FieldValue(F);
+    Label31->setText(common::OpticsText(optics::kExposureCaption));
+    optics::GuardedPassingNoMathError([&] {
+        const double d = common::FieldValue(D4);
+        const double m = common::FieldValue(D5);
+        const double s = common::FieldValue(D6);
+        const double focal = common::FieldValue(F);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         ShowForDeclination(declination, Label31, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"), [&] {
             Label31->setText(QString::fromStdString(
                 optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, focal, declination.cosine))));
             if (focal < 0)
-                Label31->setText(OpticsText(optics::kExposureCaption));
+                Label31->setText(common::OpticsText(optics::kExposureCaption));
         });
     });
 }

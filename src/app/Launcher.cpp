@@ -1,10 +1,11 @@
 #include "app/Launcher.h"
 
-#include "app/Links.h"
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
 #include "app/UpdateCheck.h"
 #include "app/Windows.h"
+#include "kit/Controls.h"
+#include "kit/Links.h"
+#include "kit/ToolWindows.h"
 #include "platform/Icons.h"
 #include "platform/Network.h"
 #include "platform/System.h"
@@ -35,9 +36,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Morvane 1.4 (rozšířený režim)"));
     // The buttons are sized for an 8-point text, as in the basic-mode window.
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(this);
 
     // The buttons, column by column; creating them in this order gives the keyboard order.
     struct ButtonSpec {

@@ -1,6 +1,6 @@
 #include "app/ModeSwitch.h"
 
-#include "app/ToolWindows.h"
+#include "app/AboutBox.h"
 #include "app/Windows.h"
 #include "platform/Messages.h"
 #include "settings/SettingsFile.h"

@@ -1,13 +1,13 @@
 #include "app/UpdateCheck.h"
 
 #include "app/Windows.h"
+#include "common/TextLines.h"
 #include "common/Versions.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsFormat.h"
 
 namespace morvane {
 namespace {
@@ -32,7 +32,7 @@ QString ReadAvailableVersion()
     const auto bytes = platform::ReadFileBytes(kVersionFile);
     if (!bytes)
         return QString();
-    return platform::FromCp1250(settings::FirstLine(*bytes));
+    return platform::FromCp1250(common::FirstLine(*bytes));
 }
 
 void StartUpdateWizard(const QString& code3Text)

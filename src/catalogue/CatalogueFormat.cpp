@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueFormat.h"
 
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ std::string FormatRecord(CatalogueKind kind, const CatalogueRecord& record)
     return text;
 }
 
-CatalogueFile::CatalogueFile(std::string_view bytes) : line_(settings::FirstLine(bytes)) {}
+CatalogueFile::CatalogueFile(std::string_view bytes) : line_(common::FirstLine(bytes)) {}
 
 std::vector<std::string_view> CatalogueFile::Names() const
 {
@@ -99,6 +99,39 @@ std::optional<std::vector<std::string_view>> CatalogueFile::Values(std::string_v
         }
     }
     return values;
+}
+
+std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind)
+{
+    const std::string_view line = CatalogueFile(bytes).line();
+    std::string key = "#name=";
+    key += name;
+    key += '$';
+    const std::size_t start = line.find(key);
+    if (start == std::string_view::npos)
+        return std::string(line);
+    // The record ends with the "$" of its name and one "$" for each field.
+    std::size_t end = start;
+    for (std::size_t left = 1 + KindInfo(kind).fieldCount; left > 0; --left) {
+        const std::size_t mark = line.find('$', end);
+        if (mark == std::string_view::npos) {
+            end = line.size();
+            break;
+        }
+        end = mark + 1;
+    }
+    std::string text(line.substr(0, start));
+    text += line.substr(end);
+    return text;
+}
+
+std::string WithRecordAdded(std::string_view bytes, std::string_view record)
+{
+    const std::string_view line = CatalogueFile(bytes).line();
+    std::string text(line);
+    text += record;
+    text += bytes.substr(line.size());
+    return text;
 }
 
 } // namespace catalogue

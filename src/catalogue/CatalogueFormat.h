@@ -1,6 +1,6 @@
 #pragma once
 // The equipment catalogues at the level of their bytes: the six kinds with their files and
-// fields, the record layout and the two reads. Plain standard C++ without files or Qt, so that
+// fields, the record layout, the two reads and the editor's two rewrites. Plain standard C++ without files or Qt, so that
 // the rules can be tested and fuzzed on any input; Catalogue.h reads the files with them.
 #include <array>
 #include <cstddef>
@@ -74,5 +74,16 @@ public:
 private:
     std::string_view line_;
 };
+
+// The text of a catalogue file after the editor has cut a record from it: the file's first line
+// without the first record whose key "#name=" + name + "$" occurs in it, the record running from
+// its "#" up to and including the (1 + fields)-th "$" from there, or to the line's end when fewer
+// follow. Whatever stood behind the first line break is dropped; a missing key removes nothing.
+// name is in the file's bytes.
+std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind);
+
+// The text of a catalogue file with record added at the end of its first line, so that every
+// reader sees it; anything behind the first line break is kept behind it.
+std::string WithRecordAdded(std::string_view bytes, std::string_view record);
 
 } // namespace catalogue

@@ -66,6 +66,11 @@ bool Download(const std::string& url, const std::string& localFile, const platfo
 
 } // namespace
 
+QString UpdateDownloadFolder()
+{
+    return platform::UpdateServerBase() + QStringLiteral("/www/morvane/download");
+}
+
 bool DownloadFile(const std::string& url, const std::string& localFile)
 {
     return Download(url, localFile, platform::FileDownloadLimits());
@@ -73,9 +78,7 @@ bool DownloadFile(const std::string& url, const std::string& localFile)
 
 bool DownloadVersionFile(const std::string& localFile)
 {
-    const std::string url =
-        (platform::UpdateServerBase() + QLatin1String(kUpdateDownloadFolder) + QStringLiteral("/version.txt"))
-            .toStdString();
+    const std::string url = (UpdateDownloadFolder() + QStringLiteral("/version.txt")).toStdString();
     const auto timeout = platform::DownloadTimeout();
     return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
 }

@@ -23,12 +23,12 @@ enum class VersionVerdict { Newer, NotNewer, Failed };
 // its first and third characters are the available major and minor digits.
 VersionVerdict IsNewerVersion(const QString& firstLine, unsigned major, unsigned minor);
 
-// The update server's folder of downloads: its version file and the program's files.
-inline constexpr const char* kUpdateDownloadFolder = "/www/morvane/download";
-
 // One download of url into localFile, which is created or overwritten. True only on success;
 // a body beyond 256 MiB, or a transfer that stalls for the platform's download timeout, fails.
 bool DownloadFile(const std::string& url, const std::string& localFile);
+
+// The update server's folder of the version file and the program files, without a trailing '/'.
+QString UpdateDownloadFolder();
 
 // The version file holds a few short lines: a download of it that brings more fails.
 inline constexpr std::uint64_t kMaxVersionFileBytes = 64 * 1024;

@@ -1,22 +1,22 @@
 #include "dialogs/BrightnessDialog.h"
 
-#include "app/ToolWindows.h"
-#include "dialogs/ExposureDialog.h"
-#include "dialogs/GuidingDialog.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 #include "platform/Widgets.h"
+#include "settings/CalculatorLauncher.h"
 
 namespace morvane {
 
 TForm14* Form14 = nullptr;
 
-TForm14::TForm14(QWidget* parent) : platform::Form(parent)
+TForm14::TForm14(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     using namespace dialogs;
     setWindowTitle(QStringLiteral("Výpočet poměrných jasností"));
-    UseNarrowDialogFont(this);
+    UseNarrowWindowFont(this);
     SetClientSize(320, 156);
     QWidget* c = Client();
 
@@ -27,27 +27,24 @@ TForm14::TForm14(QWidget* parent) : platform::Form(parent)
                       "Sky Catalogue 2000.0, Volume 2 nebo Astrophotography for the ",
                       "Amateur, appendix A."},
                      2, 4, 316, 70);
-    Label1 = MakeCaption(c, QStringLiteral("Magnituda objektu na čtvereční sekundu (m / \"^2):"), 8, 0);
-    Edit1 = MakeEdit(c, Label1, 266, 0, 46);
+    Label1 = MakeRowCaption(c, QStringLiteral("Magnituda objektu na čtvereční sekundu (m / \"^2):"), 8, 0);
+    Edit1 = MakeRowEdit(c, Label1, 266, 0, 46);
     Label1->move(Label1->x(), 87);
     Edit1->move(Edit1->x(), 84);
-    Label3 = MakeResult(c, QStringLiteral("Jasnost:"), 8, 128, 190);
+    Label3 = MakeRedResult(c, QStringLiteral("Jasnost:"), 8, 128, 190);
     SpeedButton1 = MakeCalculatorButton(c, 202, 123);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), c);
-    BitBtn1->setGeometry(235, 123, 75, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm14::BitBtn1Click, &TForm14::FormClose);
+    BitBtn1 = MakeCloseButton(c, QStringLiteral("&Zavřít"), 235, 123);
 
     platform::OnChange(Edit1, this, &TForm14::Edit1Change);
     platform::OnKeyPress(Edit1, this, &TForm14::Edit1KeyPress);
-    platform::OnClick(SpeedButton1, this, &TForm14::SpeedButton1Click);
 }
 
 void TForm14::Edit1Change()
 {
     Label3->setText(QStringLiteral("Jasnost:"));
-    optics::Guarded([&] {
-        const double m = dialogs::FieldValue(Edit1);
-        Label3->setText(QStringLiteral("Jasnost: ") + dialogs::NumberText(optics::RelativeBrightness(m)));
+    optics::GuardedPassingOverflow([&] {
+        const double m = common::FieldValue(Edit1);
+        Label3->setText(QStringLiteral("Jasnost: ") + common::NumberText(optics::RelativeBrightness(m)));
     });
 }
 
@@ -55,21 +52,6 @@ void TForm14::Edit1Change()
 bool TForm14::Edit1KeyPress(char32_t key)
 {
     return optics::SignedNumericKeyFilter(key);
-}
-
-void TForm14::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm14::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm14::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

@@ -1,7 +1,7 @@
 #pragma once
 // The relative brightness window: the brightness of an object relative to a surface brightness
 // of 9,5 magnitudes per square arcsecond.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 namespace morvane {
 
-class TForm14 : public platform::Form {
+class TForm14 : public ToolDialog {
 public:
     explicit TForm14(QWidget* parent = nullptr);
 
@@ -23,9 +23,6 @@ public:
 
     void Edit1Change();
     bool Edit1KeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 };
 
 extern TForm14* Form14;

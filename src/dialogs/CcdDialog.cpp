@@ -1,8 +1,9 @@
 #include "dialogs/CcdDialog.h"
 
-#include "app/ToolWindows.h"
 #include "catalogue/Catalogue.h"
-#include "dialogs/ExposureDialog.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
@@ -22,7 +23,6 @@ TForm7* Form7 = nullptr;
 
 namespace {
 
-constexpr int kEditHeight = 20;
 constexpr int kLineHeight = 14;
 constexpr int kWrappedHeight = 27;   // a result that may take two lines
 
@@ -30,13 +30,13 @@ constexpr int kWrappedHeight = 27;   // a result that may take two lines
 constexpr int kResultsLeft = 3, kResultsTop = 135, kResultsWidth = 222;
 constexpr int kFieldButtonSize = 19;
 
-const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
 const QString kAngleCaption = QStringLiteral("Úhlové zvětšení na pixel:");
 const QString kFieldCaption = QStringLiteral("Zorné pole:");
 const QString kFocalRatioCaption = QStringLiteral("Optimální světelnost pro CCD čip:");
 const QString kPixelCaption = QStringLiteral("Rozměry pixelu:");
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h)
+// A label in a box of its own: one line centred in it, or lines from its top when it is higher.
+QLabel* MakeBoxLabel(QWidget* parent, const QString& text, int x, int y, int w, int h)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(x, y, w, h);
@@ -45,42 +45,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, int x, int y, int w)
-{
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-    edit->setGeometry(x, y, w, kEditHeight);
-    caption->setBuddy(edit);
-    return edit;
-}
-
-void MakeRed(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    label->setPalette(palette);
-}
-
-QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y,
-                             int size)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(platform::StandardIcon(glyph));
-    button->setIconSize(QSize(size - 6, size - 6));
-    button->setGeometry(x, y, size, size);
-    button->setToolTip(hint);
-    return button;
-}
 
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : platform::Form(parent)
+TForm7::TForm7(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Parametry CCD kamery"));
-    dialogs::UseDialogFont(this);
     SetClientSize(227, 254);
     QWidget* c = Client();
 
-    Label1 = MakeLabel(c, QStringLiteral("Výběr CCD čipu:"), 4, 1, 219, kLineHeight);
+    Label1 = MakeBoxLabel(c, QStringLiteral("Výběr CCD čipu:"), 4, 1, 219, kLineHeight);
     CCD = new platform::ComboBox(c);
     CCD->SetSorted(true);
     CCD->setGeometry(4, 15, 219, kEditHeight + 1);
@@ -99,35 +73,32 @@ TForm7::TForm7(QWidget* parent) : platform::Form(parent)
         {"Rozlišení CCD čipu (px):", &Label3, &ccd3, &Label5, &ccd4, 59},
     };
     for (const auto& pair : pairs) {
-        *pair.label = MakeLabel(c, QString::fromUtf8(pair.caption), 4, pair.y, 134, kEditHeight);
-        *pair.first = MakeEdit(c, *pair.label, 139, pair.y, 36);
-        *pair.between = MakeLabel(c, QStringLiteral("x"), 178, pair.y, 8, kEditHeight);
-        *pair.second = MakeEdit(c, *pair.between, 187, pair.y, 36);
+        *pair.label = MakeBoxLabel(c, QString::fromUtf8(pair.caption), 4, pair.y, 134, kEditHeight);
+        *pair.first = MakeEdit(c, *pair.label, QStringLiteral("0"), 139, pair.y, 36);
+        *pair.between = MakeBoxLabel(c, QStringLiteral("x"), 178, pair.y, 8, kEditHeight);
+        *pair.second = MakeEdit(c, *pair.between, QStringLiteral("0"), 187, pair.y, 36);
     }
 
-    Label6 = MakeLabel(c, QStringLiteral("Ohnisková vzdálenost objektivu (mm):"), 4, 80, 150, kWrappedHeight);
-    fok = MakeEdit(c, Label6, 163, 83, 60);
-    Label9 = MakeLabel(c, QStringLiteral("Maximální spektrální citlivost čipu (nm):"), 4, 107, 150, kWrappedHeight);
-    cit = MakeEdit(c, Label9, 163, 110, 60);
+    Label6 = MakeBoxLabel(c, QStringLiteral("Ohnisková vzdálenost objektivu (mm):"), 4, 80, 150, kWrappedHeight);
+    fok = MakeEdit(c, Label6, QStringLiteral("0"), 163, 83, 60);
+    Label9 = MakeBoxLabel(c, QStringLiteral("Maximální spektrální citlivost čipu (nm):"), 4, 107, 150, kWrappedHeight);
+    cit = MakeEdit(c, Label9, QStringLiteral("0"), 163, 110, 60);
 
-    Label11 = MakeLabel(c, kPixelCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
-    Label7 = MakeLabel(c, kAngleCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    Label11 = MakeBoxLabel(c, kPixelCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    Label7 = MakeBoxLabel(c, kAngleCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
     Label8 = new platform::ClickLabel(c);
     Label8->setText(kFieldCaption);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setToolTip(kShowFieldHint);
-    SpeedButton3 = MakeGlyphButton(c, QStyle::SP_FileDialogContentsView, kShowFieldHint, 0, 0, kFieldButtonSize);
-    SpeedButton3->setAutoRaise(true);
-    Label10 = MakeLabel(c, kFocalRatioCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
+    SpeedButton3 = MakeShowFieldButton(c, 0, 0, kFieldButtonSize);
+    Label10 = MakeBoxLabel(c, kFocalRatioCaption, kResultsLeft, kResultsTop, kResultsWidth, kWrappedHeight);
     for (QLabel* result : {Label11, Label7, static_cast<QLabel*>(Label8), Label10})
-        MakeRed(result);
+        SetRed(result);
     ArrangeResults();
 
-    SpeedButton1 = dialogs::MakeCalculatorButton(c, 4, 229);
-    BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), c);
-    BitBtn1->setGeometry(142, 229, 81, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm7::BitBtn1Click, &TForm7::FormClose);
+    SpeedButton1 = MakeCalculatorButton(c, 4, 229);
+    BitBtn1 = MakeCloseButton(c, QStringLiteral("Zavřít"), 142, 229, 81, 25);
     onShow = [this] { FormShow(); };
 
     platform::OnUserChoice(CCD, this, &TForm7::CCDChange);
@@ -137,14 +108,13 @@ TForm7::TForm7(QWidget* parent) : platform::Form(parent)
     }
     platform::OnClick(Label8, this, &TForm7::Label8Click);
     platform::OnClick(SpeedButton3, this, &TForm7::SpeedButton3Click);
-    platform::OnClick(SpeedButton1, this, &TForm7::SpeedButton1Click);
 }
 
 // A catalogue that cannot be read ends the show with the platform's error box, before the look-up.
 void TForm7::FormShow()
 {
     CCD->setFocus();
-    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::CcdChips), {CCD});
+    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::CcdChips), {CCD});
     CCDChange();
 }
 
@@ -152,8 +122,8 @@ void TForm7::FormShow()
 void TForm7::CCDChange()
 {
     constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::CcdChips;
-    dialogs::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {ccd1, ccd2, ccd3, ccd4}, dialogs::Entry::AtOnce,
-                    dialogs::Clearing::Keep);
+    catalogue::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {ccd1, ccd2, ccd3, ccd4}, catalogue::Entry::AtOnce,
+                    catalogue::Clearing::Keep);
 }
 
 // Each result by itself: a failure leaves only its own label at the bare caption.
@@ -164,42 +134,42 @@ void TForm7::ccd1Change()
     Label10->setText(kFocalRatioCaption);
     Label11->setText(kPixelCaption);
 
-    optics::Guarded([&] {
-        const double w = dialogs::FieldValue(ccd1);
-        const double h = dialogs::FieldValue(ccd2);
-        const double nx = dialogs::FieldValue(ccd3);
-        const double ny = dialogs::FieldValue(ccd4);
-        const double f = dialogs::FieldValue(fok);
-        Label7->setText(kAngleCaption + u' ' + dialogs::NumberText(optics::CcdArcsecPerPixel(w, nx, f)) + QStringLiteral("'' x ") +
-                        dialogs::NumberText(optics::CcdArcsecPerPixel(h, ny, f)) + QStringLiteral("''"));
+    optics::GuardedPassingOverflow([&] {
+        const double w = common::FieldValue(ccd1);
+        const double h = common::FieldValue(ccd2);
+        const double nx = common::FieldValue(ccd3);
+        const double ny = common::FieldValue(ccd4);
+        const double f = common::FieldValue(fok);
+        Label7->setText(kAngleCaption + u' ' + common::NumberText(optics::CcdArcsecPerPixel(w, nx, f)) + QStringLiteral("'' x ") +
+                        common::NumberText(optics::CcdArcsecPerPixel(h, ny, f)) + QStringLiteral("''"));
     });
     // The pixel counts take no part in the field, but one that does not parse ends it too.
-    optics::Guarded([&] {
-        const double w = dialogs::FieldValue(ccd1);
-        const double h = dialogs::FieldValue(ccd2);
-        dialogs::FieldValue(ccd3);
-        dialogs::FieldValue(ccd4);
-        const double f = dialogs::FieldValue(fok);
-        Label8->setText(kFieldCaption + u' ' + dialogs::AngleText(optics::LensFieldOfView(w, f)) +
-                        dialogs::OpticsText(optics::kAngleJoin) +
-                        dialogs::AngleText(optics::LensFieldOfView(h, f)));
+    optics::GuardedPassingOverflow([&] {
+        const double w = common::FieldValue(ccd1);
+        const double h = common::FieldValue(ccd2);
+        common::FieldValue(ccd3);
+        common::FieldValue(ccd4);
+        const double f = common::FieldValue(fok);
+        Label8->setText(kFieldCaption + u' ' + common::AngleText(optics::LensFieldOfView(w, f)) +
+                        common::OpticsText(optics::kAngleJoin) +
+                        common::AngleText(optics::LensFieldOfView(h, f)));
     });
-    optics::Guarded([&] {
-        const double w = dialogs::FieldValue(ccd1);
-        const double h = dialogs::FieldValue(ccd2);
-        const double nx = dialogs::FieldValue(ccd3);
-        const double ny = dialogs::FieldValue(ccd4);
-        Label11->setText(kPixelCaption + u' ' + dialogs::NumberText(optics::CcdPixelSize(w, nx)) + QStringLiteral(" mm x ") +
-                         dialogs::NumberText(optics::CcdPixelSize(h, ny)) + QStringLiteral(" mm"));
+    optics::GuardedPassingOverflow([&] {
+        const double w = common::FieldValue(ccd1);
+        const double h = common::FieldValue(ccd2);
+        const double nx = common::FieldValue(ccd3);
+        const double ny = common::FieldValue(ccd4);
+        Label11->setText(kPixelCaption + u' ' + common::NumberText(optics::CcdPixelSize(w, nx)) + QStringLiteral(" mm x ") +
+                         common::NumberText(optics::CcdPixelSize(h, ny)) + QStringLiteral(" mm"));
     });
-    optics::Guarded([&] {
-        const double w = dialogs::FieldValue(ccd1);
-        const double h = dialogs::FieldValue(ccd2);
-        const double nx = dialogs::FieldValue(ccd3);
-        const double ny = dialogs::FieldValue(ccd4);
-        const double nm = dialogs::FieldValue(cit);
+    optics::GuardedPassingOverflow([&] {
+        const double w = common::FieldValue(ccd1);
+        const double h = common::FieldValue(ccd2);
+        const double nx = common::FieldValue(ccd3);
+        const double ny = common::FieldValue(ccd4);
+        const double nm = common::FieldValue(cit);
         Label10->setText(kFocalRatioCaption + QStringLiteral(" f/") +
-                         dialogs::NumberText(optics::CcdOptimalFocalRatio(w, h, nx, ny, nm)));
+                         common::NumberText(optics::CcdOptimalFocalRatio(w, h, nx, ny, nm)));
     });
     ArrangeResults();
 }
@@ -229,21 +199,6 @@ void TForm7::Label8Click()
 void TForm7::SpeedButton3Click()
 {
     Label8Click();
-}
-
-void TForm7::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm7::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm7::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

@@ -1,7 +1,7 @@
 #pragma once
 // The CCD camera parameters window: pixel size, angle per pixel, field of view and the focal
 // ratio that suits the pixels, for a chip behind a lens.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 namespace morvane {
 
-class TForm7 : public platform::Form {
+class TForm7 : public ToolDialog {
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
@@ -43,9 +43,6 @@ public:
     bool ccd1KeyPress(char32_t key);
     void Label8Click();
     void SpeedButton3Click();
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     // Stacks the four results below the inputs, each as high as its text needs.

@@ -1,7 +1,7 @@
 #pragma once
 // The double-star magnification window: the smallest magnification that shows the two
 // components of a double star apart, from their separation and their brightness difference.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 namespace morvane {
 
-class TForm5 : public platform::Form {
+class TForm5 : public ToolDialog {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
@@ -25,9 +25,6 @@ public:
     void FormShow();
     void Edit1Change();
     bool Edit1KeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 };
 
 extern TForm5* Form5;

@@ -1,7 +1,11 @@
 #include "dialogs/ExposureDialog.h"
 
-#include "app/Links.h"
-#include "app/ToolWindows.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
+#include "kit/Links.h"
+#include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "platform/Application.h"
 #include "platform/KeyFilter.h"
@@ -107,13 +111,13 @@ QString PresetValue(const QString& item)
 void PutPreset(const QComboBox* list, QLineEdit* edit)
 {
     edit->setText(QString());
-    dialogs::AppendCharByChar(edit, PresetValue(list->currentText()));
+    common::AppendCharByChar(edit, PresetValue(list->currentText()));
 }
 
 void ShowBareExposure(QLabel* time, QLabel* recommendation)
 {
-    time->setText(dialogs::OpticsText(optics::kExposureCaption));
-    recommendation->setText(dialogs::OpticsText(optics::kRecommendationCaption));
+    time->setText(common::OpticsText(optics::kExposureCaption));
+    recommendation->setText(common::OpticsText(optics::kRecommendationCaption));
 }
 
 // The exposure text and, where one applies, the recommended shutter speed; otherwise the
@@ -131,8 +135,8 @@ void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
 double CorrectedExposure(optics::Ext N, double asa, double j, const QLineEdit* filter, const QLineEdit* reciprocity)
 {
     const double t0 = optics::UncorrectedExposureSeconds(N, asa, j);
-    const double t1 = optics::ApplyFilterFactor(t0, dialogs::FieldValue(filter));
-    return optics::ApplyReciprocity(t1, dialogs::FieldValue(reciprocity));
+    const double t1 = optics::ApplyFilterFactor(t0, common::FieldValue(filter));
+    return optics::ApplyReciprocity(t1, common::FieldValue(reciprocity));
 }
 
 // A negative guarded input puts the group's blank texts back; a field that does not parse ends
@@ -140,18 +144,17 @@ double CorrectedExposure(optics::Ext N, double asa, double j, const QLineEdit* f
 template <class Reset>
 void ResetWhenNegative(std::initializer_list<const QLineEdit*> guarded, Reset reset)
 {
-    optics::Guarded([&] {
-        if (dialogs::AnyNegative(guarded))
+    optics::GuardedPassingOverflow([&] {
+        if (common::AnyNegative(guarded))
             reset();
     });
 }
 
 } // namespace
 
-TForm8::TForm8(QWidget* parent) : platform::Form(parent)
+TForm8::TForm8(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Expoziční časy"));
-    dialogs::UseDialogFont(this);
     SetClientSize(838, 577);
 
     // Created in keyboard order: the groups, then the calculator and the close button.
@@ -160,11 +163,9 @@ TForm8::TForm8(QWidget* parent) : platform::Form(parent)
     CreateAfocalGroup();
     CreatePointExposureGroup();
     CreateNotes();
-    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 722, 544);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
-    BitBtn1->setGeometry(753, 544, 75, 25);
+    SpeedButton1 = MakeCalculatorButton(Client(), 722, 544);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("&Zavřít"), 753, 544);
 
-    InstallToolWindowHabits(this, BitBtn1, &TForm8::BitBtn1Click, &TForm8::FormClose);
     ConnectHandlers();
     FormCreate();
 }
@@ -172,107 +173,107 @@ TForm8::TForm8(QWidget* parent) : platform::Form(parent)
 void TForm8::CreateCameraLensGroup()
 {
     using namespace dialogs;
-    groupbox1 = MakeGroup(Client(), QStringLiteral(" Objektiv fotoaparátu "), kLeftX, 4, kGroupW, 168);
+    groupbox1 = MakeGreenGroup(Client(), QStringLiteral(" Objektiv fotoaparátu "), kLeftX, 4, kGroupW, 168);
     QWidget* g = groupbox1;
-    Label1 = MakeCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 0);
-    jasedit = MakeEdit(g, Label1, ex, 0, ew);
-    ComboBox1 = MakeList(g, listX, 0, listW, true);
-    Label2 = MakeCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 1);
-    asaedit = MakeEdit(g, Label2, ex, 1, ew);
-    Label3 = MakeCaption(g, QStringLiteral("Clonové číslo:"), lx, 2);
-    clonaedit = MakeEdit(g, Label3, ex, 2, ew);
-    Label4 = MakeCaption(g, QStringLiteral("Faktor filtru:"), lx, 3);
-    ff1 = MakeEdit(g, Label4, ex, 3, ew, QStringLiteral("1,0"));
-    ComboBox8 = MakePresetList(g, listX, 3, listW, kFilterPresets);
-    Label5 = MakeCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 4);
-    r1 = MakeEdit(g, Label5, ex, 4, ew, QStringLiteral("1,00"));
-    ComboBox9 = MakePresetList(g, listX, 4, listW, kReciprocityPresets);
-    exp = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(5) + 2, resultW);
-    dopor = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(5) + 2 + kResultStep, resultW);
+    Label1 = MakeRowCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 0);
+    jasedit = MakeRowEdit(g, Label1, ex, 0, ew);
+    ComboBox1 = MakeRowList(g, listX, 0, listW, true);
+    Label2 = MakeRowCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 1);
+    asaedit = MakeRowEdit(g, Label2, ex, 1, ew);
+    Label3 = MakeRowCaption(g, QStringLiteral("Clonové číslo:"), lx, 2);
+    clonaedit = MakeRowEdit(g, Label3, ex, 2, ew);
+    Label4 = MakeRowCaption(g, QStringLiteral("Faktor filtru:"), lx, 3);
+    ff1 = MakeRowEdit(g, Label4, ex, 3, ew, QStringLiteral("1,0"));
+    ComboBox8 = MakeRowPresetList(g, listX, 3, listW, kFilterPresets);
+    Label5 = MakeRowCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 4);
+    r1 = MakeRowEdit(g, Label5, ex, 4, ew, QStringLiteral("1,00"));
+    ComboBox9 = MakeRowPresetList(g, listX, 4, listW, kReciprocityPresets);
+    exp = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(5) + 2, resultW);
+    dopor = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(5) + 2 + kResultStep, resultW);
 }
 
 void TForm8::CreateTelescopeGroup()
 {
     using namespace dialogs;
-    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Objektiv dalekohledu "), kLeftX, 176, kGroupW, 190);
+    GroupBox2 = MakeGreenGroup(Client(), QStringLiteral(" Objektiv dalekohledu "), kLeftX, 176, kGroupW, 190);
     QWidget* g = GroupBox2;
-    Label6 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
-    ddaledit2 = MakeEdit(g, Label6, ex, 0, ew);
-    ComboBox2 = MakeList(g, listX, 0, listW, true);
-    Label7 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
-    fdaledit2 = MakeEdit(g, Label7, ex, 1, ew);
-    Label8 = MakeCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 2);
-    jasedit2 = MakeEdit(g, Label8, ex, 2, ew);
-    ComboBox3 = MakeList(g, listX, 2, listW, true);
-    Label9 = MakeCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 3);
-    asaedit2 = MakeEdit(g, Label9, ex, 3, ew);
-    Label18 = MakeCaption(g, QStringLiteral("Faktor filtru:"), lx, 4);
-    ff2 = MakeEdit(g, Label18, ex, 4, ew, QStringLiteral("1,0"));
-    ComboBox12 = MakePresetList(g, listX, 4, listW, kFilterPresets);
-    Label19 = MakeCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 5);
-    r2 = MakeEdit(g, Label19, ex, 5, ew, QStringLiteral("1,00"));
-    ComboBox13 = MakePresetList(g, listX, 5, listW, kReciprocityPresets);
-    exp2 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(6) + 2, resultW);
-    dopor2 = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(6) + 2 + kResultStep, resultW);
+    Label6 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit2 = MakeRowEdit(g, Label6, ex, 0, ew);
+    ComboBox2 = MakeRowList(g, listX, 0, listW, true);
+    Label7 = MakeRowCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit2 = MakeRowEdit(g, Label7, ex, 1, ew);
+    Label8 = MakeRowCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 2);
+    jasedit2 = MakeRowEdit(g, Label8, ex, 2, ew);
+    ComboBox3 = MakeRowList(g, listX, 2, listW, true);
+    Label9 = MakeRowCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 3);
+    asaedit2 = MakeRowEdit(g, Label9, ex, 3, ew);
+    Label18 = MakeRowCaption(g, QStringLiteral("Faktor filtru:"), lx, 4);
+    ff2 = MakeRowEdit(g, Label18, ex, 4, ew, QStringLiteral("1,0"));
+    ComboBox12 = MakeRowPresetList(g, listX, 4, listW, kFilterPresets);
+    Label19 = MakeRowCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 5);
+    r2 = MakeRowEdit(g, Label19, ex, 5, ew, QStringLiteral("1,00"));
+    ComboBox13 = MakeRowPresetList(g, listX, 5, listW, kReciprocityPresets);
+    exp2 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(6) + 2, resultW);
+    dopor2 = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(6) + 2 + kResultStep, resultW);
 }
 
 void TForm8::CreateAfocalGroup()
 {
     using namespace dialogs;
-    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Afokální konfigurace "), kRightX, 4, kGroupW, 250);
+    GroupBox3 = MakeGreenGroup(Client(), QStringLiteral(" Afokální konfigurace "), kRightX, 4, kGroupW, 250);
     QWidget* g = GroupBox3;
-    Label12 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
-    ddaledit3 = MakeEdit(g, Label12, ex, 0, ew);
-    ComboBox4 = MakeList(g, listX, 0, listW, true);
-    Label13 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
-    fdaledit3 = MakeEdit(g, Label13, ex, 1, ew);
-    Label14 = MakeCaption(g, QStringLiteral("f - okuláru (mm):"), lx, 2);
-    fokedit3 = MakeEdit(g, Label14, ex, 2, ew);
-    ComboBox5 = MakeList(g, listX, 2, listW, true);
-    Label15 = MakeCaption(g, QStringLiteral("f -  fotoaparátu (mm):"), lx, 3);
-    ffotedit3 = MakeEdit(g, Label15, ex, 3, ew);
-    Label16 = MakeCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 4);
-    jasedit3 = MakeEdit(g, Label16, ex, 4, ew);
-    ComboBox6 = MakeList(g, listX, 4, listW, true);
-    Label17 = MakeCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 5);
-    asaedit3 = MakeEdit(g, Label17, ex, 5, ew);
-    Label10 = MakeCaption(g, QStringLiteral("Faktor filtru:"), lx, 6);
-    ff3 = MakeEdit(g, Label10, ex, 6, ew, QStringLiteral("1,0"));
-    ComboBox10 = MakePresetList(g, listX, 6, listW, kFilterPresets);
-    Label11 = MakeCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 7);
-    r3 = MakeEdit(g, Label11, ex, 7, ew, QStringLiteral("1,00"));
-    ComboBox11 = MakePresetList(g, listX, 7, listW, kReciprocityPresets);
-    svet = MakeResult(g, QStringLiteral("Světelnost sestavy:"), lx, RowY(8) + 2, resultW);
-    exp3 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(8) + 2 + kResultStep, resultW);
-    dopor3 = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(8) + 2 + 2 * kResultStep, resultW);
+    Label12 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit3 = MakeRowEdit(g, Label12, ex, 0, ew);
+    ComboBox4 = MakeRowList(g, listX, 0, listW, true);
+    Label13 = MakeRowCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit3 = MakeRowEdit(g, Label13, ex, 1, ew);
+    Label14 = MakeRowCaption(g, QStringLiteral("f - okuláru (mm):"), lx, 2);
+    fokedit3 = MakeRowEdit(g, Label14, ex, 2, ew);
+    ComboBox5 = MakeRowList(g, listX, 2, listW, true);
+    Label15 = MakeRowCaption(g, QStringLiteral("f -  fotoaparátu (mm):"), lx, 3);
+    ffotedit3 = MakeRowEdit(g, Label15, ex, 3, ew);
+    Label16 = MakeRowCaption(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 4);
+    jasedit3 = MakeRowEdit(g, Label16, ex, 4, ew);
+    ComboBox6 = MakeRowList(g, listX, 4, listW, true);
+    Label17 = MakeRowCaption(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 5);
+    asaedit3 = MakeRowEdit(g, Label17, ex, 5, ew);
+    Label10 = MakeRowCaption(g, QStringLiteral("Faktor filtru:"), lx, 6);
+    ff3 = MakeRowEdit(g, Label10, ex, 6, ew, QStringLiteral("1,0"));
+    ComboBox10 = MakeRowPresetList(g, listX, 6, listW, kFilterPresets);
+    Label11 = MakeRowCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 7);
+    r3 = MakeRowEdit(g, Label11, ex, 7, ew, QStringLiteral("1,00"));
+    ComboBox11 = MakeRowPresetList(g, listX, 7, listW, kReciprocityPresets);
+    svet = MakeRedResult(g, QStringLiteral("Světelnost sestavy:"), lx, RowY(8) + 2, resultW);
+    exp3 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(8) + 2 + kResultStep, resultW);
+    dopor3 = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(8) + 2 + 2 * kResultStep, resultW);
 }
 
 void TForm8::CreatePointExposureGroup()
 {
     using namespace dialogs;
-    GroupBox4 = MakeGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení dráhy hvězdy "),
+    GroupBox4 = MakeGreenGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení dráhy hvězdy "),
                           kRightX, 258, kGroupW, 146);
     QWidget* g = GroupBox4;
-    Label21 = MakeCaption(g, QStringLiteral("Deklinace:"), lx, 0);
-    d4 = MakeEdit(g, Label21, ex, 0, 34);
+    Label21 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
+    d4 = MakeRowEdit(g, Label21, ex, 0, 34);
     d4->setMaxLength(3);
-    Label24 = MakeCaption(g, QStringLiteral("°"), ex + 36, 0);
-    d5 = MakeEdit(g, nullptr, ex + 46, 0, 28);
+    Label24 = MakeRowCaption(g, QStringLiteral("°"), ex + 36, 0);
+    d5 = MakeRowEdit(g, nullptr, ex + 46, 0, 28);
     d5->setMaxLength(2);
-    Label25 = MakeCaption(g, QStringLiteral("'"), ex + 76, 0);
-    d6 = MakeEdit(g, nullptr, ex + 84, 0, 28);
+    Label25 = MakeRowCaption(g, QStringLiteral("'"), ex + 76, 0);
+    d6 = MakeRowEdit(g, nullptr, ex + 84, 0, 28);
     d6->setMaxLength(2);
-    Label26 = MakeCaption(g, QStringLiteral("''"), ex + 114, 0);
-    Label22 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
-    f = MakeEdit(g, Label22, ex + 48, 1, ew);
-    Label27 = MakeCaption(g, QStringLiteral("Hodnota konstanty:"), lx, 2);
-    konst = MakeEdit(g, Label27, ex + 48, 2, ew);
-    ComboBox7 = MakePresetList(g, lx, 3, kGroupW - 2 * lx, kConstantPresets);
+    Label26 = MakeRowCaption(g, QStringLiteral("''"), ex + 114, 0);
+    Label22 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
+    f = MakeRowEdit(g, Label22, ex + 48, 1, ew);
+    Label27 = MakeRowCaption(g, QStringLiteral("Hodnota konstanty:"), lx, 2);
+    konst = MakeRowEdit(g, Label27, ex + 48, 2, ew);
+    ComboBox7 = MakeRowPresetList(g, lx, 3, kGroupW - 2 * lx, kConstantPresets);
     ComboBox7->SetItemIndex(-1);
     for (QWidget* w : {static_cast<QWidget*>(Label27), static_cast<QWidget*>(konst), static_cast<QWidget*>(ComboBox7)})
         w->setToolTip(kConstantHint);
-    exp4 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(4) + 2, resultW);
-    dopor4 = MakeResult(g, QStringLiteral("Doporučená expozice: "), lx, RowY(4) + 2 + kResultStep, resultW);
+    exp4 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(4) + 2, resultW);
+    dopor4 = MakeRedResult(g, QStringLiteral("Doporučená expozice: "), lx, RowY(4) + 2 + kResultStep, resultW);
 }
 
 void TForm8::CreateNotes()
@@ -340,7 +341,6 @@ void TForm8::ConnectHandlers()
     OnUserChoice(ComboBox7, this, &TForm8::ComboBox7Change);
 
     platform::OnClick(Memo3, this, &TForm8::Memo3Click);
-    platform::OnClick(SpeedButton1, this, &TForm8::SpeedButton1Click);
 
     for (QLineEdit* edit : {jasedit, asaedit, clonaedit, ff1, r1, ddaledit2, fdaledit2, jasedit2, asaedit2, ff2, r2,
                             ddaledit3, fdaledit3, fokedit3, ffotedit3, jasedit3, asaedit3, ff3, r3, f, konst})
@@ -364,9 +364,9 @@ void TForm8::FormShow()
     konst->setText(QString::fromUtf8(kConstantValues[2]));
 
     // A catalogue that cannot be read ends the show here, before any look-up.
-    dialogs::FillLists("data\\jasnosti.dat", {ComboBox1, ComboBox6, ComboBox3});
-    dialogs::FillLists("data\\Dalekohledy.dat", {ComboBox2, ComboBox4});
-    dialogs::FillLists("data\\Okulary.dat", {ComboBox5});
+    catalogue::FillLists("data\\jasnosti.dat", {ComboBox1, ComboBox6, ComboBox3});
+    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox2, ComboBox4});
+    catalogue::FillLists("data\\Okulary.dat", {ComboBox5});
 
     ComboBox1Change();
     ComboBox6Change();
@@ -381,10 +381,10 @@ void TForm8::FormShow()
 void TForm8::jaseditChange()
 {
     ShowBareExposure(exp, dopor);
-    optics::Guarded([&] {
-        const double N = dialogs::FieldValue(clonaedit);
-        const double J = dialogs::FieldValue(jasedit);
-        const double asa = dialogs::FieldValue(asaedit);
+    optics::GuardedPassingOverflow([&] {
+        const double N = common::FieldValue(clonaedit);
+        const double J = common::FieldValue(jasedit);
+        const double asa = common::FieldValue(asaedit);
         ShowExposure(exp, dopor, CorrectedExposure(N, asa, J, ff1, r1));
     });
     ResetWhenNegative({jasedit, asaedit, clonaedit}, [&] { ShowBareExposure(exp, dopor); });
@@ -393,11 +393,11 @@ void TForm8::jaseditChange()
 void TForm8::ddaledit2Change()
 {
     ShowBareExposure(exp2, dopor2);
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(ddaledit2);
-        const double F = dialogs::FieldValue(fdaledit2);
-        const double J = dialogs::FieldValue(jasedit2);
-        const double asa = dialogs::FieldValue(asaedit2);
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(ddaledit2);
+        const double F = common::FieldValue(fdaledit2);
+        const double J = common::FieldValue(jasedit2);
+        const double asa = common::FieldValue(asaedit2);
         ShowExposure(exp2, dopor2, CorrectedExposure(optics::FocalRatioValue(F, D), asa, J, ff2, r2));
     });
     ResetWhenNegative({jasedit2, asaedit2}, [&] { ShowBareExposure(exp2, dopor2); });
@@ -408,15 +408,15 @@ void TForm8::ddaledit3Change()
     const QString bareRatio = QStringLiteral("Světelnost:");
     ShowBareExposure(exp3, dopor3);
     svet->setText(bareRatio);
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(ddaledit3);
-        const double F = dialogs::FieldValue(fdaledit3);
-        const double J = dialogs::FieldValue(jasedit3);
-        const double asa = dialogs::FieldValue(asaedit3);
-        const double fc = dialogs::FieldValue(ffotedit3);
-        const double fe = dialogs::FieldValue(fokedit3);
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(ddaledit3);
+        const double F = common::FieldValue(fdaledit3);
+        const double J = common::FieldValue(jasedit3);
+        const double asa = common::FieldValue(asaedit3);
+        const double fc = common::FieldValue(ffotedit3);
+        const double fe = common::FieldValue(fokedit3);
         ShowExposure(exp3, dopor3, CorrectedExposure(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J, ff3, r3));
-        svet->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
+        svet->setText(QStringLiteral("Světelnost: ") + common::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
     });
     ResetWhenNegative({jasedit3, asaedit3, fokedit3, ffotedit3}, [&] {
         svet->setText(bareRatio);
@@ -428,19 +428,19 @@ void TForm8::ddaledit3Change()
 void TForm8::d4Change()
 {
     ShowBareExposure(exp4, dopor4);
-    optics::GuardedAll([&] {
-        const double k = dialogs::FieldValue(konst);
-        const double degrees = dialogs::FieldValue(d4);
-        const double minutes = dialogs::FieldValue(d5);
-        const double seconds = dialogs::FieldValue(d6);
-        const double focal = dialogs::FieldValue(f);
+    optics::GuardedPassingNoMathError([&] {
+        const double k = common::FieldValue(konst);
+        const double degrees = common::FieldValue(d4);
+        const double minutes = common::FieldValue(d5);
+        const double seconds = common::FieldValue(d6);
+        const double focal = common::FieldValue(f);
         const optics::Declination declination = optics::ReadDeclination(degrees, minutes, seconds);
         if (declination.verdict == optics::DeclinationVerdict::Pole) {
             exp4->setText(QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"));
             return;
         }
         if (declination.verdict == optics::DeclinationVerdict::OutOfRange) {
-            platform::ShowMessage(dialogs::OpticsText(optics::kDeclinationRangeMessage));
+            platform::ShowMessage(common::OpticsText(optics::kDeclinationRangeMessage));
             return;
         }
         ShowExposure(exp4, dopor4, optics::MaxPointExposure(k, focal, declination.cosine));
@@ -453,38 +453,38 @@ void TForm8::d4Change()
 
 void TForm8::ComboBox1Change()
 {
-    dialogs::LookUp(ComboBox1, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit},
-                    dialogs::Entry::CharByChar);
+    catalogue::LookUp(ComboBox1, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit},
+                    catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox3Change()
 {
-    dialogs::LookUp(ComboBox3, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit2},
-                    dialogs::Entry::CharByChar);
+    catalogue::LookUp(ComboBox3, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit2},
+                    catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox6Change()
 {
-    dialogs::LookUp(ComboBox6, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit3},
-                    dialogs::Entry::CharByChar);
+    catalogue::LookUp(ComboBox6, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit3},
+                    catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox2Change()
 {
-    dialogs::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox4Change()
 {
-    dialogs::LookUp(ComboBox4, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit3, fdaledit3},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox4, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit3, fdaledit3},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox5Change()
 {
-    dialogs::LookUp(ComboBox5, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit3},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox5, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit3},
+                    catalogue::Entry::AtOnce);
 }
 
 // ---- Presets ----------------------------------------------------------------------------------
@@ -518,21 +518,6 @@ bool TForm8::jaseditKeyPress(char32_t key)
 bool TForm8::d4KeyPress(char32_t key)
 {
     return optics::SignedKeyFilter(key);
-}
-
-void TForm8::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm8::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm8::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

@@ -2,8 +2,7 @@
 // The exposure times window: the exposure through a camera lens, at the prime focus of a
 // telescope and afocally, each corrected by a filter factor and the film's reciprocity failure,
 // and the longest exposure that keeps stars point-like.
-#include "dialogs/DialogControls.h"
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -19,7 +18,7 @@
 
 namespace morvane {
 
-class TForm8 : public platform::Form {
+class TForm8 : public ToolDialog {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
@@ -135,9 +134,6 @@ public:
     void Memo3Click();
     bool jaseditKeyPress(char32_t key);
     bool d4KeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     void CreateCameraLensGroup();

@@ -1,15 +1,15 @@
 #include "dialogs/FieldOfViewDialog.h"
 
-#include "app/ToolWindows.h"
-#include "dialogs/ExposureDialog.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 #include "viewer/FieldViewer.h"
 
-#include <QApplication>
-#include <QStyle>
 
 namespace morvane {
 
@@ -23,49 +23,34 @@ constexpr int lx = 8, ex = 210, ew = 42, sideX = ex + ew + 12, listX = ex + ew +
 constexpr int resultW = kGroupW - 2 * lx - 24, buttonX = kGroupW - 28;
 
 const QString kBareField = QStringLiteral("Zorné pole:");
-const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
-
-// The flat button beside a field result that shows the field in the viewer.
-QToolButton* MakeShowFieldButton(QWidget* parent, int y)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(platform::StandardIcon(QStyle::SP_FileDialogContentsView));
-    button->setIconSize(QSize(13, 13));
-    button->setAutoRaise(true);
-    button->setGeometry(buttonX, y, 19, 19);
-    button->setToolTip(kShowFieldHint);
-    return button;
-}
+constexpr int kFieldButtonSize = 19;
 
 // A lens with a frame or chip of two sides: "Zorné pole: " and both angles, unrounded before
 // the text. Every failure leaves the bare caption.
 void ShowLensField(QLabel* label, const QLineEdit* side1, const QLineEdit* side2, const QLineEdit* focal)
 {
     label->setText(kBareField);
-    optics::GuardedAll([&] {
-        const double s1 = dialogs::FieldValue(side1);
-        const double s2 = dialogs::FieldValue(side2);
-        const double f = dialogs::FieldValue(focal);
-        const QString w = dialogs::AngleText(optics::LensFieldOfView(s1, f));
-        const QString h = dialogs::AngleText(optics::LensFieldOfView(s2, f));
-        label->setText(QStringLiteral("Zorné pole: ") + w + dialogs::OpticsText(optics::kAngleJoin) + h);
+    optics::GuardedPassingNoMathError([&] {
+        const double s1 = common::FieldValue(side1);
+        const double s2 = common::FieldValue(side2);
+        const double f = common::FieldValue(focal);
+        const QString w = common::AngleText(optics::LensFieldOfView(s1, f));
+        const QString h = common::AngleText(optics::LensFieldOfView(s2, f));
+        label->setText(QStringLiteral("Zorné pole: ") + w + common::OpticsText(optics::kAngleJoin) + h);
     });
 }
 
 } // namespace
 
-TForm10::TForm10(QWidget* parent) : platform::Form(parent)
+TForm10::TForm10(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Zorná pole různých sestav"));
-    dialogs::UseDialogFont(this);
     SetClientSize(369, 325);
 
     CreateGroups();
-    SpeedButton2 = dialogs::MakeCalculatorButton(Client(), 253, 296);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
-    BitBtn1->setGeometry(284, 296, 75, 25);
+    SpeedButton2 = MakeCalculatorButton(Client(), 253, 296);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("&Zavřít"), 284, 296);
 
-    InstallToolWindowHabits(this, BitBtn1, &TForm10::BitBtn1Click, &TForm10::FormClose);
     ConnectHandlers();
 }
 
@@ -73,42 +58,42 @@ void TForm10::CreateGroups()
 {
     using namespace dialogs;
 
-    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Zorné pole fotoaparátu "), kGroupX, 4, kGroupW, 86);
+    GroupBox1 = MakeGreenGroup(Client(), QStringLiteral(" Zorné pole fotoaparátu "), kGroupX, 4, kGroupW, 86);
     QWidget* g = GroupBox1;
-    Label1 = MakeCaption(g, QStringLiteral("f objektivu (mm):"), lx, 0);
-    ffotedit = MakeEdit(g, Label1, ex, 0, ew);
-    Film = MakeList(g, listX, 0, listW, true);
-    Label2 = MakeCaption(g, QStringLiteral("Rozměr použ. filmu (mm x mm):"), lx, 1);
-    ff1 = MakeEdit(g, Label2, ex, 1, ew);
-    Label3 = MakeCaption(g, QStringLiteral("x"), ex + ew + 3, 1);
-    ff2 = MakeEdit(g, nullptr, sideX, 1, ew);
-    zorpole = MakeClickResult(g, kBareField, lx, RowY(2) + 4, resultW, kShowFieldHint);
-    Speed1 = MakeShowFieldButton(g, RowY(2));
+    Label1 = MakeRowCaption(g, QStringLiteral("f objektivu (mm):"), lx, 0);
+    ffotedit = MakeRowEdit(g, Label1, ex, 0, ew);
+    Film = MakeRowList(g, listX, 0, listW, true);
+    Label2 = MakeRowCaption(g, QStringLiteral("Rozměr použ. filmu (mm x mm):"), lx, 1);
+    ff1 = MakeRowEdit(g, Label2, ex, 1, ew);
+    Label3 = MakeRowCaption(g, QStringLiteral("x"), ex + ew + 3, 1);
+    ff2 = MakeRowEdit(g, nullptr, sideX, 1, ew);
+    zorpole = MakeRedClickResult(g, kBareField, lx, RowY(2) + 4, resultW, kShowFieldHint);
+    Speed1 = MakeShowFieldButton(g, buttonX, RowY(2), kFieldButtonSize);
 
-    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Zorné pole dalekohledu "), kGroupX, 94, kGroupW, 108);
+    GroupBox2 = MakeGreenGroup(Client(), QStringLiteral(" Zorné pole dalekohledu "), kGroupX, 94, kGroupW, 108);
     g = GroupBox2;
-    Label4 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 0);
-    fdaledit = MakeEdit(g, Label4, ex, 0, ew);
-    ComboBox1 = MakeList(g, listX, 0, listW, true);
-    Label5 = MakeCaption(g, QStringLiteral("f okuláru (mm):"), lx, 1);
-    fokedit = MakeEdit(g, Label5, ex, 1, ew);
-    ComboBox2 = MakeList(g, listX, 1, listW, true);
-    Label6 = MakeCaption(g, QStringLiteral("Zorný úhel okuláru (°):"), lx, 2);
-    uheledit = MakeEdit(g, Label6, ex, 2, ew);
-    Label7 = MakeClickResult(g, kBareField, lx, RowY(3) + 4, resultW, kShowFieldHint);
-    Speed2 = MakeShowFieldButton(g, RowY(3));
+    Label4 = MakeRowCaption(g, QStringLiteral("F (mm):"), lx, 0);
+    fdaledit = MakeRowEdit(g, Label4, ex, 0, ew);
+    ComboBox1 = MakeRowList(g, listX, 0, listW, true);
+    Label5 = MakeRowCaption(g, QStringLiteral("f okuláru (mm):"), lx, 1);
+    fokedit = MakeRowEdit(g, Label5, ex, 1, ew);
+    ComboBox2 = MakeRowList(g, listX, 1, listW, true);
+    Label6 = MakeRowCaption(g, QStringLiteral("Zorný úhel okuláru (°):"), lx, 2);
+    uheledit = MakeRowEdit(g, Label6, ex, 2, ew);
+    Label7 = MakeRedClickResult(g, kBareField, lx, RowY(3) + 4, resultW, kShowFieldHint);
+    Speed2 = MakeShowFieldButton(g, buttonX, RowY(3), kFieldButtonSize);
 
-    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Zorné pole CCD čipu "), kGroupX, 206, kGroupW, 86);
+    GroupBox3 = MakeGreenGroup(Client(), QStringLiteral(" Zorné pole CCD čipu "), kGroupX, 206, kGroupW, 86);
     g = GroupBox3;
-    Label12 = MakeCaption(g, QStringLiteral("f použitého objektivu (mm):"), lx, 0);
-    Edit1 = MakeEdit(g, Label12, ex, 0, ew);
-    CCD = MakeList(g, listX, 0, listW, true);
-    Label9 = MakeCaption(g, QStringLiteral("Rozměr CCD čipu (mm x mm):"), lx, 1);
-    ccd1 = MakeEdit(g, Label9, ex, 1, ew);
-    Label11 = MakeCaption(g, QStringLiteral("x"), ex + ew + 3, 1);
-    ccd2 = MakeEdit(g, nullptr, sideX, 1, ew);
-    Label8 = MakeClickResult(g, kBareField, lx, RowY(2) + 4, resultW, kShowFieldHint);
-    Speed3 = MakeShowFieldButton(g, RowY(2));
+    Label12 = MakeRowCaption(g, QStringLiteral("f použitého objektivu (mm):"), lx, 0);
+    Edit1 = MakeRowEdit(g, Label12, ex, 0, ew);
+    CCD = MakeRowList(g, listX, 0, listW, true);
+    Label9 = MakeRowCaption(g, QStringLiteral("Rozměr CCD čipu (mm x mm):"), lx, 1);
+    ccd1 = MakeRowEdit(g, Label9, ex, 1, ew);
+    Label11 = MakeRowCaption(g, QStringLiteral("x"), ex + ew + 3, 1);
+    ccd2 = MakeRowEdit(g, nullptr, sideX, 1, ew);
+    Label8 = MakeRedClickResult(g, kBareField, lx, RowY(2) + 4, resultW, kShowFieldHint);
+    Speed3 = MakeShowFieldButton(g, buttonX, RowY(2), kFieldButtonSize);
 }
 
 void TForm10::ConnectHandlers()
@@ -137,7 +122,6 @@ void TForm10::ConnectHandlers()
     OnClick(Label7, this, &TForm10::Label7Click);
     OnClick(Speed3, this, &TForm10::Speed3Click);
     OnClick(Label8, this, &TForm10::Label8Click);
-    OnClick(SpeedButton2, this, &TForm10::SpeedButton1Click);
 
     for (QLineEdit* edit : {ffotedit, ff1, ff2, fdaledit, fokedit, uheledit, Edit1, ccd1, ccd2})
         platform::OnKeyPress(edit, this, &TForm10::ffoteditKeyPress);
@@ -147,10 +131,10 @@ void TForm10::FormShow()
 {
     ffotedit->setFocus();
     // A catalogue that cannot be read ends the show here, before any look-up.
-    dialogs::FillLists("data\\Filmy.dat", {Film});
-    dialogs::FillLists("data\\Dalekohledy.dat", {ComboBox1});
-    dialogs::FillLists("data\\Okulary.dat", {ComboBox2});
-    dialogs::FillLists("data\\CCD.dat", {CCD});
+    catalogue::FillLists("data\\Filmy.dat", {Film});
+    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox1});
+    catalogue::FillLists("data\\Okulary.dat", {ComboBox2});
+    catalogue::FillLists("data\\CCD.dat", {CCD});
     FilmChange();
     ComboBox1Change();
     ComboBox2Change();
@@ -161,28 +145,28 @@ void TForm10::FormShow()
 
 void TForm10::FilmChange()
 {
-    dialogs::LookUp(Film, "data\\Filmy.dat", catalogue::CatalogueKind::FilmFormats, {ff1, ff2},
-                    dialogs::Entry::CharByChar);
+    catalogue::LookUp(Film, "data\\Filmy.dat", catalogue::CatalogueKind::FilmFormats, {ff1, ff2},
+                    catalogue::Entry::CharByChar);
 }
 
 // The focal length only: the aperture is not shown in this window.
 void TForm10::ComboBox1Change()
 {
-    dialogs::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm10::ComboBox2Change()
 {
-    dialogs::LookUp(ComboBox2, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox2, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit},
+                    catalogue::Entry::AtOnce);
 }
 
 // The chip's sides only, written over what the edits hold (with nothing after a failure).
 void TForm10::CCDChange()
 {
-    dialogs::LookUp(CCD, "data\\CCD.dat", catalogue::CatalogueKind::CcdChips, {ccd1, ccd2}, dialogs::Entry::AtOnce,
-                    dialogs::Clearing::Keep);
+    catalogue::LookUp(CCD, "data\\CCD.dat", catalogue::CatalogueKind::CcdChips, {ccd1, ccd2}, catalogue::Entry::AtOnce,
+                    catalogue::Clearing::Keep);
 }
 
 // ---- Fields of view ---------------------------------------------------------------------------
@@ -190,8 +174,8 @@ void TForm10::CCDChange()
 void TForm10::ffoteditChange()
 {
     ShowLensField(zorpole, ff1, ff2, ffotedit);
-    optics::Guarded([&] {
-        if (dialogs::AnyNegative({ff1, ff2, ffotedit}))
+    optics::GuardedPassingOverflow([&] {
+        if (common::AnyNegative({ff1, ff2, ffotedit}))
             zorpole->setText(kBareField);
     });
 }
@@ -199,12 +183,12 @@ void TForm10::ffoteditChange()
 void TForm10::fdaleditChange()
 {
     Label7->setText(kBareField);
-    optics::GuardedAll([&] {
-        const double fe = dialogs::FieldValue(fokedit);
-        const double F = dialogs::FieldValue(fdaledit);
-        const double u = dialogs::FieldValue(uheledit);
+    optics::GuardedPassingNoMathError([&] {
+        const double fe = common::FieldValue(fokedit);
+        const double F = common::FieldValue(fdaledit);
+        const double u = common::FieldValue(uheledit);
         Label7->setText(QStringLiteral("Velikost zorného pole: ") +
-                        dialogs::AngleText(optics::TelescopeFieldOfView(fe, u, F)));
+                        common::AngleText(optics::TelescopeFieldOfView(fe, u, F)));
     });
 }
 
@@ -251,21 +235,6 @@ void TForm10::Label8Click()
 bool TForm10::ffoteditKeyPress(char32_t key)
 {
     return optics::NumericKeyFilter(key);
-}
-
-void TForm10::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm10::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm10::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

@@ -1,7 +1,7 @@
 #pragma once
 // The fields of view of setups window: a camera lens with a film frame, a telescope with an
 // eyepiece and a lens with a CCD chip, each of which the field-of-view viewer can show.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 
 namespace morvane {
 
-class TForm10 : public platform::Form {
+class TForm10 : public ToolDialog {
 public:
     explicit TForm10(QWidget* parent = nullptr);
 
@@ -71,9 +71,6 @@ public:
     void Label7Click();
     void Speed3Click();
     void Label8Click();
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     void CreateGroups();

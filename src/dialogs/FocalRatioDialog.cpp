@@ -1,7 +1,9 @@
 #include "dialogs/FocalRatioDialog.h"
 
-#include "app/ToolWindows.h"
-#include "dialogs/ExposureDialog.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
@@ -24,25 +26,22 @@ template <class Compute>
 void ShowFocalRatio(QLabel* label, Compute compute)
 {
     label->setText(kBareRatio);
-    optics::Guarded([&] { label->setText(QStringLiteral("Světelnost: ") + dialogs::NumberText(compute())); });
+    optics::GuardedPassingOverflow([&] { label->setText(QStringLiteral("Světelnost: ") + common::NumberText(compute())); });
     if (label->text() == QStringLiteral("Světelnost: 0"))
         label->setText(kBareRatio);
 }
 
 } // namespace
 
-TForm9::TForm9(QWidget* parent) : platform::Form(parent)
+TForm9::TForm9(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Světelnosti různých sestav"));
-    dialogs::UseDialogFont(this);
     SetClientSize(377, 389);
 
     CreateGroups();
-    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 261, 356);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
-    BitBtn1->setGeometry(292, 356, 75, 25);
+    SpeedButton1 = MakeCalculatorButton(Client(), 261, 356);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("&Zavřít"), 292, 356);
 
-    InstallToolWindowHabits(this, BitBtn1, &TForm9::BitBtn1Click, &TForm9::FormClose);
     ConnectHandlers();
 }
 
@@ -50,42 +49,42 @@ void TForm9::CreateGroups()
 {
     using namespace dialogs;
 
-    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Světelnost dalekohledu (popř. fotoaparátu) "), kGroupX, 4, kGroupW,
+    GroupBox1 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost dalekohledu (popř. fotoaparátu) "), kGroupX, 4, kGroupW,
                           90);
     QWidget* g = GroupBox1;
-    Label1 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
-    ddaledit = MakeEdit(g, Label1, ex, 0, ew);
-    ComboBox1 = MakeList(g, listX, 0, listW, true);
-    Label2 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
-    fdaledit = MakeEdit(g, Label2, ex, 1, ew);
-    Label3 = MakeResult(g, kBareRatio, lx, RowY(2) + 4, resultW);
+    Label1 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit = MakeRowEdit(g, Label1, ex, 0, ew);
+    ComboBox1 = MakeRowList(g, listX, 0, listW, true);
+    Label2 = MakeRowCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit = MakeRowEdit(g, Label2, ex, 1, ew);
+    Label3 = MakeRedResult(g, kBareRatio, lx, RowY(2) + 4, resultW);
 
-    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (z parametrů D a F) "), kGroupX, 98,
+    GroupBox2 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (z parametrů D a F) "), kGroupX, 98,
                           kGroupW, 134);
     g = GroupBox2;
-    label4 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 0);
-    ddaledit2 = MakeEdit(g, label4, ex, 0, ew);
-    ComboBox2 = MakeList(g, listX, 0, listW, true);
-    Label5 = MakeCaption(g, QStringLiteral("F (mm):"), lx, 1);
-    fdaledit2 = MakeEdit(g, Label5, ex, 1, ew);
-    Label6 = MakeCaption(g, QStringLiteral("f okuláru (mm):"), lx, 2);
-    fokedit = MakeEdit(g, Label6, ex, 2, ew);
-    ComboBox3 = MakeList(g, listX, 2, listW, true);
-    Label7 = MakeCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 3);
-    ffotedit = MakeEdit(g, Label7, ex, 3, ew);
-    Label8 = MakeResult(g, kBareRatio, lx, RowY(4) + 4, resultW);
+    label4 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
+    ddaledit2 = MakeRowEdit(g, label4, ex, 0, ew);
+    ComboBox2 = MakeRowList(g, listX, 0, listW, true);
+    Label5 = MakeRowCaption(g, QStringLiteral("F (mm):"), lx, 1);
+    fdaledit2 = MakeRowEdit(g, Label5, ex, 1, ew);
+    Label6 = MakeRowCaption(g, QStringLiteral("f okuláru (mm):"), lx, 2);
+    fokedit = MakeRowEdit(g, Label6, ex, 2, ew);
+    ComboBox3 = MakeRowList(g, listX, 2, listW, true);
+    Label7 = MakeRowCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 3);
+    ffotedit = MakeRowEdit(g, Label7, ex, 3, ew);
+    Label8 = MakeRedResult(g, kBareRatio, lx, RowY(4) + 4, resultW);
 
-    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (ze zvětšení) "), kGroupX, 236,
+    GroupBox3 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (ze zvětšení) "), kGroupX, 236,
                           kGroupW, 112);
     g = GroupBox3;
-    Label9 = MakeCaption(g, QStringLiteral("Zvětšení (x):"), lx, 0);
-    Edit3 = MakeEdit(g, Label9, ex, 0, ew);
-    Label10 = MakeCaption(g, QStringLiteral("D (mm):"), lx, 1);
-    Edit2 = MakeEdit(g, Label10, ex, 1, ew);
-    ComboBox4 = MakeList(g, listX, 1, listW, true);
-    Label11 = MakeCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 2);
-    Edit1 = MakeEdit(g, Label11, ex, 2, ew);
-    Label12 = MakeResult(g, kBareRatio, lx, RowY(3) + 4, resultW);
+    Label9 = MakeRowCaption(g, QStringLiteral("Zvětšení (x):"), lx, 0);
+    Edit3 = MakeRowEdit(g, Label9, ex, 0, ew);
+    Label10 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 1);
+    Edit2 = MakeRowEdit(g, Label10, ex, 1, ew);
+    ComboBox4 = MakeRowList(g, listX, 1, listW, true);
+    Label11 = MakeRowCaption(g, QStringLiteral("f fotoaparátu (mm):"), lx, 2);
+    Edit1 = MakeRowEdit(g, Label11, ex, 2, ew);
+    Label12 = MakeRedResult(g, kBareRatio, lx, RowY(3) + 4, resultW);
 }
 
 void TForm9::ConnectHandlers()
@@ -107,8 +106,6 @@ void TForm9::ConnectHandlers()
     OnUserChoice(ComboBox3, this, &TForm9::ComboBox3Change);
     OnUserChoice(ComboBox4, this, &TForm9::ComboBox4Change);
 
-    platform::OnClick(SpeedButton1, this, &TForm9::SpeedButton1Click);
-
     for (QLineEdit* edit : {ddaledit, fdaledit, ddaledit2, fdaledit2, fokedit, ffotedit, Edit3, Edit2, Edit1})
         platform::OnKeyPress(edit, this, &TForm9::ddaleditKeyPress);
 }
@@ -117,8 +114,8 @@ void TForm9::FormShow()
 {
     ddaledit->setFocus();
     // A catalogue that cannot be read ends the show here, before any look-up.
-    dialogs::FillLists("data\\Dalekohledy.dat", {ComboBox1, ComboBox2, ComboBox4});
-    dialogs::FillLists("data\\Okulary.dat", {ComboBox3});
+    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox1, ComboBox2, ComboBox4});
+    catalogue::FillLists("data\\Okulary.dat", {ComboBox3});
     ComboBox1Change();
     ComboBox2Change();
     ComboBox3Change();
@@ -129,26 +126,26 @@ void TForm9::FormShow()
 
 void TForm9::ComboBox1Change()
 {
-    dialogs::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox2Change()
 {
-    dialogs::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox3Change()
 {
-    dialogs::LookUp(ComboBox3, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox3, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit},
+                    catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox4Change()
 {
-    dialogs::LookUp(ComboBox4, "data\\dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {Edit2},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(ComboBox4, "data\\dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {Edit2},
+                    catalogue::Entry::AtOnce);
 }
 
 // ---- Focal ratios ----------------------------------------------------------------------------
@@ -156,8 +153,8 @@ void TForm9::ComboBox4Change()
 void TForm9::ddaleditChange()
 {
     ShowFocalRatio(Label3, [&] {
-        const double D = dialogs::FieldValue(ddaledit);
-        const double F = dialogs::FieldValue(fdaledit);
+        const double D = common::FieldValue(ddaledit);
+        const double F = common::FieldValue(fdaledit);
         return optics::FocalRatio(F, D, 2);
     });
 }
@@ -165,10 +162,10 @@ void TForm9::ddaleditChange()
 void TForm9::ddaledit2Change()
 {
     ShowFocalRatio(Label8, [&] {
-        const double D = dialogs::FieldValue(ddaledit2);
-        const double F = dialogs::FieldValue(fdaledit2);
-        const double fe = dialogs::FieldValue(fokedit);
-        const double fc = dialogs::FieldValue(ffotedit);
+        const double D = common::FieldValue(ddaledit2);
+        const double F = common::FieldValue(fdaledit2);
+        const double fe = common::FieldValue(fokedit);
+        const double fc = common::FieldValue(ffotedit);
         return optics::AfocalFocalRatio(F, D, fe, fc, 2);
     });
 }
@@ -176,9 +173,9 @@ void TForm9::ddaledit2Change()
 void TForm9::Edit3Change()
 {
     ShowFocalRatio(Label12, [&] {
-        const double M = dialogs::FieldValue(Edit3);
-        const double D = dialogs::FieldValue(Edit2);
-        const double fc = dialogs::FieldValue(Edit1);
+        const double M = common::FieldValue(Edit3);
+        const double D = common::FieldValue(Edit2);
+        const double fc = common::FieldValue(Edit1);
         return optics::AfocalFocalRatioFromMagnification(M, D, fc, 2);
     });
 }
@@ -188,21 +185,6 @@ void TForm9::Edit3Change()
 bool TForm9::ddaleditKeyPress(char32_t key)
 {
     return optics::NumericKeyFilter(key);
-}
-
-void TForm9::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm9::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm9::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

@@ -2,7 +2,7 @@
 // The focal ratios of setups window: a telescope or camera lens alone, an afocal setup from the
 // telescope's aperture and focal length with the eyepiece and camera lens, and an afocal setup
 // from its magnification.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 
 namespace morvane {
 
-class TForm9 : public platform::Form {
+class TForm9 : public ToolDialog {
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
@@ -63,9 +63,6 @@ public:
     void ddaledit2Change();
     void Edit3Change();
     bool ddaleditKeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     void CreateGroups();

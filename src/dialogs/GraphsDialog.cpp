@@ -1,17 +1,17 @@
 #include "dialogs/GraphsDialog.h"
 
-#include "app/ToolWindows.h"
-#include "dialogs/ExposureDialog.h"
+#include "common/FieldText.h"
+#include "common/TextLines.h"
 #include "optics/Graphs.h"
 #include "optics/Optics.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/ScreenGrab.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
 #include "settings/CalculatorLauncher.h"
-#include "settings/SettingsFormat.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -144,14 +144,9 @@ private:
     std::int64_t x_ = 0, y_ = 0;
 };
 
-std::u16string_view View(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 double LabelValue(const QLabel* label)
 {
-    return optics::ParseNumber(View(label->text()));
+    return optics::ParseNumber(common::U16(label->text()));
 }
 
 // The decimals an axis multiplier stands for: m = 10^d.
@@ -168,7 +163,7 @@ int SpinDecimals(const QSpinBox* spin)
 {
     int value = 0;
     const QString text = spin->cleanText();
-    optics::Guarded([&] { value = optics::ParseInteger(View(text)); });
+    optics::GuardedPassingOverflow([&] { value = optics::ParseInteger(common::U16(text)); });
     return std::clamp(value, 0, kMaxDecimals);
 }
 
@@ -228,7 +223,7 @@ std::optional<GraphDefinition> ParseGraphDefinition(std::string_view bytes, int 
     const char wanted = static_cast<char>('0' + index);
     std::string_view line;
     bool found = false;
-    for (const std::string_view candidate : settings::SplitLines(bytes)) {
+    for (const std::string_view candidate : common::SplitLines(bytes)) {
         if (candidate.empty())
             return std::nullopt;
         if (candidate.front() == wanted) {
@@ -283,15 +278,14 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
     if (onMouseMove)
-        platform::Guarded(onMouseMove);
+        platform::GuardedPassingNothing(onMouseMove);
 }
 
 // ---- The window -----------------------------------------------------------------------------
 
-TForm12::TForm12(QWidget* parent) : platform::Form(parent), SaveDialog1([this] { MakeSaveDialog1(); })
+TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {
     setWindowTitle(QStringLiteral("Grafy"));
-    dialogs::UseDialogFont(this);
     SetClientSize(450, 505);
     QWidget* c = Client();
 
@@ -372,16 +366,14 @@ TForm12::TForm12(QWidget* parent) : platform::Form(parent), SaveDialog1([this] {
     Edit3->setGeometry(292, 443, 64, 21);
     Label31->setBuddy(Edit3);
 
-    SpeedButton1 = dialogs::MakeCalculatorButton(c, 8, 472);
+    SpeedButton1 = MakeCalculatorButton(c, 8, 472);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setToolTip(QString());
     Button1 = new QPushButton(QStringLiteral("Překresli"), c);
     Button1->setGeometry(110, 472, 90, 25);
     BitBtn2 = new QPushButton(QStringLiteral("Uložit graf jako BMP..."), c);
     BitBtn2->setGeometry(208, 472, 150, 25);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), c);
-    BitBtn1->setGeometry(365, 472, 75, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm12::BitBtn1Click, &TForm12::FormClose);
+    BitBtn1 = MakeCloseButton(c, QStringLiteral("&Zavřít"), 365, 472);
 
     onShow = [this] { FormShow(); };
     platform::OnUserChoice(ComboBox1, this, &TForm12::ComboBox1Change);
@@ -400,7 +392,6 @@ TForm12::TForm12(QWidget* parent) : platform::Form(parent), SaveDialog1([this] {
             return Edit1KeyPress(key);
         });
     }
-    platform::OnClick(SpeedButton1, this, &TForm12::SpeedButton1Click);
     platform::OnClick(Button1, this, &TForm12::Button1Click);
     platform::OnClick(BitBtn2, this, &TForm12::BitBtn2Click);
     Image1->onMouseMove = [this] { Image1MouseMove(); };
@@ -446,7 +437,7 @@ bool TForm12::ParameterUsed() const
 
 void TForm12::SetTick(QLabel* label, double value)
 {
-    const QString text = dialogs::NumberText(value);
+    const QString text = common::NumberText(value);
     label->setText(text);
     label->setToolTip(text);
 }
@@ -483,7 +474,7 @@ void TForm12::ComboBox1Change()
     Label29->setText(graph->xCaption + QStringLiteral(":"));
     Label30->setText(graph->yCaption + QStringLiteral(":"));
 
-    const auto asInteger = [](const QString& text) { return optics::ParseInteger(View(text)); };
+    const auto asInteger = [](const QString& text) { return optics::ParseInteger(common::U16(text)); };
     SpinEdit1->setValue(std::clamp(asInteger(graph->xDecimals), 0, kMaxDecimals));
     SpinEdit2->setValue(std::clamp(asInteger(graph->yDecimals), 0, kMaxDecimals));
 
@@ -516,12 +507,12 @@ void TForm12::FillAxisLabels(std::int64_t mX, std::int64_t mY)
     const int dX = DecimalsOf(mX);
     const std::array<QLabel*, 11> x = XTicks();
     const std::array<QLabel*, 11> y = YTicks();
-    optics::GuardedAll([&] {
-        const auto parameter = [&] { return ParameterUsed() ? dialogs::FieldValue(Edit3) : 0.0; };
+    optics::GuardedPassingNoMathError([&] {
+        const auto parameter = [&] { return ParameterUsed() ? common::FieldValue(Edit3) : 0.0; };
         if (Checkbox1->isChecked()) {
-            const double xs = optics::RoundToDecimals(dialogs::FieldValue(Edit1), dX);
+            const double xs = optics::RoundToDecimals(common::FieldValue(Edit1), dX);
             SetTick(x[0], xs);
-            const double xe = optics::RoundToDecimals(dialogs::FieldValue(Edit2), dX);
+            const double xe = optics::RoundToDecimals(common::FieldValue(Edit2), dX);
             SetTick(x[10], xe);
             for (int k = 1; k <= 9; ++k)
                 SetTick(x[k], optics::GraphInteriorValue(xs, xe, k, mX));
@@ -533,9 +524,9 @@ void TForm12::FillAxisLabels(std::int64_t mX, std::int64_t mY)
             for (int k = 1; k <= 9; ++k)
                 SetTick(y[k], optics::GraphInteriorValue(ys, ye, k, mY));
         } else {
-            const double ys = dialogs::FieldValue(Edit1);
+            const double ys = common::FieldValue(Edit1);
             SetTick(y[10], ys);
-            const double ye = dialogs::FieldValue(Edit2);
+            const double ye = common::FieldValue(Edit2);
             SetTick(y[0], ye);
             for (int k = 1; k <= 9; ++k)
                 SetTick(y[10 - k], optics::GraphInteriorValue(ys, ye, k, mY));
@@ -592,7 +583,7 @@ void TForm12::DrawCurve()
     canvas.MoveTo(kPlotLeft, kPlotTop);
     canvas.pen = kRed;
     const auto graph = static_cast<optics::GraphKind>(ComboBox1->currentIndex());
-    const auto parameter = [&] { return ParameterUsed() ? dialogs::FieldValue(Edit3) : 0.0; };
+    const auto parameter = [&] { return ParameterUsed() ? common::FieldValue(Edit3) : 0.0; };
     try {
         const double a = LabelValue(Label14);
         const double b = LabelValue(Label24);
@@ -618,8 +609,8 @@ bool TForm12::HasZeroField() const
 
 void TForm12::Button1Click()
 {
-    const double a = dialogs::FieldValue(Edit1);
-    const double b = dialogs::FieldValue(Edit2);
+    const double a = common::FieldValue(Edit1);
+    const double b = common::FieldValue(Edit2);
     if (b <= a) {
         const QString start = Edit1->text();
         Edit1->setText(Edit2->text());
@@ -661,8 +652,8 @@ void TForm12::Image1MouseMove()
     Image1->update();
 
     const auto graph = static_cast<optics::GraphKind>(ComboBox1->currentIndex());
-    const auto parameter = [&] { return ParameterUsed() ? dialogs::FieldValue(Edit3) : 0.0; };
-    osax->setText(dialogs::NumberText(
+    const auto parameter = [&] { return ParameterUsed() ? common::FieldValue(Edit3) : 0.0; };
+    osax->setText(common::NumberText(
         optics::GraphReadoutX(LabelValue(Label14), LabelValue(Label24), px, XMultiplier())));
 
     const double a = LabelValue(Label14);
@@ -671,7 +662,7 @@ void TForm12::Image1MouseMove()
     const double ya = optics::GraphValue(graph, a, parameter());
     const double yb = optics::GraphValue(graph, b, parameter());
     const double yc = optics::GraphValue(graph, xc, parameter());
-    osay->setText(dialogs::NumberText(optics::RoundToDecimals(yc, SpinDecimals(SpinEdit2))));
+    osay->setText(common::NumberText(optics::RoundToDecimals(yc, SpinDecimals(SpinEdit2))));
 
     const double sy = optics::GraphStepY(ya, yb);
     const std::int64_t h = optics::GraphRow(yc, yb, sy);
@@ -681,9 +672,9 @@ void TForm12::Image1MouseMove()
 
 std::optional<QString> TForm12::RunSaveDialog1()
 {
-    const QString current = QDir::currentPath();
+    const QString current = platform::CurrentFolder();
     const bool chosen = SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty();
-    QDir::setCurrent(current);
+    platform::SetCurrentFolder(current);
     if (!chosen)
         return std::nullopt;
     return SaveDialog1->selectedFiles().constFirst();
@@ -735,21 +726,6 @@ void TForm12::BitBtn2Click()
     if (!picture.save(&buffer, "BMP") ||
         !platform::WriteFileBytes(target.toStdString(), std::string_view(bytes.constData(), bytes.size())))
         throw platform::InOutError(5, "Nelze vytvořit soubor \"" + QDir::toNativeSeparators(target).toStdString() + "\"");
-}
-
-void TForm12::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm12::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm12::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

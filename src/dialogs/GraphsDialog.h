@@ -3,7 +3,7 @@
 // labelled axes; the range on either axis, the decimals of each axis and a parameter are the
 // user's. The graphs' texts come from data/grafy.dat. The pointer read-out follows the mouse
 // over the plot; the graph panel can be saved as a bitmap.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QFileDialog>
@@ -69,7 +69,7 @@ private:
     QImage picture_;
 };
 
-class TForm12 : public platform::Form {
+class TForm12 : public ToolDialog {
 public:
     explicit TForm12(QWidget* parent = nullptr);
 
@@ -143,9 +143,6 @@ public:
     bool Edit1KeyPress(char32_t key);
     void Image1MouseMove();
     void BitBtn2Click();
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
     // The exported picture: the panel as the screen shows it, with its frame and signature.
     QImage PanelPicture();

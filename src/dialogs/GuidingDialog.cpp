@@ -1,7 +1,8 @@
 #include "dialogs/GuidingDialog.h"
 
-#include "app/ToolWindows.h"
-#include "dialogs/ExposureDialog.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
@@ -33,33 +34,31 @@ QString BlankVerdict() { return Padded(28, QStringLiteral("Potvrzení"), 28); }
 
 } // namespace
 
-TForm11::TForm11(QWidget* parent) : platform::Form(parent)
+TForm11::TForm11(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Parametry pointace"));
-    dialogs::UseNarrowDialogFont(this);
+    UseNarrowWindowFont(this);
     SetClientSize(617, 257);
     // Created in keyboard order.
     CreateMagnificationGroup();
     CreateErrorGroup();
     CreateToleranceGroup();
-    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 500, 224);
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
-    BitBtn1->setGeometry(532, 224, 75, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm11::BitBtn1Click, &TForm11::FormClose);
-    dialogs::ColourGroupCaptions(this);
+    SpeedButton1 = MakeCalculatorButton(Client(), 500, 224);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("&Zavřít"), 532, 224);
+    ColourGroupCaptions(this);
     ConnectHandlers();
 }
 
 void TForm11::CreateMagnificationGroup()
 {
     using namespace dialogs;
-    GroupBox1 = MakeGroupBox(Client(), QStringLiteral(" Minimální zvětšení pointačního dalekohledu "), kLeftX, 0,
+    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Minimální zvětšení pointačního dalekohledu "), kLeftX, 0,
                              kLeftW, 124);
     QWidget* g = GroupBox1;
-    Label1 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
-    Edit1 = MakeEdit(g, Label1, 252, 0, 44);
+    Label1 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
+    Edit1 = MakeRowEdit(g, Label1, 252, 0, 44);
     Label3 = MakeWrappedCaption(g, QStringLiteral("Přesnost pointace:"), lx, RowY(1) - 4, 56, 28);
-    ComboBox1 = MakeList(g, 66, 1, 230, false);
+    ComboBox1 = MakeRowList(g, 66, 1, 230, false);
     Label3->setBuddy(ComboBox1);
     for (const char* item : {"Odpovídající 4mm okuláru (vysoká)", "Odpovídající 6mm okuláru",
                              "Odpovídající 8mm okuláru", "Odpovídající 10mm okuláru",
@@ -68,7 +67,7 @@ void TForm11::CreateMagnificationGroup()
         ComboBox1->AddItem(QString::fromUtf8(item));
     // No accuracy is chosen until the window is shown.
     ComboBox1->SetItemIndex(-1);
-    Label2 = MakeResult(g, QStringLiteral("Minimální zvětšení:"), lx, RowY(2) + 6, kLeftW - 2 * lx);
+    Label2 = MakeRedResult(g, QStringLiteral("Minimální zvětšení:"), lx, RowY(2) + 6, kLeftW - 2 * lx);
     Memo1 = MakeNote(g,
                      {"Pozor, nezapomeňte při použití Barlowova či redukčního členu ",
                       "vynásobit ohniskovou délku patřičným koeficientem."},
@@ -78,13 +77,13 @@ void TForm11::CreateMagnificationGroup()
 void TForm11::CreateErrorGroup()
 {
     using namespace dialogs;
-    GroupBox2 = MakeGroupBox(Client(), QStringLiteral(" Maximální chyba při pointaci ('') "), kLeftX, 128, kLeftW, 118);
+    GroupBox2 = MakeGroup(Client(), QStringLiteral(" Maximální chyba při pointaci ('') "), kLeftX, 128, kLeftW, 118);
     QWidget* g = GroupBox2;
-    Label4 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
-    Edit2 = MakeEdit(g, Label4, 252, 0, 44);
-    Label5 = MakeCaption(g, QStringLiteral("Zvětšení filmu (x):"), lx, 1);
-    Edit3 = MakeEdit(g, Label5, 252, 1, 44, QStringLiteral("3"));
-    Label6 = MakeResult(g, QStringLiteral("Maximální chyba:"), lx, RowY(2) + 2, kLeftW - 2 * lx);
+    Label4 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
+    Edit2 = MakeRowEdit(g, Label4, 252, 0, 44);
+    Label5 = MakeRowCaption(g, QStringLiteral("Zvětšení filmu (x):"), lx, 1);
+    Edit3 = MakeRowEdit(g, Label5, 252, 1, 44, QStringLiteral("3"));
+    Label6 = MakeRedResult(g, QStringLiteral("Maximální chyba:"), lx, RowY(2) + 2, kLeftW - 2 * lx);
     Memo2 = MakeNote(g,
                      {"Zvětšením filmu rozumějte, kolikrát bude film zvětšen ve ",
                       "fotolabu. Pro 35mm film se běžně používá zvětšení 3x."},
@@ -94,21 +93,21 @@ void TForm11::CreateErrorGroup()
 void TForm11::CreateToleranceGroup()
 {
     using namespace dialogs;
-    GroupBox6 = MakeGroupBox(Client(), QStringLiteral(" Tolerance při pointování point. okulárem (mm) "), kRightX, 0,
+    GroupBox6 = MakeGroup(Client(), QStringLiteral(" Tolerance při pointování point. okulárem (mm) "), kRightX, 0,
                              kRightW, 216);
     QWidget* g = GroupBox6;
     constexpr int ex = 258, ew = 38;
-    Label16 = MakeCaption(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 0);
-    CtverecEdit = MakeEdit(g, Label16, ex, 0, ew, QStringLiteral("0,2"));
-    Label17 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. pointačního dalekohledu (mm):"), lx, 1);
-    PointEdit = MakeEdit(g, Label17, ex, 1, ew);
-    Label18 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 2);
-    FfotEdit5 = MakeEdit(g, Label18, ex, 2, ew);
+    Label16 = MakeRowCaption(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 0);
+    CtverecEdit = MakeRowEdit(g, Label16, ex, 0, ew, QStringLiteral("0,2"));
+    Label17 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. pointačního dalekohledu (mm):"), lx, 1);
+    PointEdit = MakeRowEdit(g, Label17, ex, 1, ew);
+    Label18 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 2);
+    FfotEdit5 = MakeRowEdit(g, Label18, ex, 2, ew);
     for (QLineEdit* edit : {CtverecEdit, PointEdit, FfotEdit5})
         edit->setToolTip(kValueHint);
-    Label7 = MakeCaption(g, QStringLiteral("Povolený drift hvězdy po filmu (mm):"), lx, 3);
-    draha = MakeEdit(g, Label7, ex, 3, ew, QStringLiteral("0,035"));
-    Tolerance = MakeResult(g, QStringLiteral("Tolerance:"), lx, RowY(4) + 2, kRightW - 2 * lx);
+    Label7 = MakeRowCaption(g, QStringLiteral("Povolený drift hvězdy po filmu (mm):"), lx, 3);
+    draha = MakeRowEdit(g, Label7, ex, 3, ew, QStringLiteral("0,035"));
+    Tolerance = MakeRedResult(g, QStringLiteral("Tolerance:"), lx, RowY(4) + 2, kRightW - 2 * lx);
 
     Potvrzeni = new QLabel(g);
     QFont bold = Potvrzeni->font();
@@ -140,7 +139,6 @@ void TForm11::ConnectHandlers()
         OnChange(edit, this, &TForm11::CtverecEditChange);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, CtverecEdit, PointEdit, FfotEdit5, draha})
         platform::OnKeyPress(edit, this, &TForm11::Edit1KeyPress);
-    platform::OnClick(SpeedButton1, this, &TForm11::SpeedButton1Click);
 }
 
 // Nothing is recomputed: the result may still stand for the accuracy chosen before.
@@ -153,22 +151,22 @@ void TForm11::FormShow()
 void TForm11::Edit1Change()
 {
     Label2->setText(QStringLiteral("Minimální zvětšení:"));
-    optics::GuardedAll([&] {
+    optics::GuardedPassingNoMathError([&] {
         const double fe = optics::GuideScopeEyepiece(ComboBox1->currentIndex());
         const std::int32_t F = optics::ParseInteger(Edit1->text().toStdString());
         const double M = optics::GuideScopeMinMagnification(F, fe);
-        Label2->setText(QStringLiteral("Minimální zvětšení: ") + dialogs::NumberText(M) + QStringLiteral("x"));
+        Label2->setText(QStringLiteral("Minimální zvětšení: ") + common::NumberText(M) + QStringLiteral("x"));
     });
 }
 
 void TForm11::Edit2Change()
 {
     Label6->setText(QStringLiteral("Maximální chyba:"));
-    optics::GuardedAll([&] {
-        const double F = dialogs::FieldValue(Edit2);
-        const double Z = dialogs::FieldValue(Edit3);
+    optics::GuardedPassingNoMathError([&] {
+        const double F = common::FieldValue(Edit2);
+        const double Z = common::FieldValue(Edit3);
         const double e = optics::MaxGuidingError(F, Z);
-        Label6->setText(QStringLiteral("Maximální chyba: ") + dialogs::NumberText(e) + QStringLiteral("''"));
+        Label6->setText(QStringLiteral("Maximální chyba: ") + common::NumberText(e) + QStringLiteral("''"));
     });
 }
 
@@ -176,13 +174,13 @@ void TForm11::Edit2Change()
 // verdict; an overflow ends the handler with the error box and leaves both labels as they were.
 void TForm11::CtverecEditChange()
 {
-    const bool computed = optics::Guarded([&] {
-        const double q = dialogs::FieldValue(CtverecEdit);
-        const double Fg = dialogs::FieldValue(PointEdit);
-        const double Ff = dialogs::FieldValue(FfotEdit5);
-        const double d = dialogs::FieldValue(draha);
+    const bool computed = optics::GuardedPassingOverflow([&] {
+        const double q = common::FieldValue(CtverecEdit);
+        const double Fg = common::FieldValue(PointEdit);
+        const double Ff = common::FieldValue(FfotEdit5);
+        const double d = common::FieldValue(draha);
         const double t = optics::GuidingTolerance(q, Fg, Ff, d);
-        Tolerance->setText(QStringLiteral("Tolerance: ") + dialogs::NumberText(t));
+        Tolerance->setText(QStringLiteral("Tolerance: ") + common::NumberText(t));
         if (t > 1)
             ShowVerdict(kLime, Padded(29, QStringLiteral("Vše OK"), 30));
         else
@@ -208,21 +206,6 @@ void TForm11::ShowVerdict(const QColor& background, const QString& text)
 bool TForm11::Edit1KeyPress(char32_t key)
 {
     return optics::NumericKeyFilter(key);
-}
-
-void TForm11::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm11::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm11::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

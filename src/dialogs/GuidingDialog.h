@@ -2,8 +2,7 @@
 // The guiding parameters window: the smallest magnification of the guide scope, the largest
 // guiding error that a focal length and a print enlargement allow, and the guiding tolerance
 // in multiples of the guiding eyepiece's reticle square with its verdict.
-#include "dialogs/DialogControls.h"
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -16,7 +15,7 @@
 
 namespace morvane {
 
-class TForm11 : public platform::Form {
+class TForm11 : public ToolDialog {
 public:
     explicit TForm11(QWidget* parent = nullptr);
 
@@ -60,9 +59,6 @@ public:
     void Edit2Change();
     void CtverecEditChange();
     bool Edit1KeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     void CreateMagnificationGroup();

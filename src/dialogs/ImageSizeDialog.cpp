@@ -1,13 +1,14 @@
 #include "dialogs/ImageSizeDialog.h"
 
-#include "app/ToolWindows.h"
 #include "catalogue/Catalogue.h"
-#include "dialogs/ExposureDialog.h"
-#include "dialogs/GuidingDialog.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
+#include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 #include "platform/Messages.h"
+#include "settings/CalculatorLauncher.h"
 
 namespace morvane {
 
@@ -29,95 +30,92 @@ const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 9
 // An image size as its label shows it: a size that prints as 0 leaves the bare caption.
 QString SizeText(double size)
 {
-    const QString text = QStringLiteral("Rozměr: ") + dialogs::NumberText(size) + QStringLiteral(" mm");
+    const QString text = QStringLiteral("Rozměr: ") + common::NumberText(size) + QStringLiteral(" mm");
     return text == QStringLiteral("Rozměr: 0 mm") ? QStringLiteral("Rozměr:") : text;
 }
 
 } // namespace
 
-TForm13::TForm13(QWidget* parent) : platform::Form(parent)
+TForm13::TForm13(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Rozměry obrazů na negativu"));
-    dialogs::UseDialogFont(this);
     SetClientSize(484, 337);
     // Created in keyboard order.
     CreatePrimeFocusGroup();
     CreateAfocalGroup();
     CreateStarTrailGroup();
-    BitBtn1 = new QPushButton(QStringLiteral("&Zavřít"), Client());
-    BitBtn1->setGeometry(399, 304, 75, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm13::BitBtn1Click, &TForm13::FormClose);
-    dialogs::ColourGroupCaptions(this);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("&Zavřít"), 399, 304);
+    ColourGroupCaptions(this);
     ConnectHandlers();
 }
 
 void TForm13::CreatePrimeFocusGroup()
 {
     using namespace dialogs;
-    GroupBox4 = MakeGroupBox(Client(),
+    GroupBox4 = MakeGroup(Client(),
                              QStringLiteral(" Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "),
                              kGroupX, 0, kGroupW, 68);
     QWidget* g = GroupBox4;
-    Label9 = MakeCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
-    RozmerEdit = MakeEdit(g, Label9, ex, 0, ew);
+    Label9 = MakeRowCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
+    RozmerEdit = MakeRowEdit(g, Label9, ex, 0, ew);
     RozmerEdit->setToolTip(kOwnValueHint);
-    Objekt = MakeList(g, listX, 0, listW, true);
+    Objekt = MakeRowList(g, listX, 0, listW, true);
     Objekt->setToolTip(QStringLiteral("Vyber objekt"));
-    Label12 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
-    FfotEdit3 = MakeEdit(g, Label12, ex, 1, ew);
+    Label12 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
+    FfotEdit3 = MakeRowEdit(g, Label12, ex, 1, ew);
     FfotEdit3->setToolTip(kValueHint);
-    rozmer = MakeResult(g, QStringLiteral("Rozměr:"), listX, RowY(1) + kLabelDrop, listW);
+    rozmer = MakeRedResult(g, QStringLiteral("Rozměr:"), listX, RowY(1) + kLabelDrop, listW);
 }
 
 void TForm13::CreateAfocalGroup()
 {
     using namespace dialogs;
-    GroupBox1 = MakeGroupBox(Client(), QStringLiteral(" Rozměr obrazu na negativu pořízeném afokálně "), kGroupX, 72,
+    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Rozměr obrazu na negativu pořízeném afokálně "), kGroupX, 72,
                              kGroupW, 112);
     QWidget* g = GroupBox1;
-    Label7 = MakeCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
-    Edit2 = MakeEdit(g, Label7, ex, 0, ew);
+    Label7 = MakeRowCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
+    Edit2 = MakeRowEdit(g, Label7, ex, 0, ew);
     Edit2->setToolTip(kOwnValueHint);
-    ComboBox1 = MakeList(g, listX, 0, listW, true);
+    ComboBox1 = MakeRowList(g, listX, 0, listW, true);
     ComboBox1->setToolTip(QStringLiteral("Vyber objekt"));
-    Label13 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. dalekohledu (mm):"), lx, 1);
-    fdaledit = MakeEdit(g, Label13, ex, 1, ew);
+    Label13 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. dalekohledu (mm):"), lx, 1);
+    fdaledit = MakeRowEdit(g, Label13, ex, 1, ew);
     // The telescopes keep the order of their file.
-    Dalekohled = MakeList(g, listX, 1, listW, false);
+    Dalekohled = MakeRowList(g, listX, 1, listW, false);
     Dalekohled->setToolTip(QStringLiteral("Vyber dalekohled"));
-    Label8 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 2);
-    ffotedit = MakeEdit(g, Label8, ex, 2, ew);
+    Label8 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 2);
+    ffotedit = MakeRowEdit(g, Label8, ex, 2, ew);
     ffotedit->setToolTip(kValueHint);
-    Label11 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 3);
-    fokedit = MakeEdit(g, Label11, ex, 3, ew);
-    rozmer1 = MakeResult(g, QStringLiteral("Rozměr:"), listX, RowY(3) + kLabelDrop, listW);
+    Label11 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 3);
+    fokedit = MakeRowEdit(g, Label11, ex, 3, ew);
+    rozmer1 = MakeRedResult(g, QStringLiteral("Rozměr:"), listX, RowY(3) + kLabelDrop, listW);
 }
 
 void TForm13::CreateStarTrailGroup()
 {
     using namespace dialogs;
-    GroupBox3 = MakeGroupBox(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188,
+    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188,
                              kGroupW, 108);
     QWidget* g = GroupBox3;
-    Label1 = MakeCaption(g, QStringLiteral("Deklinace:"), lx, 0);
-    D1 = MakeEdit(g, Label1, 70, 0, 34);
+    Label1 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
+    D1 = MakeRowEdit(g, Label1, 70, 0, 34);
     D1->setMaxLength(3);
-    Label2 = MakeCaption(g, QStringLiteral("°"), 106, 0);
-    D2 = MakeEdit(g, nullptr, 116, 0, 28);
+    Label2 = MakeRowCaption(g, QStringLiteral("°"), 106, 0);
+    D2 = MakeRowEdit(g, nullptr, 116, 0, 28);
     D2->setMaxLength(2);
-    Label3 = MakeCaption(g, QStringLiteral("'"), 146, 0);
-    D3 = MakeEdit(g, nullptr, 154, 0, 28);
+    Label3 = MakeRowCaption(g, QStringLiteral("'"), 146, 0);
+    D3 = MakeRowEdit(g, nullptr, 154, 0, 28);
     D3->setMaxLength(2);
-    Label4 = MakeCaption(g, QStringLiteral("''"), 184, 0);
+    Label4 = MakeRowCaption(g, QStringLiteral("''"), 184, 0);
     for (QLineEdit* edit : {D1, D2, D3})
         edit->setToolTip(kDeclinationHint);
-    Label6 = MakeCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 1);
-    FfotEdit2 = MakeEdit(g, Label6, ex, 1, ew);
+    Label6 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 1);
+    FfotEdit2 = MakeRowEdit(g, Label6, ex, 1, ew);
     FfotEdit2->setToolTip(kValueHint);
-    Label5 = MakeCaption(g, QStringLiteral("Čas expozice (s):"), lx, 2);
-    CasEdit = MakeEdit(g, Label5, ex, 2, ew);
+    Label5 = MakeRowCaption(g, QStringLiteral("Čas expozice (s):"), lx, 2);
+    CasEdit = MakeRowEdit(g, Label5, ex, 2, ew);
     CasEdit->setToolTip(kValueHint);
-    Draha = MakeResult(g, QStringLiteral("Délka dráhy:"), lx, RowY(3) + 2, listX - lx);
+    Draha = MakeRedResult(g, QStringLiteral("Délka dráhy:"), lx, RowY(3) + 2, listX - lx);
     SpeedButton1 = MakeCalculatorButton(g, kGroupW - 8 - 25, RowY(3) - 4);
     SpeedButton1->setAutoRaise(true);
 }
@@ -142,15 +140,14 @@ void TForm13::ConnectHandlers()
         OnKeyPress(edit, this, &TForm13::D2KeyPress);
     for (QLineEdit* edit : {RozmerEdit, FfotEdit3, Edit2, fdaledit, ffotedit, fokedit, FfotEdit2, CasEdit})
         OnKeyPress(edit, this, &TForm13::RozmerEditKeyPress);
-    platform::OnClick(SpeedButton1, this, &TForm13::SpeedButton1Click);
 }
 
 // A catalogue that cannot be read ends the show with the error box, before any look-up; the
 // star-trail group is not recomputed.
 void TForm13::FormShow()
 {
-    dialogs::FillLists(kSizes, {Objekt, ComboBox1});
-    dialogs::FillLists(kTelescopes, {Dalekohled});
+    catalogue::FillLists(kSizes, {Objekt, ComboBox1});
+    catalogue::FillLists(kTelescopes, {Dalekohled});
     ObjektChange();
     ComboBox1Change();
     DalekohledChange();
@@ -160,20 +157,20 @@ void TForm13::FormShow()
 
 void TForm13::RozmerEditChange()
 {
-    optics::GuardedAll([&] {
-        const double F = dialogs::FieldValue(FfotEdit3);
-        const double a = dialogs::FieldValue(RozmerEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double F = common::FieldValue(FfotEdit3);
+        const double a = common::FieldValue(RozmerEdit);
         rozmer->setText(SizeText(optics::ImageSizeOnNegative(a, F, 2)));
     });
 }
 
 void TForm13::Edit2Change()
 {
-    optics::GuardedAll([&] {
-        const double F = dialogs::FieldValue(fdaledit);
-        const double a = dialogs::FieldValue(Edit2);
-        const double fc = dialogs::FieldValue(ffotedit);
-        const double fe = dialogs::FieldValue(fokedit);
+    optics::GuardedPassingNoMathError([&] {
+        const double F = common::FieldValue(fdaledit);
+        const double a = common::FieldValue(Edit2);
+        const double fc = common::FieldValue(ffotedit);
+        const double fe = common::FieldValue(fokedit);
         rozmer1->setText(SizeText(optics::ImageSizeOnNegative(a, F, fc, fe, 2)));
     });
 }
@@ -184,23 +181,23 @@ void TForm13::Edit2Change()
 void TForm13::D1Change()
 {
     Draha->setText(QStringLiteral("Délka dráhy:"));
-    optics::GuardedAll([&] {
-        const double d = dialogs::FieldValue(D1);
-        const double m = dialogs::FieldValue(D2);
-        const double s = dialogs::FieldValue(D3);
-        const double f = dialogs::FieldValue(FfotEdit2);
-        const double t = dialogs::FieldValue(CasEdit);
+    optics::GuardedPassingNoMathError([&] {
+        const double d = common::FieldValue(D1);
+        const double m = common::FieldValue(D2);
+        const double s = common::FieldValue(D3);
+        const double f = common::FieldValue(FfotEdit2);
+        const double t = common::FieldValue(CasEdit);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         switch (declination.verdict) {
         case optics::DeclinationVerdict::Pole:
             Draha->setText(QStringLiteral("Délka dráhy: 0 mm"));
             break;
         case optics::DeclinationVerdict::OutOfRange:
-            platform::ShowMessage(dialogs::OpticsText(optics::kDeclinationRangeMessage));
+            platform::ShowMessage(common::OpticsText(optics::kDeclinationRangeMessage));
             break;
         case optics::DeclinationVerdict::Usable:
             Draha->setText(QStringLiteral("Délka dráhy: ") +
-                           dialogs::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
+                           common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
                            QStringLiteral(" mm"));
             break;
         }
@@ -211,19 +208,19 @@ void TForm13::D1Change()
 
 void TForm13::ObjektChange()
 {
-    dialogs::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, dialogs::Entry::CharByChar);
+    catalogue::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, catalogue::Entry::CharByChar);
 }
 
 void TForm13::ComboBox1Change()
 {
-    dialogs::LookUp(ComboBox1, kSizes, catalogue::CatalogueKind::ObjectSizes, {Edit2}, dialogs::Entry::CharByChar);
+    catalogue::LookUp(ComboBox1, kSizes, catalogue::CatalogueKind::ObjectSizes, {Edit2}, catalogue::Entry::CharByChar);
 }
 
 // Only the focal length, the record's second field.
 void TForm13::DalekohledChange()
 {
-    dialogs::LookUp(Dalekohled, kTelescopes, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                    dialogs::Entry::AtOnce);
+    catalogue::LookUp(Dalekohled, kTelescopes, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
+                    catalogue::Entry::AtOnce);
 }
 
 // ---- Key filters -----------------------------------------------------------------------------------
@@ -241,21 +238,6 @@ bool TForm13::D2KeyPress(char32_t key)
 bool TForm13::RozmerEditKeyPress(char32_t key)
 {
     return optics::NumericKeyFilter(key);
-}
-
-void TForm13::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm13::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm13::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 } // namespace morvane

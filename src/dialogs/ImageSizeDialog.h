@@ -1,7 +1,7 @@
 #pragma once
 // The image sizes on the negative window: the size of an object's image at the prime focus and
 // through an afocal setup, and the trail of a star on an untracked photograph.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 
 namespace morvane {
 
-class TForm13 : public platform::Form {
+class TForm13 : public ToolDialog {
 public:
     explicit TForm13(QWidget* parent = nullptr);
 
@@ -67,9 +67,6 @@ public:
     bool D1KeyPress(char32_t key);
     bool D2KeyPress(char32_t key);
     bool RozmerEditKeyPress(char32_t key);
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
 
 private:
     void CreatePrimeFocusGroup();

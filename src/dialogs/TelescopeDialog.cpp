@@ -1,8 +1,10 @@
 #include "dialogs/TelescopeDialog.h"
 
-#include "app/ToolWindows.h"
 #include "catalogue/Catalogue.h"
-#include "dialogs/ExposureDialog.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
+#include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "platform/Application.h"
 #include "platform/Icons.h"
@@ -24,17 +26,12 @@ TForm6* Form6 = nullptr;
 void DropDownComboBox::showPopup()
 {
     if (onDropDown)
-        platform::Guarded(onDropDown);
+        platform::GuardedPassingNothing(onDropDown);
     platform::ComboBox::showPopup();
 }
 
 namespace {
 
-constexpr int kEditHeight = 20;
-constexpr int kLabelHeight = 15;
-constexpr int kLabelDrop = 3;   // a caption stands this much below the top of its edit
-
-const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
 const QString kEyePupilHint = QStringLiteral("Průměr oční pupily oka adaptovaného na tmu je zhruba 7,5mm.");
 
 // The bare captions of the results, as designed and as the handlers reset them.
@@ -91,44 +88,17 @@ void SetListColours(QComboBox* list, const QColor& font, const QColor& ground)
     list->setPalette(palette);
 }
 
-QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(x, y, w, h);
-    return group;
-}
-
 // A caption sized to its text, standing beside the top of an edit in the row y.
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
-    label->adjustSize();
-    label->move(x, y + kLabelDrop);
-    return label;
+    return MakeLabel(parent, text, x, y + kLabelDrop);
 }
 
-QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w)
-{
-    auto* edit = new QLineEdit(text, parent);
-    edit->setGeometry(x, y, w, kEditHeight);
-    if (caption)
-        caption->setBuddy(edit);
-    return edit;
-}
-
-QLabel* MakeResult(QWidget* parent, const QString& text, int x, int y, int w)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, kLabelHeight);
-    return label;
-}
-
+// The catalogue lists of this window are two pixels higher than its edits.
 platform::ComboBox* MakeCatalogueList(QWidget* parent, QLabel* caption, int x, int y, int w)
 {
-    auto* list = new platform::ComboBox(parent);
-    list->SetSorted(true);
-    list->setGeometry(x, y, w, kEditHeight + 2);
-    caption->setBuddy(list);
+    platform::ComboBox* list = MakeList(parent, caption, x, y, w);
+    list->resize(w, kEditHeight + 2);
     return list;
 }
 
@@ -150,17 +120,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QStringList& lines, bool wrap, i
     return memo;
 }
 
-QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y,
-                             int size)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(platform::StandardIcon(glyph));
-    button->setIconSize(QSize(size - 6, size - 6));
-    button->setGeometry(x, y, size, size);
-    button->setToolTip(hint);
-    return button;
-}
-
 // The first row of the magnitude and light-gain groups: the aperture D and the eye pupil,
 // which shows its tool tip on caption and field.
 void MakeApertureAndPupilRow(QWidget* group, QLabel** apertureCaption, QLineEdit** aperture, QLabel** pupilCaption,
@@ -177,10 +136,9 @@ void MakeApertureAndPupilRow(QWidget* group, QLabel** apertureCaption, QLineEdit
 
 } // namespace
 
-TForm6::TForm6(QWidget* parent) : platform::Form(parent)
+TForm6::TForm6(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {
     setWindowTitle(QStringLiteral("Parametry dalekohledu"));
-    dialogs::UseDialogFont(this);
     SetClientSize(737, 418);
 
     // Created in keyboard order.
@@ -190,10 +148,8 @@ TForm6::TForm6(QWidget* parent) : platform::Form(parent)
     CreateMagnitudeGroup();
     CreateLightGainGroup();
 
-    SpeedButton1 = dialogs::MakeCalculatorButton(Client(), 620, 385);
-    BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), Client());
-    BitBtn1->setGeometry(652, 385, 75, 25);
-    InstallToolWindowHabits(this, BitBtn1, &TForm6::BitBtn1Click, &TForm6::FormClose);
+    SpeedButton1 = MakeCalculatorButton(Client(), 620, 385);
+    BitBtn1 = MakeCloseButton(Client(), QStringLiteral("Zavřít"), 652, 385);
     onShow = [this] { FormShow(); };
     ConnectHandlers();
     FormCreate();
@@ -255,8 +211,7 @@ void TForm6::CreateMainGroup()
     Label36->setText(kFieldCaption);
     Label36->setGeometry(8, 192, 310, kLabelHeight);
     Label36->setToolTip(kShowFieldHint);
-    SpeedButton2 = MakeGlyphButton(g, QStyle::SP_FileDialogContentsView, kShowFieldHint, 331, 190, 19);
-    SpeedButton2->setAutoRaise(true);
+    SpeedButton2 = MakeShowFieldButton(g, 331, 190, 19);
     Label18 = MakeResult(g, kMinMagnificationCaption, 8, 210, w);
     Label17 = MakeResult(g, kMaxMagnificationCaption, 8, 228, w);
     Label17->setBuddy(ComboBox1);
@@ -396,8 +351,6 @@ void TForm6::ConnectHandlers()
     for (QLineEdit* edit : {Edit10, Edit11})
         OnChange(edit, this, &TForm6::Edit10Change);
 
-    OnClick(SpeedButton1, this, &TForm6::SpeedButton1Click);
-
     for (QLineEdit* edit : {ddaledit, fdaledit, fokedit, uheledit, Edit6, Edit7, Edit8, Edit1, Edit9, Edit2, Edit3,
                             Edit5, Edit4, Edit13, Edit10, Edit11})
         platform::OnKeyPress(edit, this, &TForm6::ddaleditKeyPress);
@@ -415,8 +368,8 @@ void TForm6::FormShow()
     ComboBox1->SetItemIndex(1);
     ComboBox2->SetItemIndex(3);
     // A catalogue that cannot be read ends the show here, before the look-ups.
-    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Telescopes), {Dalekohled});
-    dialogs::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Eyepieces), {Okular});
+    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Telescopes), {Dalekohled});
+    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Eyepieces), {Okular});
     DalekohledChange();
     OkularChange();
 }
@@ -424,14 +377,14 @@ void TForm6::FormShow()
 void TForm6::DalekohledChange()
 {
     constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Telescopes;
-    dialogs::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit}, dialogs::Entry::AtOnce);
+    catalogue::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit}, catalogue::Entry::AtOnce);
     TabControl1Change();
 }
 
 void TForm6::OkularChange()
 {
     constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Eyepieces;
-    dialogs::LookUp(Okular, catalogue::CatalogueFileName(kind), kind, {fokedit, uheledit}, dialogs::Entry::AtOnce);
+    catalogue::LookUp(Okular, catalogue::CatalogueFileName(kind), kind, {fokedit, uheledit}, catalogue::Entry::AtOnce);
 }
 
 // Resets no label: a step that fails leaves its label as it was. D stays 0 for the later steps
@@ -441,24 +394,24 @@ void TForm6::ddaleditChange()
     TabControl1Change();
 
     double D = 0;
-    optics::Guarded([&] {
-        D = dialogs::FieldValue(ddaledit);
-        const double F = dialogs::FieldValue(fdaledit);
-        Label14->setText(kFocalRatioCaption + QStringLiteral(" f/") + dialogs::NumberText(optics::FocalRatio(F, D, 1)));
+    optics::GuardedPassingOverflow([&] {
+        D = common::FieldValue(ddaledit);
+        const double F = common::FieldValue(fdaledit);
+        Label14->setText(kFocalRatioCaption + QStringLiteral(" f/") + common::NumberText(optics::FocalRatio(F, D, 1)));
     });
-    optics::Guarded([&] {
-        Label16->setText(kDawesCaption + u' ' + dialogs::NumberText(optics::DawesLimit(D)) + QStringLiteral("''"));
+    optics::GuardedPassingOverflow([&] {
+        Label16->setText(kDawesCaption + u' ' + common::NumberText(optics::DawesLimit(D)) + QStringLiteral("''"));
     });
-    optics::Guarded([&] {
-        const double f = dialogs::FieldValue(fokedit);
-        const double d = dialogs::FieldValue(ddaledit);
-        const double F = dialogs::FieldValue(fdaledit);
-        Label15->setText(kExitPupilCaption + u' ' + dialogs::NumberText(optics::ExitPupil(f, d, F, 4)) + QStringLiteral(" mm"));
+    optics::GuardedPassingOverflow([&] {
+        const double f = common::FieldValue(fokedit);
+        const double d = common::FieldValue(ddaledit);
+        const double F = common::FieldValue(fdaledit);
+        Label15->setText(kExitPupilCaption + u' ' + common::NumberText(optics::ExitPupil(f, d, F, 4)) + QStringLiteral(" mm"));
     });
-    optics::Guarded([&] {
+    optics::GuardedPassingOverflow([&] {
         const double k = optics::OpticsQualityFactor(ComboBox1->currentIndex());
-        Label17->setText(kMaxMagnificationCaption + u' ' + dialogs::NumberText(optics::MaxUsefulMagnification(D, k)) + u'x');
-        Label18->setText(kMinMagnificationCaption + u' ' + dialogs::NumberText(optics::MinUsefulMagnification(D)) + u'x');
+        Label17->setText(kMaxMagnificationCaption + u' ' + common::NumberText(optics::MaxUsefulMagnification(D, k)) + u'x');
+        Label18->setText(kMinMagnificationCaption + u' ' + common::NumberText(optics::MinUsefulMagnification(D)) + u'x');
     });
 
     // Each copy that changes its edit recomputes that group.
@@ -466,19 +419,19 @@ void TForm6::ddaleditChange()
     Edit5->setText(ddaledit->text());
     Edit10->setText(ddaledit->text());
 
-    optics::Guarded([&] {
-        Label24->setText(kLunarCaption + u' ' + dialogs::NumberText(optics::LunarDetail(D)) + QStringLiteral(" km"));
+    optics::GuardedPassingOverflow([&] {
+        Label24->setText(kLunarCaption + u' ' + common::NumberText(optics::LunarDetail(D)) + QStringLiteral(" km"));
     });
-    optics::Guarded([&] {
-        const double F = dialogs::FieldValue(fdaledit);
-        Edit4->setText(dialogs::NumberText(optics::FocalRatio(F, D, 1)));
+    optics::GuardedPassingOverflow([&] {
+        const double F = common::FieldValue(fdaledit);
+        Edit4->setText(common::NumberText(optics::FocalRatio(F, D, 1)));
     });
-    optics::Guarded([&] {
-        const double f = dialogs::FieldValue(fokedit);
-        const double u = dialogs::FieldValue(uheledit);
-        const double F = dialogs::FieldValue(fdaledit);
+    optics::GuardedPassingOverflow([&] {
+        const double f = common::FieldValue(fokedit);
+        const double u = common::FieldValue(uheledit);
+        const double F = common::FieldValue(fdaledit);
         Label36->setText(kFieldCaption + u' ' +
-                         dialogs::AngleText(optics::TelescopeFieldOfView(f, u, F)));
+                         common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
     });
 }
 
@@ -500,21 +453,21 @@ void TForm6::TabControl1Change()
         ShowMethodInputs();
         Edit6->setText(fdaledit->text());
         Edit7->setText(fokedit->text());
-        optics::Guarded([&] {
-            const double F = dialogs::FieldValue(Edit6);
-            const double f = dialogs::FieldValue(Edit7);
-            Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(F, f)) + QStringLiteral(" x"));
+        optics::GuardedPassingOverflow([&] {
+            const double F = common::FieldValue(Edit6);
+            const double f = common::FieldValue(Edit7);
+            Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(F, f)) + QStringLiteral(" x"));
             Edit6Change();
         });
     } else {
         Memo2->move(Memo2->x(), kMemoTopExitPupil);
         ShowMethodInputs();
         Edit8->setText(ddaledit->text());
-        optics::Guarded([&] {
-            const double f = dialogs::FieldValue(fokedit);
-            const double D = dialogs::FieldValue(ddaledit);
-            const double F = dialogs::FieldValue(fdaledit);
-            Edit1->setText(dialogs::NumberText(optics::ExitPupil(f, D, F, 4)));
+        optics::GuardedPassingOverflow([&] {
+            const double f = common::FieldValue(fokedit);
+            const double D = common::FieldValue(ddaledit);
+            const double F = common::FieldValue(fdaledit);
+            Edit1->setText(common::NumberText(optics::ExitPupil(f, D, F, 4)));
             Edit1Change();
         });
     }
@@ -524,21 +477,21 @@ void TForm6::Edit6Change()
 {
     Label12->setText(kMagnificationCaption);
     ShowMethodInputs();
-    optics::Guarded([&] {
+    optics::GuardedPassingOverflow([&] {
         const bool focalLengths = TabControl1->currentIndex() == 0;
-        const double a = dialogs::FieldValue(focalLengths ? Edit6 : Edit8);
-        const double b = dialogs::FieldValue(focalLengths ? Edit7 : Edit1);
-        Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(a, b)) + QStringLiteral(" x"));
+        const double a = common::FieldValue(focalLengths ? Edit6 : Edit8);
+        const double b = common::FieldValue(focalLengths ? Edit7 : Edit1);
+        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(a, b)) + QStringLiteral(" x"));
     });
 }
 
 // D over the exit pupil; a failure keeps the previous text.
 void TForm6::Edit1Change()
 {
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(Edit8);
-        const double p = dialogs::FieldValue(Edit1);
-        Label12->setText(kMagnificationCaption + u' ' + dialogs::NumberText(optics::Magnification(D, p)) + QStringLiteral(" x"));
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(Edit8);
+        const double p = common::FieldValue(Edit1);
+        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(D, p)) + QStringLiteral(" x"));
     });
 }
 
@@ -546,20 +499,18 @@ void TForm6::Edit2Change()
 {
     Label21->setText(kTheoreticalCaption);
     Label22->setText(kPracticalCaption);
-    optics::Guarded([&] {
-        const double m = dialogs::FieldValue(Edit3);
-        const double p = dialogs::FieldValue(Edit2);
-        const double D = dialogs::FieldValue(Edit9);
+    optics::GuardedPassingOverflow([&] {
+        const double m = common::FieldValue(Edit3);
+        const double p = common::FieldValue(Edit2);
+        const double D = common::FieldValue(Edit9);
         // The spin edit's text as a whole number, 0 when it is none.
         double s = 0;
-        optics::Guarded([&] {
-            const QString text = SpinEdit1->cleanText();
-            s = optics::ParseInteger(
-                std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+        optics::GuardedPassingOverflow([&] {
+            s = optics::ParseInteger(common::U16(SpinEdit1->cleanText()));
         });
         const double mt = optics::LimitingMagnitude(m, p, D, s);
-        Label21->setText(kTheoreticalCaption + u' ' + dialogs::NumberText(mt) + QStringLiteral(" m"));
-        Label22->setText(kPracticalCaption + u' ' + dialogs::NumberText(optics::PracticalLimitingMagnitude(mt)) + QStringLiteral(" m"));
+        Label21->setText(kTheoreticalCaption + u' ' + common::NumberText(mt) + QStringLiteral(" m"));
+        Label22->setText(kPracticalCaption + u' ' + common::NumberText(optics::PracticalLimitingMagnitude(mt)) + QStringLiteral(" m"));
     });
 }
 
@@ -581,17 +532,17 @@ void TForm6::Edit5Change()
 
     Label28->setText(kAiryAngleCaption);
     Label29->setText(kAiryDiameterCaption);
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(Edit5);
-        const double nm = dialogs::FieldValue(Edit13);
-        Label28->setText(kAiryAngleCaption + u' ' + dialogs::NumberText(optics::AiryDiskAngle(D, nm)) + QStringLiteral("''"));
-        const double N = dialogs::FieldValue(Edit4);
-        Label29->setText(kAiryDiameterCaption + u' ' + dialogs::NumberText(optics::AiryDiskDiameter(N, nm)) + QStringLiteral(" mm"));
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(Edit5);
+        const double nm = common::FieldValue(Edit13);
+        Label28->setText(kAiryAngleCaption + u' ' + common::NumberText(optics::AiryDiskAngle(D, nm)) + QStringLiteral("''"));
+        const double N = common::FieldValue(Edit4);
+        Label29->setText(kAiryDiameterCaption + u' ' + common::NumberText(optics::AiryDiskDiameter(N, nm)) + QStringLiteral(" mm"));
         Label38->setText(kDepthTheoreticalCaption + u' ' +
-                         dialogs::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Theoretical)) +
+                         common::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Theoretical)) +
                          QStringLiteral(" mm"));
         Label39->setText(kDepthPracticalCaption + u' ' +
-                         dialogs::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Practical)) + QStringLiteral(" mm"));
+                         common::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Practical)) + QStringLiteral(" mm"));
     });
 }
 
@@ -608,10 +559,10 @@ void TForm6::ComboBox2Change()
 void TForm6::Edit10Change()
 {
     Label34->setText(kLightGainCaption);
-    optics::Guarded([&] {
-        const double D = dialogs::FieldValue(Edit10);
-        const double p = dialogs::FieldValue(Edit11);
-        Label34->setText(kLightGainCaption + u' ' + dialogs::NumberText(optics::LightGain(D, p)));
+    optics::GuardedPassingOverflow([&] {
+        const double D = common::FieldValue(Edit10);
+        const double p = common::FieldValue(Edit11);
+        Label34->setText(kLightGainCaption + u' ' + common::NumberText(optics::LightGain(D, p)));
     });
 }
 
@@ -623,21 +574,6 @@ void TForm6::SpeedButton2Click()
 void TForm6::Label36Click()
 {
     OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
-}
-
-void TForm6::SpeedButton1Click()
-{
-    LaunchCalculator();
-}
-
-void TForm6::BitBtn1Click()
-{
-    CloseToolWindow(this);
-}
-
-void TForm6::FormClose()
-{
-    ReleaseMainWindows();
 }
 
 bool TForm6::ddaleditKeyPress(char32_t key)

@@ -3,7 +3,7 @@
 // magnifications, lunar detail and true field of a telescope with an eyepiece; the magnification
 // by two methods; limiting magnitudes with a central obstruction; the Airy disk and the depth of
 // focus for a wavelength; the light gain over the dark-adapted eye.
-#include "platform/Form.h"
+#include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -27,7 +27,7 @@ public:
     void showPopup() override;
 };
 
-class TForm6 : public platform::Form {
+class TForm6 : public ToolDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
@@ -119,9 +119,6 @@ public:
     void Edit10Change();
     void SpeedButton2Click();
     void Label36Click();
-    void SpeedButton1Click();
-    void BitBtn1Click();
-    void FormClose();
     bool ddaleditKeyPress(char32_t key);
 
 private:

@@ -46,7 +46,7 @@ public:
 // A guarded step: runs fn and swallows a conversion error, a zero division or an
 // invalid operation, returning false for them; an overflow goes on to the caller.
 template <class Fn>
-bool Guarded(Fn&& fn)
+bool GuardedPassingOverflow(Fn&& fn)
 {
     try {
         fn();
@@ -60,7 +60,7 @@ bool Guarded(Fn&& fn)
 
 // A step that swallows every failure of this module, overflow included.
 template <class Fn>
-bool GuardedAll(Fn&& fn)
+bool GuardedPassingNoMathError(Fn&& fn)
 {
     try {
         fn();

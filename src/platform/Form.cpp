@@ -129,13 +129,13 @@ void Form::showEvent(QShowEvent* event)
         }
     }
     if (onShow)
-        Guarded(onShow);
+        GuardedPassingNothing(onShow);
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
     if (onClose)
-        Guarded(onClose);
+        GuardedPassingNothing(onClose);
     event->accept();
     if (mainForm_)
         TerminateApplication();
@@ -150,13 +150,13 @@ void Form::changeEvent(QEvent* event)
     if (minimised && !minimised_) {
         minimised_ = true;
         if (onMinimize)
-            Guarded(onMinimize);
+            GuardedPassingNothing(onMinimize);
         else if (mainForm_)
             MinimizeApplication();   // the main form takes the whole program with it
     } else if (!minimised && minimised_) {
         minimised_ = false;
         if (onRestore)
-            Guarded(onRestore);
+            GuardedPassingNothing(onRestore);
     }
 }
 

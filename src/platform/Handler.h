@@ -1,6 +1,6 @@
 #pragma once
-// Every event handler runs through Guarded: an exception it does not catch ends the handler
-// and shows the platform's error box with the error's text; the program goes on.
+// Every event handler runs through GuardedPassingNothing: an exception it does not catch ends
+// the handler and shows the platform's error box with the error's text; the program goes on.
 #include <QObject>
 
 #include <exception>
@@ -12,7 +12,7 @@ void ReportException(const std::exception& error);
 void ReportUnknownException();
 
 template <class F>
-void Guarded(F&& handler) noexcept
+void GuardedPassingNothing(F&& handler) noexcept
 {
     try {
         handler();
@@ -28,7 +28,7 @@ template <class Sender, class Signal, class F>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, QObject* context, F handler)
 {
     return QObject::connect(sender, signal, context,
-                            [handler = std::move(handler)](auto&&...) { Guarded(handler); });
+                            [handler = std::move(handler)](auto&&...) { GuardedPassingNothing(handler); });
 }
 
 // Connects a signal to a member handler of a window: Connect(edit, &QLineEdit::textChanged, this, &TForm1::DdalEditChange).
@@ -36,7 +36,9 @@ template <class Sender, class Signal, class Receiver>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*method)())
 {
     return QObject::connect(sender, signal, receiver,
-                            [receiver, method](auto&&...) { Guarded([&] { (receiver->*method)(); }); });
+                            [receiver, method](auto&&...) {
+                                GuardedPassingNothing([&] { (receiver->*method)(); });
+                            });
 }
 
 } // namespace platform

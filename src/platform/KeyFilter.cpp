@@ -49,7 +49,7 @@ private:
     bool Passes(char32_t c) const
     {
         bool passes = false;
-        Guarded([&] { passes = passes_(c); });
+        GuardedPassingNothing([&] { passes = passes_(c); });
         return passes;
     }
 

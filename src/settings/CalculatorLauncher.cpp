@@ -1,6 +1,7 @@
 #include "settings/CalculatorLauncher.h"
 
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
@@ -12,8 +13,6 @@ namespace {
 const char* const kCalculatorPrograms[] = {
     "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt", "speedcrunch", "xcalc",
 };
-
-const std::vector<std::string> kDefaultSystemFolders{"/usr/bin", "/bin"};
 
 std::vector<std::string>& FolderOverride()
 {
@@ -52,7 +51,8 @@ void LaunchCalculator()
 
 const std::vector<std::string>& SystemFolders()
 {
-    return FolderOverride().empty() ? kDefaultSystemFolders : FolderOverride();
+    static const std::vector<std::string> system = platform::SystemProgramFolders();
+    return FolderOverride().empty() ? system : FolderOverride();
 }
 
 void SetSystemFolders(std::vector<std::string> folders)

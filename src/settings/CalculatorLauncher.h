@@ -15,9 +15,8 @@ namespace morvane {
 // or "not executable" (11) shows its error box. The calling dialog stays as it is.
 void LaunchCalculator();
 
-// The system folders searched for the desktop's calculator, in order. On this desktop the
-// programs that come with the system lie in /usr/bin (and /bin), where the calculator of the
-// Windows system folder has its counterpart.
+// The system folders searched for the desktop's calculator, in order: the platform's folders of
+// the programs that come with the system.
 const std::vector<std::string>& SystemFolders();
 // Puts other folders in place of the system folders (tests); an empty list restores them.
 void SetSystemFolders(std::vector<std::string> folders);

@@ -32,7 +32,7 @@ platform::InOutError WriteFailed()
 // neither copied nor moved.
 class SettingsText {
 public:
-    SettingsText() : bytes_(platform::ReadFileBytesOrThrow(kSettingsFileName)), lines_(SplitLines(bytes_)) {}
+    SettingsText() : bytes_(platform::ReadFileBytesOrThrow(kSettingsFileName)), lines_(common::SplitLines(bytes_)) {}
     SettingsText(const SettingsText&) = delete;
     SettingsText& operator=(const SettingsText&) = delete;
 

@@ -2,29 +2,6 @@
 
 namespace settings {
 
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
-    return lines;
-}
-
-std::string_view FirstLine(std::string_view text)
-{
-    return text.substr(0, text.find_first_of("\r\n"));
-}
-
 std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>& lines,
                                              std::string_view key, std::size_t from)
 {
@@ -37,7 +14,7 @@ std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>
 
 std::optional<std::string> ReplaceModeLineText(std::string_view text, std::string_view modeLine)
 {
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = common::SplitLines(text);
     const auto old = FindSettingsLine(lines, kModeKey);
     if (!old)
         return std::nullopt;

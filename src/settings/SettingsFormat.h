@@ -1,7 +1,9 @@
 #pragma once
-// config.ini at the level of its bytes: text lines, the key rule and the rewrite of the mode
-// line. Plain standard C++ without files or Qt, so that every rule can be tested and fuzzed
-// on any input. The file-reading operations of SettingsFile.h are built on it.
+// config.ini at the level of its bytes: the key rule and the rewrite of the mode line, on the
+// programs' text lines. Plain standard C++ without files or Qt, so that every rule can be
+// tested and fuzzed on any input. The file-reading operations of SettingsFile.h are built on it.
+#include "common/TextLines.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,14 +11,6 @@
 #include <vector>
 
 namespace settings {
-
-// Text lines as the program reads its text files: a line ends at CR LF, at a lone CR or at a
-// lone LF; the last line needs no line end, and a line end at the very end of the text starts
-// no further line. An empty text has no lines. Every other byte (NUL too) belongs to its line.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
-// The first line of a text: everything before its first CR or LF.
-std::string_view FirstLine(std::string_view text);
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 

@@ -24,7 +24,6 @@ TForm4* Form4 = nullptr;
 
 namespace {
 const QString kFinish = QStringLiteral("Dokončit");
-const QString kDownloadFolder = QLatin1String(common::kUpdateDownloadFolder);
 } // namespace
 
 TMujThread::TMujThread(TForm4* window) : window_(window) {}
@@ -46,7 +45,7 @@ void TMujThread::Queue(std::function<void()> change)
     if (cancel_.Cancelled())
         return;
     QMetaObject::invokeMethod(
-        window_, [change = std::move(change)] { platform::Guarded(change); }, Qt::QueuedConnection);
+        window_, [change = std::move(change)] { platform::GuardedPassingNothing(change); }, Qt::QueuedConnection);
 }
 
 void TMujThread::Log(const QString& line)
@@ -63,15 +62,15 @@ void TMujThread::Execute()
 {
     ComputeProgressShares(DownloadPlan);
     Queue([w = window_] { w->SetWaitCursors(true); });
-    const QString base = platform::UpdateServerBase();
-    Log(QStringLiteral("Zahájeno stahování ze serveru ") + base + kDownloadFolder + QStringLiteral(" ..."));
+    const QString folder = common::UpdateDownloadFolder();
+    Log(QStringLiteral("Zahájeno stahování ze serveru ") + folder + QStringLiteral(" ..."));
     Log(QString());
 
     std::uint8_t ErrorCount = 0;
     for (const PlanEntry& entry : DownloadPlan) {
         const QString name = LocalFileName(entry);
         const QString staging = StagingFileName(entry);
-        const QString url = base + kDownloadFolder + QLatin1Char('/')
+        const QString url = folder + QLatin1Char('/')
                             + QString::fromLatin1(QUrl::toPercentEncoding(entry.RemoteName));
         if (!common::DownloadFile(url.toStdString(), staging.toStdString())) {
             Log(QStringLiteral("Chyba při stahování souboru ") + name);

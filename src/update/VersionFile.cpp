@@ -1,7 +1,7 @@
 #include "update/VersionFile.h"
 
 #include "platform/Files.h"
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 
 #include <charconv>
 
@@ -85,7 +85,7 @@ std::optional<UpdateFileEntry> ParseUpdateFileEntry(std::string_view line)
 VersionFileReading ReadVersionText(std::string_view bytes)
 {
     VersionFileReading reading;
-    const std::vector<std::string_view> lines = settings::SplitLines(bytes);
+    const std::vector<std::string_view> lines = common::SplitLines(bytes);
     if (lines.empty())
         return reading;
     reading.versionLine = platform::FromCp1250(lines[0]);

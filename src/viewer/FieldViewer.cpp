@@ -1,10 +1,8 @@
 #include "viewer/FieldViewer.h"
 
-#include "app/BasicModeWindow.h"
-#include "app/ToolWindows.h"
-#include "dialogs/CcdDialog.h"
-#include "dialogs/FieldOfViewDialog.h"
-#include "dialogs/TelescopeDialog.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
+#include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "platform/Files.h"
 #include "platform/Icons.h"
@@ -78,25 +76,6 @@ int FrameExtent(std::int64_t pixels)
     return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, kLargestFrame));
 }
 
-double Parse(const QLineEdit* edit)
-{
-    return optics::ParseNumber(edit->text().toStdU16String());
-}
-
-QString Angle(double degrees)
-{
-    return QString::fromStdString(optics::FormatAngleDms(degrees));
-}
-
-// The viewer frees the windows that can open it; the launcher stays as the open dialog keeps it.
-void ReleaseOpeners()
-{
-    platform::EnableWindow(Form1, true);
-    platform::EnableWindow(Form6, true);
-    platform::EnableWindow(Form7, true);
-    platform::EnableWindow(Form10, true);
-}
-
 } // namespace
 
 // ---- The frame -----------------------------------------------------------------------------
@@ -148,16 +127,14 @@ void FieldFrame::mouseReleaseEvent(QMouseEvent* event)
 TForm16::TForm16(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Ukaž zorné pole"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(this);
     SetClientSize(651, 662);
     PictureFolder = QString::fromStdString(platform::ExecutableFolder());
 
     CreateControls();
     InstallToolWindowHabits(this, BitBtn1, &TForm16::BitBtn1Click, &TForm16::FormClose);
     ConnectHandlers();
-    platform::Guarded([this] { FormCreate(); });
+    platform::GuardedPassingNothing([this] { FormCreate(); });
 }
 
 void TForm16::CreateControls()
@@ -316,7 +293,7 @@ void TForm16::ComboBox1Change()
             return;
         std::int32_t viewWidth = 0;
         std::int32_t viewHeight = 0;
-        if (!optics::GuardedAll([&] {
+        if (!optics::GuardedPassingNoMathError([&] {
                 const std::int32_t w = optics::ParseInteger(entry->width);
                 viewWidth = optics::ViewSpanAcross(w, ZoomDivisor);
                 viewHeight = optics::ViewSpanDown(w, ZoomDivisor, kAreaWidth, kAreaHeight);
@@ -370,14 +347,14 @@ void TForm16::TabControl1Change()
 void TForm16::aaChange()
 {
     zp->setText(kFieldCaption);
-    optics::GuardedAll([&] {
-        const double first = Parse(aa);
-        const double second = Parse(bb);
-        const double third = Parse(cc);
+    optics::GuardedPassingNoMathError([&] {
+        const double first = common::FieldValue(aa);
+        const double second = common::FieldValue(bb);
+        const double third = common::FieldValue(cc);
         if (TabControl1->currentIndex() == static_cast<int>(ViewerTab::Telescope)) {
             const double fov = optics::TelescopeFieldOfView(second, third, first);
             const std::int32_t seconds = optics::FieldArcseconds(fov);
-            zp->setText(kFieldCaption + u' ' + Angle(fov));
+            zp->setText(kFieldCaption + u' ' + common::AngleText(fov));
             FrameFieldWidth = seconds;
             FrameFieldHeight = seconds;
         } else {
@@ -385,9 +362,8 @@ void TForm16::aaChange()
             const double h = optics::ViewerLensFieldOfView(third, first);
             const std::int32_t widthSeconds = optics::FieldArcseconds(w);
             const std::int32_t heightSeconds = optics::FieldArcseconds(h);
-            zp->setText(kFieldCaption + u' ' + Angle(w) + QString::fromUtf8(optics::kAngleJoin.data(),
-                                                                           static_cast<qsizetype>(optics::kAngleJoin.size())) +
-                        Angle(h));
+            zp->setText(kFieldCaption + u' ' + common::AngleText(w) + common::OpticsText(optics::kAngleJoin) +
+                        common::AngleText(h));
             FrameFieldWidth = widthSeconds;
             FrameFieldHeight = heightSeconds;
         }
@@ -462,6 +438,13 @@ void TForm16::Shape1MouseUp()
 bool TForm16::aaKeyPress(char32_t key)
 {
     return optics::NumericKeyFilter(key);
+}
+
+// The viewer frees the windows that can open it; the launcher stays as the open dialog keeps it.
+void TForm16::ReleaseOpeners()
+{
+    for (platform::Form* opener : Openers)
+        platform::EnableWindow(opener, true);
 }
 
 void TForm16::BitBtn1Click()

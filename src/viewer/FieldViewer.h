@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <vector>
 
 namespace morvane {
 
@@ -88,6 +89,9 @@ public:
     // The folder of the running executable with its trailing separator; the sky pictures lie in
     // its data/ folder.
     QString PictureFolder;
+    // The windows that can open the viewer, handed in by whoever creates the windows: closing
+    // the viewer enables them all.
+    std::vector<platform::Form*> Openers;
 
     // ---- Handlers ------------------------------------------------------------------------------
     void FormCreate();
@@ -107,6 +111,7 @@ public:
     void FormClose();
 
 private:
+    void ReleaseOpeners();
     void CreateControls();
     void ConnectHandlers();
     void SetTabCaptions(int tab);

@@ -1,14 +1,14 @@
 #include "viewer/PictureList.h"
 
-#include "settings/SettingsFormat.h"
+#include "common/TextLines.h"
 
 namespace viewer {
 
 PictureList SplitPictureList(std::string_view text)
 {
     PictureList list;
-    for (std::string_view line : settings::SplitLines(text)) {
-        if (line == settings::kEndMarker) {
+    for (std::string_view line : common::SplitLines(text)) {
+        if (line == kPictureListEnd) {
             list.complete = true;
             break;
         }

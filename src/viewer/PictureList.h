@@ -9,6 +9,8 @@
 namespace viewer {
 
 inline constexpr std::string_view kPictureListFile = "data/pics.dat";
+// The line that ends the list.
+inline constexpr std::string_view kPictureListEnd = ";";
 // The folder of the sky pictures beside the executable.
 inline constexpr std::string_view kPictureFolder = "data/";
 

@@ -45,7 +45,7 @@ TEST(ShippedCatalogues, OneLineOfWellFormedRecords)
                 // What the editor accepts: digits and the decimal comma, a number above zero.
                 EXPECT_FALSE(value.contains(' ') || value.contains('-') || value.contains('E'));
                 double number = 0;
-                EXPECT_TRUE(optics::GuardedAll([&] { number = optics::ParseNumber(value.toStdString()); })) << value.toStdString();
+                EXPECT_TRUE(optics::GuardedPassingNoMathError([&] { number = optics::ParseNumber(value.toStdString()); })) << value.toStdString();
                 EXPECT_GT(number, 0) << value.toStdString();
             }
             if (kind == CatalogueKind::CcdChips) {

@@ -1,5 +1,5 @@
 // The editor's two changes of a catalogue's text: cutting a record and adding one.
-#include "catalogue/CatalogueEditor.h"
+#include "catalogue/CatalogueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // every field. With MORVANE_DIALOGS_B_SHOTS set to a folder, each window is also saved as a picture.
 #include "Fixture.h"
 
+#include "kit/Controls.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
@@ -163,7 +165,7 @@ void ExpectTidy(const platform::Form* form)
         EXPECT_TRUE(parent->rect().contains(label->geometry()));
         // A caption ends before its field.
         const QWidget* field = label->buddy();
-        if (field && field->y() == label->y() - morvane::dialogs::kLabelDrop)
+        if (field && field->y() == label->y() - morvane::kLabelDrop)
             EXPECT_LT(label->x() + label->sizeHint().width(), field->x());
     }
     for (const QWidget* w : form->Client()->findChildren<QWidget*>()) {

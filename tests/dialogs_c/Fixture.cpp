@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 
 #include <QApplication>
 

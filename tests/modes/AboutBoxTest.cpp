@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Network.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Manual pages, the product's web page and the mail link, as the shell is asked to open them.
 #include "Fixture.h"
 
-#include "app/Links.h"
+#include "kit/Links.h"
 #include "platform/Network.h"
 
 using namespace morvane;

@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Files.h"
 #include "platform/Application.h"
 #include "platform/Handler.h"
@@ -297,7 +297,7 @@ TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
     const std::string before = ConfigBytes();
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
     EXPECT_EQ(ErrorBoxes(), 0);
@@ -309,7 +309,7 @@ TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
     const std::string before = ConfigBytes();
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     messages.Clear();
@@ -326,7 +326,7 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     // A read-only file is not replaced.
     std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
     ShowBasicModeWindow();
-    platform::Guarded([] { SwitchToExtendedMode(); });
+    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(ConfigBytes(), before);
@@ -347,7 +347,7 @@ TEST_P(Rewrite, GivesTheExactBytes)
 {
     folder.WriteBytes("config.ini", GetParam().before);
     const QString modeLine = QString::fromUtf8(GetParam().modeLine);
-    platform::Guarded([&] { RewriteModeLine(modeLine); });
+    platform::GuardedPassingNothing([&] { RewriteModeLine(modeLine); });
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ConfigBytes(), GetParam().after);
 }

@@ -3,7 +3,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Application.h"
 
 #include <QApplication>

@@ -294,12 +294,12 @@ TEST(Extended, CzechMessages)
 
 TEST(Guarded, SwallowsTheCommonKindsButNotOverflow)
 {
-    EXPECT_TRUE(Guarded([] {}));
-    EXPECT_FALSE(Guarded([] { ParseNumber("x"); }));
-    EXPECT_FALSE(Guarded([] { (void)(Ext(1.0) / 0.0); }));
-    EXPECT_FALSE(Guarded([] { (void)(Ext(0.0) / 0.0); }));
-    EXPECT_THROW(Guarded([] { ParseNumber("1e400"); }), OverflowError);
-    EXPECT_FALSE(GuardedAll([] { ParseNumber("1e400"); }));
+    EXPECT_TRUE(GuardedPassingOverflow([] {}));
+    EXPECT_FALSE(GuardedPassingOverflow([] { ParseNumber("x"); }));
+    EXPECT_FALSE(GuardedPassingOverflow([] { (void)(Ext(1.0) / 0.0); }));
+    EXPECT_FALSE(GuardedPassingOverflow([] { (void)(Ext(0.0) / 0.0); }));
+    EXPECT_THROW(GuardedPassingOverflow([] { ParseNumber("1e400"); }), OverflowError);
+    EXPECT_FALSE(GuardedPassingNoMathError([] { ParseNumber("1e400"); }));
 }
 
 } // namespace

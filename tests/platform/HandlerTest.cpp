@@ -32,8 +32,8 @@ TEST(Handler, AnEscapedExceptionShowsTheErrorBoxAndTheProgramGoesOn)
 TEST(Handler, ATextEndingInAStopKeepsIt)
 {
     testsupport::MessageRecorder messages;
-    platform::Guarded([] { throw std::runtime_error("Dělení nulou."); });
-    platform::Guarded([] { throw std::runtime_error("Chyba!"); });
+    platform::GuardedPassingNothing([] { throw std::runtime_error("Dělení nulou."); });
+    platform::GuardedPassingNothing([] { throw std::runtime_error("Chyba!"); });
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Dělení nulou."));
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("Chyba!"));

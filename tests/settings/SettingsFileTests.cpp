@@ -248,7 +248,7 @@ TEST(SettingsWriter, LineBreaksInAValueCannotAddLines)
     file.calculatorPath = QStringLiteral("/bin/kalk\r\nRezim:1\nk1=9\r");
     const std::string text = SettingsFileText(file);
     EXPECT_NE(text.find("\r\nKalkulacka:/bin/kalkRezim:1k1=9\r\n"), std::string::npos);
-    EXPECT_EQ(settings::SplitLines(text).size(), 13u);
+    EXPECT_EQ(common::SplitLines(text).size(), 13u);
 }
 
 TEST(SettingsWriter, RoundTripThroughTheSettingsWindowsReaders)

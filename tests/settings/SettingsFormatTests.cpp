@@ -10,7 +10,7 @@ namespace {
 
 using settings::FindSettingsLine;
 using settings::ReplaceModeLineText;
-using settings::SplitLines;
+using common::SplitLines;
 
 std::vector<std::string> Lines(std::string_view text)
 {
@@ -45,12 +45,12 @@ TEST(SettingsLines, EndAtCrLfLoneCrOrLoneLf)
 
 TEST(SettingsLines, FirstLineStopsAtCrOrLf)
 {
-    EXPECT_EQ(settings::FirstLine(""), "");
-    EXPECT_EQ(settings::FirstLine("#a$b$"), "#a$b$");
-    EXPECT_EQ(settings::FirstLine("#a$\r\n#b$"), "#a$");
-    EXPECT_EQ(settings::FirstLine("#a$\n#b$"), "#a$");
-    EXPECT_EQ(settings::FirstLine("#a$\r#b$"), "#a$");
-    EXPECT_EQ(settings::FirstLine("\r\n#b$"), "");
+    EXPECT_EQ(common::FirstLine(""), "");
+    EXPECT_EQ(common::FirstLine("#a$b$"), "#a$b$");
+    EXPECT_EQ(common::FirstLine("#a$\r\n#b$"), "#a$");
+    EXPECT_EQ(common::FirstLine("#a$\n#b$"), "#a$");
+    EXPECT_EQ(common::FirstLine("#a$\r#b$"), "#a$");
+    EXPECT_EQ(common::FirstLine("\r\n#b$"), "");
 }
 
 TEST(SettingsKeyRule, FirstLineBeginningWithTheExactKey)

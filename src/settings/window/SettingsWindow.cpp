@@ -1,13 +1,14 @@
-#include "settings/SettingsWindow.h"
+#include "settings/window/SettingsWindow.h"
 
-#include "app/BasicModeWindow.h"
-#include "app/Links.h"
-#include "app/ModeSwitch.h"
-#include "app/ToolWindows.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
+#include "kit/Links.h"
+#include "kit/ToolWindows.h"
 #include "optics/Errors.h"
 #include "optics/KeyFilters.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStyle>
 
 #include <algorithm>
@@ -63,9 +63,8 @@ const char* const kConstantsPage = "html\\popis.html";
 constexpr int kMargin = 8;
 constexpr int kGap = 6;
 constexpr int kRow = 28;
-constexpr int kEditHeight = 21;
+constexpr int kFieldHeight = 21;
 constexpr int kButtonHeight = 25;
-constexpr int kLabelDrop = 3;
 
 void FillPresets(platform::ComboBox* list, std::span<const Preset> presets)
 {
@@ -92,24 +91,20 @@ void ApplyPreset(platform::ComboBox* list, std::span<const Preset> presets, QLin
         edit->setFocus();
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold = false)
+// A bold caption sized to its text.
+QLabel* MakeBoldLabel(QWidget* parent, const QString& text, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
+    QLabel* label = MakeLabel(parent, text, x, y);
+    SetBold(label);
     label->adjustSize();
-    label->move(x, y);
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w)
+// This window's fields are a pixel higher than the kit's.
+QLineEdit* MakeField(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w)
 {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setGeometry(x, y, w, kEditHeight);
-    caption->setBuddy(edit);
+    QLineEdit* edit = MakeEdit(parent, caption, text, x, y, w);
+    edit->resize(w, kFieldHeight);
     return edit;
 }
 
@@ -151,21 +146,13 @@ bool StorableInSettings(const QString& text)
     return platform::FitsCp1250(text);
 }
 
-// The mode line that stands for the mode in use: the main window that is visible.
-QString CurrentModeLine()
-{
-    return settings::ModeLine(Form1 && Form1->isVisible() ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended);
-}
-
 } // namespace
 
 TForm15::TForm15(QWidget* parent) : platform::Form(parent), OpenDialog1([this] { MakeOpenDialog1(); })
 {
     setWindowTitle(QStringLiteral("Nastavení ..."));
     // Laid out for an 8-point text, as the main windows are.
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(this);
 
     CreateModeControls();
     CreateCalculatorControls();
@@ -176,13 +163,6 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent), OpenDialog1([this] {
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
     SetTabOrder();
-
-    // Disabling the basic-mode window while this window is open takes the focus from its
-    // controls; the control that had it last is kept here for the save.
-    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-        if (now && Form1 && now->window() == Form1)
-            basicActiveControl_ = now;
-    });
 }
 
 // The dialog of "Procházet...", made when it is first used.
@@ -202,12 +182,12 @@ void TForm15::MakeOpenDialog1()
 
 void TForm15::CreateModeControls()
 {
-    Label2 = MakeLabel(Client(), QStringLiteral("Primární režim:"), kMargin, kMargin + kLabelDrop, true);
+    Label2 = MakeBoldLabel(Client(), QStringLiteral("Primární režim:"), kMargin, kMargin + kLabelDrop);
     ComboBox1 = new platform::ComboBox(Client());
     ComboBox1->AddItem(QStringLiteral("Základní"));
     ComboBox1->AddItem(QStringLiteral("Rozšířený"));
     ComboBox1->SetItemIndex(-1);
-    ComboBox1->setGeometry(Right(Label2) + kGap, kMargin, std::max(120, ComboBox1->sizeHint().width()), kEditHeight);
+    ComboBox1->setGeometry(Right(Label2) + kGap, kMargin, std::max(120, ComboBox1->sizeHint().width()), kFieldHeight);
     Label2->setBuddy(ComboBox1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Pamatovat si naposledy používaný režim pro příští spuštění"), Client());
@@ -218,9 +198,9 @@ void TForm15::CreateModeControls()
 void TForm15::CreateCalculatorControls()
 {
     const int top = kMargin + 2 * kRow + 4;
-    Label1 = MakeLabel(Client(), QStringLiteral("Umístění kalkulačky:"), kMargin, top, true);
+    Label1 = MakeBoldLabel(Client(), QStringLiteral("Umístění kalkulačky:"), kMargin, top);
     const int row = Bottom(Label1) + 3;
-    Edit1 = MakeEdit(Client(), Label1, QStringLiteral("C:\\"), kMargin, row + 2, 260);
+    Edit1 = MakeField(Client(), Label1, QStringLiteral("C:\\"), kMargin, row + 2, 260);
     Button1 = MakeButton(Client(), QStringLiteral("Procházet..."), Right(Edit1) + kGap, row, 80);
     Button3 = MakeButton(Client(), QStringLiteral("Zjisti"), Right(Button1) + kGap, row, 80);
 
@@ -268,7 +248,7 @@ void TForm15::CreateConstantsGroup()
         const int y = firstRow + row * kRow;
         caption->adjustSize();
         caption->move(kMargin, y + kLabelDrop);
-        return inside(MakeEdit(GroupBox1, caption, QStringLiteral("0"), editX, y, 70));
+        return inside(MakeField(GroupBox1, caption, QStringLiteral("0"), editX, y, 70));
     };
     Edit2 = placeRow(Label3, 0);
     Edit3 = placeRow(Label6, 1);
@@ -279,8 +259,8 @@ void TForm15::CreateConstantsGroup()
     ComboBox3 = inside(new platform::ComboBox(GroupBox1));
     FillPresets(ComboBox3, kPointExposurePresets);
     const int listWidth = std::max(ComboBox2->sizeHint().width(), ComboBox3->sizeHint().width());
-    ComboBox2->setGeometry(Right(Edit2) + kGap, Edit2->y(), listWidth, kEditHeight);
-    ComboBox3->setGeometry(Right(Edit4) + kGap, Edit4->y(), listWidth, kEditHeight);
+    ComboBox2->setGeometry(Right(Edit2) + kGap, Edit2->y(), listWidth, kFieldHeight);
+    ComboBox3->setGeometry(Right(Edit4) + kGap, Edit4->y(), listWidth, kFieldHeight);
     SelectPreset(ComboBox2, kMagnificationPresets, Edit2->text());
     SelectPreset(ComboBox3, kPointExposurePresets, Edit4->text());
 
@@ -400,12 +380,11 @@ void TForm15::CheckBox1Click()
 // the current folder stays as it was whatever the dialog does.
 void TForm15::Button1Click()
 {
-    const QString current = QDir::currentPath();
-    const QFileInfo named(Edit1->text());
-    if (named.isFile())
-        OpenDialog1->setDirectory(named.absolutePath());
+    const QString current = platform::CurrentFolder();
+    if (const std::optional<QString> folder = platform::FolderOfFile(Edit1->text()))
+        OpenDialog1->setDirectory(*folder);
     const bool chosen = OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty();
-    QDir::setCurrent(current);
+    platform::SetCurrentFolder(current);
     if (chosen)
         Edit1->setText(QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst()));
 }
@@ -435,7 +414,7 @@ void TForm15::BitBtn1Click()
     for (QLineEdit* edit : constants) {
         double value = 0;
         try {
-            value = optics::ParseNumber(edit->text().toStdU16String());
+            value = optics::ParseNumber(common::U16(edit->text()));
         } catch (const optics::MathError&) {
             ShowWarning(QStringLiteral("Špatně zadaná hodnota konstanty!"), edit);
             return;
@@ -471,7 +450,9 @@ void TForm15::BitBtn1Click()
     if (chooseMode && chosen >= 0)
         file.modeLine = settings::ModeLine(chosen == 0 ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended);
     else
-        file.modeLine = oldModeLine.value_or(CurrentModeLine());
+        file.modeLine = oldModeLine.value_or(settings::ModeLine(basicModeShown && basicModeShown()
+                                                                    ? settings::PrimaryMode::Basic
+                                                                    : settings::PrimaryMode::Extended));
     file.rememberLastMode = !chooseMode;
     file.calculatorPath = Edit1->text();
     file.magnificationFactor = Edit2->text();
@@ -481,37 +462,18 @@ void TForm15::BitBtn1Click()
     settings::WriteSettingsFile(file);
 
     ReleaseMainWindows();
-    if (chooseMode && chosen == 0)
-        SwitchToBasicMode();
-    else if (chooseMode && chosen == 1)
-        SwitchToExtendedMode();
+    if (chooseMode && chosen >= 0 && switchMode)
+        switchMode(chosen == 0 ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended);
 
-    if (oldModeLine.ok() && oldModeLine.value() == settings::ModeLine(settings::PrimaryMode::Basic)) {
-        Form1->DdalEditChange();
-        Form1->D4Change();
-        QWidget* active = BasicWindowActiveControl();
-        const auto among = [active](std::initializer_list<QWidget*> controls) {
-            return active && std::find(controls.begin(), controls.end(), active) != controls.end();
-        };
-        if (among({Form1->D4, Form1->D5, Form1->D6, Form1->F, Form1->BitBtn2}))
-            Form1->GroupBox8Enter();
-        else if (among({Form1->DdalEdit, Form1->FdalEdit, Form1->FokEdit, Form1->UhelEdit, Form1->Dalekohled,
-                        Form1->Okular, Form1->BitBtn9}))
-            Form1->GroupBox1Enter();
-    }
+    if (oldModeLine.ok() && oldModeLine.value() == settings::ModeLine(settings::PrimaryMode::Basic) &&
+        recomputeBasicWindow)
+        recomputeBasicWindow();
     Close();
 }
 
 void TForm15::BitBtn2Click()
 {
     CloseToolWindow(this);
-}
-
-QWidget* TForm15::BasicWindowActiveControl() const
-{
-    if (QWidget* focus = Form1->focusWidget())
-        return focus;
-    return basicActiveControl_;
 }
 
 } // namespace morvane

@@ -8,8 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
+
+#include <functional>
+
+namespace settings {
+enum class PrimaryMode;
+}
 
 namespace morvane {
 
@@ -55,6 +60,12 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
+    // What a save does to the main windows, wired by whoever creates the windows:
+    std::function<bool()> basicModeShown;                    // whether the basic mode is in use
+    std::function<void(settings::PrimaryMode)> switchMode;   // to the primary mode chosen
+    std::function<void()> recomputeBasicWindow;              // with the new constants, after a save
+                                                             // whose stored mode was the basic one
+
 private:
     void CreateModeControls();
     void CreateCalculatorControls();
@@ -63,13 +74,6 @@ private:
     void MakeOpenDialog1();
     void ConnectHandlers();
     void SetTabOrder();
-    // The basic-mode window's control with the focus, also while a tool window has the
-    // window disabled (disabling a window takes the focus from its controls).
-    QWidget* BasicWindowActiveControl() const;
-
-    QPointer<QWidget> basicActiveControl_;
-    // Declared last, so that it is destroyed first.
-    platform::Listening listening_;
 };
 
 extern TForm15* Form15;

@@ -1,6 +1,7 @@
 #pragma once
 // The habits of the tool windows: opening one disables both main windows, closing it frees
-// them again, minimising it minimises the whole program; the about box.
+// them again, minimising it minimises the whole program. The main windows are registered at
+// start by whoever creates them.
 #include "platform/Form.h"
 #include "platform/Handler.h"
 
@@ -11,12 +12,13 @@ namespace morvane {
 // Every tool tip of the calculator stays visible this long.
 inline constexpr int kHintHidePause = 7000;
 
-// Disables Form1 and Form4, then shows the window modeless.
+// The basic-mode window and the extended-mode launcher, which every tool window disables.
+void RegisterMainWindows(platform::Form* basic, platform::Form* launcher);
+// Disables both main windows.
+void DisableMainWindows();
+// Disables both main windows, then shows the window modeless.
 void OpenToolWindow(platform::Form* window);
-// Selects the catalogue editor's tab (0 telescopes ... 5 CCD chips) without running its change
-// handler, shows the editor, then disables Form1 and Form4.
-void OpenCatalogueEditor(int tab);
-// Enables Form1 and Form4.
+// Enables both main windows.
 void ReleaseMainWindows();
 // The close button of a tool window: frees the main windows, then closes (hides) the window,
 // whose close handler runs as well.
@@ -35,9 +37,5 @@ void InstallToolWindowHabits(Window* window, QAbstractButton* closeButton, void 
 }
 // Minimises the whole program; restoring one of its windows brings them all back as they were.
 void SysMinimizeToApplication();
-// Shows the about box modeless, or brings it to the front; disables nothing.
-void ShowAboutBox();
-// Hides the about box when it is shown.
-void HideAboutBox();
 
 } // namespace morvane

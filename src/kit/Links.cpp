@@ -1,4 +1,4 @@
-#include "app/Links.h"
+#include "kit/Links.h"
 
 #include "platform/Messages.h"
 #include "platform/Network.h"

@@ -1,23 +1,30 @@
-#include "app/ToolWindows.h"
+#include "kit/ToolWindows.h"
 
-#include "app/Windows.h"
 #include "platform/Icons.h"
 #include "platform/System.h"
 
 #include <QApplication>
-#include <QSignalBlocker>
+#include <QPointer>
 #include <QStyle>
-#include <QTabBar>
 
 namespace morvane {
 
 namespace {
+QPointer<platform::Form> basicWindow;
+QPointer<platform::Form> launcherWindow;
+} // namespace
+
+void RegisterMainWindows(platform::Form* basic, platform::Form* launcher)
+{
+    basicWindow = basic;
+    launcherWindow = launcher;
+}
+
 void DisableMainWindows()
 {
-    platform::EnableWindow(Form1, false);
-    platform::EnableWindow(Form4, false);
+    platform::EnableWindow(basicWindow, false);
+    platform::EnableWindow(launcherWindow, false);
 }
-} // namespace
 
 void OpenToolWindow(platform::Form* window)
 {
@@ -25,20 +32,10 @@ void OpenToolWindow(platform::Form* window)
     window->Show();
 }
 
-void OpenCatalogueEditor(int tab)
-{
-    {
-        const QSignalBlocker quiet(Form3->TabControl1);
-        Form3->TabControl1->setCurrentIndex(tab);
-    }
-    Form3->Show();
-    DisableMainWindows();
-}
-
 void ReleaseMainWindows()
 {
-    platform::EnableWindow(Form1, true);
-    platform::EnableWindow(Form4, true);
+    platform::EnableWindow(basicWindow, true);
+    platform::EnableWindow(launcherWindow, true);
 }
 
 void CloseToolWindow(platform::Form* window)
@@ -58,17 +55,6 @@ void InstallToolWindowHabits(platform::Form* window, QAbstractButton* closeButto
 void SysMinimizeToApplication()
 {
     platform::MinimizeApplication();
-}
-
-void ShowAboutBox()
-{
-    Form2->Show();
-}
-
-void HideAboutBox()
-{
-    if (Form2->isVisible())
-        Form2->Hide();
 }
 
 } // namespace morvane

@@ -17,21 +17,6 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
-
-// The text of a catalogue file after the editor has cut a record from it: the file's first line
-// without the first record whose key "#name=" + name + "$" occurs in it, the record running from
-// its "#" up to and including the (1 + fields)-th "$" from there, or to the line's end when fewer
-// follow. Whatever stood behind the first line break is dropped; a missing key removes nothing.
-// name is in the file's bytes.
-std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind);
-
-// The text of a catalogue file with record added at the end of its first line, so that every
-// reader sees it; anything behind the first line break is kept behind it.
-std::string WithRecordAdded(std::string_view bytes, std::string_view record);
-
-} // namespace catalogue
-
 namespace morvane {
 
 class TForm3 : public platform::Form {
@@ -74,6 +59,9 @@ public:
     bool e1KeyPress(char32_t key);   // drops "#" and "$"
     bool e2KeyPress(char32_t key);   // backspace, "," and the digits
 
+    // Reloads the lists that show the catalogues, after "Zavřít" has closed the editor.
+    std::function<void()> reloadCatalogueLists;
+
 private:
     void LayOut();
     void ConnectHandlers();
@@ -90,5 +78,9 @@ private:
 };
 
 extern TForm3* Form3;
+
+// Selects the editor's tab (0 telescopes ... 5 CCD chips) without running its change handler,
+// shows the editor, then disables the main windows.
+void OpenCatalogueEditor(int tab);
 
 } // namespace morvane

@@ -1,8 +1,9 @@
-#include "catalogue/CatalogueEditor.h"
+#include "catalogue/editor/CatalogueEditor.h"
 
-#include "app/BasicModeWindow.h"
-#include "app/ToolWindows.h"
 #include "catalogue/Catalogue.h"
+#include "common/FieldText.h"
+#include "kit/Controls.h"
+#include "kit/ToolWindows.h"
 #include "optics/Optics.h"
 #include "platform/Files.h"
 #include "platform/Icons.h"
@@ -18,43 +19,6 @@
 
 #include <algorithm>
 #include <array>
-
-namespace catalogue {
-
-std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind)
-{
-    const std::string_view line = CatalogueFile(bytes).line();
-    std::string key = "#name=";
-    key += name;
-    key += '$';
-    const std::size_t start = line.find(key);
-    if (start == std::string_view::npos)
-        return std::string(line);
-    // The record ends with the "$" of its name and one "$" for each field.
-    std::size_t end = start;
-    for (std::size_t left = 1 + KindInfo(kind).fieldCount; left > 0; --left) {
-        const std::size_t mark = line.find('$', end);
-        if (mark == std::string_view::npos) {
-            end = line.size();
-            break;
-        }
-        end = mark + 1;
-    }
-    std::string text(line.substr(0, start));
-    text += line.substr(end);
-    return text;
-}
-
-std::string WithRecordAdded(std::string_view bytes, std::string_view record)
-{
-    const std::string_view line = CatalogueFile(bytes).line();
-    std::string text(line);
-    text += record;
-    text += bytes.substr(line.size());
-    return text;
-}
-
-} // namespace catalogue
 
 namespace morvane {
 
@@ -85,7 +49,7 @@ constexpr int kClientHeight = 273;
 constexpr int kMargin = 8;
 constexpr int kListWidth = 170;
 constexpr int kRowStep = 26;
-constexpr int kEditHeight = 21;
+constexpr int kFieldHeight = 21;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 6;
 constexpr int kGlyphSize = 16;
@@ -138,7 +102,7 @@ double ParseValue(const QString& text)
         std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     if (!hasDigit)
         throw optics::ConversionError(text.toStdString());
-    return optics::ParseNumber(text.toStdU16String());
+    return optics::ParseNumber(common::U16(text));
 }
 
 bool BreaksRecord(const QString& name)
@@ -155,9 +119,7 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
 {
     setWindowTitle(QStringLiteral("Úprava dat v databázi"));
     // Laid out for an 8-point text, as the calculator's other windows.
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(this);
     SetClientSize(kClientWidth, kClientHeight);
 
     // Created in keyboard order.
@@ -226,14 +188,14 @@ void TForm3::LayOut()
     const std::array<std::pair<QLabel*, QLineEdit*>, 5> rows{{{l1, e1}, {l2, e2}, {l3, e3}, {l4, e4}, {l5, e5}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = top + static_cast<int>(i) * kRowStep;
-        rows[i].first->setGeometry(labelX, y, labelWidth, kEditHeight);
-        rows[i].second->setGeometry(editX, y, editWidth, kEditHeight);
+        rows[i].first->setGeometry(labelX, y, labelWidth, kFieldHeight);
+        rows[i].second->setGeometry(editX, y, editWidth, kFieldHeight);
     }
     // A name runs to some thirty-five characters: its field takes the row beside its short label.
     const int nameLabelWidth = l1->sizeHint().width();
     const int nameX = labelX + nameLabelWidth + 6;
-    l1->setGeometry(labelX, top, nameLabelWidth, kEditHeight);
-    e1->setGeometry(nameX, top, kClientWidth - kMargin - nameX, kEditHeight);
+    l1->setGeometry(labelX, top, nameLabelWidth, kFieldHeight);
+    e1->setGeometry(nameX, top, kClientWidth - kMargin - nameX, kFieldHeight);
 
     // Four buttons of one width across the row, wider where a caption needs it.
     const std::array<QPushButton*, 4> buttons{BitBtn4, BitBtn2, BitBtn1, BitBtn3};
@@ -483,7 +445,7 @@ void TForm3::BitBtn1Click()
             SetListColour(Menu, kWhite);
         }
         // The refresh shows the first entry; a list that cannot be refilled shows the error box.
-        platform::Guarded([this] { FormShow(); });
+        platform::GuardedPassingNothing([this] { FormShow(); });
     }
     // A cancelled new record keeps its mode and its fields.
     if (!InNewRecordMode())
@@ -500,7 +462,7 @@ void TForm3::BitBtn4Click()
     const CatalogueKind kind = Kind();
     const std::string selected = platform::ToCp1250(SelectedName());
     RewriteCatalogue([&](std::string_view bytes) { return catalogue::WithoutRecord(bytes, selected, kind); });
-    platform::Guarded([this] { FormShow(); });
+    platform::GuardedPassingNothing([this] { FormShow(); });
     for (QLineEdit* field : {e1, e2, e3, e4, e5})
         field->clear();
 }
@@ -513,13 +475,23 @@ void TForm3::BitBtn3Click()
     Close();
     ReleaseMainWindows();
     // A catalogue that cannot be read ends here with the platform's error box.
-    Form1->FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::FilmChange,
-                               &TForm1::JasnostiChange, &TForm1::ObjektChange, &TForm1::CCDChange});
+    if (reloadCatalogueLists)
+        reloadCatalogueLists();
 }
 
 void TForm3::FormClose()
 {
     ReleaseMainWindows();
+}
+
+void OpenCatalogueEditor(int tab)
+{
+    {
+        const QSignalBlocker quiet(Form3->TabControl1);
+        Form3->TabControl1->setCurrentIndex(tab);
+    }
+    Form3->Show();
+    DisableMainWindows();
 }
 
 // ==== Key handlers =============================================================================

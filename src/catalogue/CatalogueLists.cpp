@@ -1,0 +1,44 @@
+#include "catalogue/CatalogueLists.h"
+
+#include "catalogue/Catalogue.h"
+#include "common/FieldText.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+
+#include <QLineEdit>
+
+namespace catalogue {
+
+void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists)
+{
+    platform::SetListEntries(lists, ReadCatalogueNames(file));
+    for (platform::ComboBox* list : lists) {
+        list->SetItemIndex(0);
+        list->FitDropDownToEntries();
+    }
+}
+
+void LookUp(const QComboBox* list, std::string_view file, CatalogueKind kind, std::initializer_list<QLineEdit*> edits,
+            Entry entry, Clearing clearing)
+{
+    if (clearing == Clearing::EmptyFirst)
+        for (QLineEdit* edit : edits)
+            if (edit)
+                edit->setText(QString());
+    const CatalogueLookup record = ReadCatalogueRecord(file, list->currentText(), kind);
+    if (!record.found())
+        platform::ShowMessage(LookupErrorMessage(kind));
+    qsizetype field = 0;
+    for (QLineEdit* edit : edits) {
+        const QString value = field < record.values.size() ? record.values[field] : QString();
+        ++field;
+        if (!edit)
+            continue;
+        if (entry == Entry::CharByChar)
+            common::AppendCharByChar(edit, value);
+        else
+            edit->setText(value);
+    }
+}
+
+} // namespace catalogue
