@@ -1,6 +1,6 @@
 // The image sizes on the negative window: its lists and look-ups, the two image sizes and the
 // star trail.
-#include "Fixture.h"
+#include "SmallDialogsFixture.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 // The guiding parameters window: the guide scope's magnification, the largest guiding error and
 // the tolerance with its verdict bar.
-#include "Fixture.h"
+#include "SmallDialogsFixture.h"
 
 namespace dialogsc {
 namespace {

@@ -1,6 +1,6 @@
 // The focal ratios of setups window: the three results with 2 decimals, their bare caption for
 // failures and for 0, the catalogue lists and look-ups.
-#include "Fixture.h"
+#include "SetupDialogsFixture.h"
 
 namespace dialogsb {
 namespace {

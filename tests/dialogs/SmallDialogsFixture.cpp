@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "SmallDialogsFixture.h"
 
 #include "app/ToolWindows.h"
 

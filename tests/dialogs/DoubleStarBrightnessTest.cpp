@@ -1,5 +1,5 @@
 // The double-star magnification and relative brightness windows.
-#include "Fixture.h"
+#include "SmallDialogsFixture.h"
 
 namespace dialogsc {
 namespace {

@@ -1,6 +1,6 @@
 // What the three setup dialogs share: every text whole and inside its group, the key filters of
 // every field. With MORVANE_DIALOGS_B_SHOTS set to a folder, each window is also saved as a picture.
-#include "Fixture.h"
+#include "SetupDialogsFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,6 @@
 // What the four windows share: every text whole inside the client area, the key filters of
 // every field, and the calculator button.
-#include "Fixture.h"
+#include "SmallDialogsFixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The fields of view of setups window: the camera, telescope and CCD fields, their failures,
 // the catalogue lists and the four look-ups with their ways of filling the edits.
-#include "Fixture.h"
+#include "SetupDialogsFixture.h"
 
 #include <QTest>
 
