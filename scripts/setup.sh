@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when they are missing.
+# Installs the Debian packages the build and the tests need, when they are missing, and the
+# desktop calculator that the shipped config.ini names (/usr/bin/galculator).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils fonts-dejavu-core
   python3 ca-certificates openssl
+  galculator
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,9 +15,15 @@ QString FromUtf8(std::string_view text)
 QStringList ReadCatalogueNames(std::string_view file)
 {
     const std::string bytes = platform::ReadFileBytesOrThrow(file);
+    const CatalogueFile catalogue(bytes);
+    // The line is converted at once; each byte is one character of the text, so a name stands
+    // at the same place in both.
+    const QString line = platform::FromCp1250(catalogue.line());
+    const std::vector<std::string_view> found = catalogue.Names();
     QStringList names;
-    for (std::string_view name : CatalogueFile(bytes).Names())
-        names.append(platform::FromCp1250(name));
+    names.reserve(static_cast<qsizetype>(found.size()));
+    for (std::string_view name : found)
+        names.append(line.mid(name.data() - catalogue.line().data(), static_cast<qsizetype>(name.size())));
     return names;
 }
 

@@ -2,7 +2,8 @@
 // The two catalogue reads of every window with equipment lists, the catalogue error messages
 // and the kinds' texts. Files are addressed as the windows spell them ("data\Dalekohledy.dat",
 // "Data\dalekohledy.dat" ...), relative to the current folder and matched without regard to
-// case; their text is Windows-1250, converted here.
+// case; their text is Windows-1250, converted here without a byte lost, so that a name read
+// from a file finds its record again whatever bytes it holds.
 //
 // Failures: ReadCatalogueNames raises platform::InOutError when the file cannot be read, since
 // every list fill leaves that to the platform's error box. ReadCatalogueRecord never raises:

@@ -73,6 +73,7 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QString kDuplicateName = QStringLiteral("Zadaný název se již v databázi vyskytuje.");
 const QString kEmptyField = QStringLiteral("Vyplňte prosím všechna pole!");
 const QString kBadName = QStringLiteral("Název nesmí obsahovat znaky # a $ ani konec řádku.");
+const QString kNameNotStorable = QStringLiteral("Název obsahuje znaky, které nelze uložit do databázového souboru!");
 const QString kNotANumber = QStringLiteral("Zadané hodnoty musí být čísla (větší než 0)!");
 const QString kNotPositive = QStringLiteral("Zadané hodnoty musí být čísla větší než 0!");
 
@@ -227,6 +228,11 @@ void TForm3::LayOut()
         rows[i].first->setGeometry(labelX, y, labelWidth, kEditHeight);
         rows[i].second->setGeometry(editX, y, editWidth, kEditHeight);
     }
+    // A name runs to some thirty-five characters: its field takes the row beside its short label.
+    const int nameLabelWidth = l1->sizeHint().width();
+    const int nameX = labelX + nameLabelWidth + 6;
+    l1->setGeometry(labelX, top, nameLabelWidth, kEditHeight);
+    e1->setGeometry(nameX, top, kClientWidth - kMargin - nameX, kEditHeight);
 
     // Four buttons of one width across the row, wider where a caption needs it.
     const std::array<QPushButton*, 4> buttons{BitBtn4, BitBtn2, BitBtn1, BitBtn3};
@@ -414,6 +420,11 @@ bool TForm3::ValidateRecordFields()
     // Typed "#" and "$" never reach the field, but pasted text does; either would split the record.
     if (BreaksRecord(name)) {
         platform::ShowMessage(kBadName);
+        return false;
+    }
+    // The catalogues hold Windows-1250 text: any other character would be stored as "?".
+    if (!platform::FitsCp1250(name)) {
+        platform::ShowMessage(kNameNotStorable);
         return false;
     }
 

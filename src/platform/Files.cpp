@@ -58,39 +58,47 @@ std::optional<std::string> FindEntry(const std::string& folder, const std::strin
     return found;
 }
 
-std::string Convert(const char* to, const char* from, std::string_view in)
+// Windows-1250 leaves five bytes without a character. Each stands for the C1 control of its
+// own number (0x81 for U+0081 ...), so that any bytes read as text are written back unchanged.
+bool IsUnassignedCp1250(unsigned char byte)
+{
+    return byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;
+}
+
+// Converts the whole text with one converter. unconvertible is called at each sequence that has
+// no counterpart (or is cut off at the end): it appends what stands in for it to out and gives
+// the number of input bytes it takes, from one to all that are left.
+template <class Unconvertible>
+std::string Convert(const char* to, const char* from, std::string_view in, Unconvertible unconvertible)
 {
     iconv_t cd = ::iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("iconv");
-    std::string out;
-    out.resize(in.size() * 4 + 16);
+    std::string out(in.size() * 4 + 16, '\0');
+    size_t done = 0;
     char* inPtr = const_cast<char*>(in.data());
     size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
     while (inLeft > 0) {
-        if (::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            if (errno == EILSEQ || errno == EINVAL) {
-                // A byte or character without a counterpart.
-                ++inPtr;
-                --inLeft;
-                if (std::strcmp(from, "UTF-8") == 0) {
-                    while (inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80) {
-                        ++inPtr;
-                        --inLeft;
-                    }
-                }
-                if (outLeft > 0) {
-                    *outPtr++ = '?';
-                    --outLeft;
-                }
-            } else {
-                break;
-            }
+        char* outPtr = out.data() + done;
+        size_t outLeft = out.size() - done;
+        const size_t result = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        done = out.size() - outLeft;
+        if (result != static_cast<size_t>(-1))
+            break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2);
+        } else if (errno == EILSEQ || errno == EINVAL) {
+            out.resize(done);
+            const size_t taken = unconvertible(std::string_view(inPtr, inLeft), out);
+            inPtr += taken;
+            inLeft -= taken;
+            done = out.size();
+            out.resize(done + inLeft * 4 + 16);
+        } else {
+            break;
         }
     }
-    out.resize(out.size() - outLeft);
+    out.resize(done);
     ::iconv_close(cd);
     return out;
 }
@@ -221,12 +229,39 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
 
 QString FromCp1250(std::string_view bytes)
 {
-    return QString::fromStdString(Convert("UTF-8", "WINDOWS-1250", bytes));
+    return QString::fromStdString(Convert("UTF-8", "WINDOWS-1250", bytes, [](std::string_view rest, std::string& out) {
+        const auto byte = static_cast<unsigned char>(rest.front());
+        if (IsUnassignedCp1250(byte)) {
+            // U+0080 to U+00BF in UTF-8.
+            out += '\xC2';
+            out += static_cast<char>(byte);
+        } else {
+            out += '?';
+        }
+        return size_t{1};
+    }));
 }
 
 std::string ToCp1250(const QString& text)
 {
-    return Convert("WINDOWS-1250", "UTF-8", text.toStdString());
+    return Convert("WINDOWS-1250", "UTF-8", text.toStdString(), [](std::string_view rest, std::string& out) {
+        if (rest.size() >= 2 && static_cast<unsigned char>(rest[0]) == 0xC2 &&
+            IsUnassignedCp1250(static_cast<unsigned char>(rest[1]))) {
+            out += rest[1];
+            return size_t{2};
+        }
+        // A character outside the code page: one '?' for all of its bytes.
+        out += '?';
+        size_t taken = 1;
+        while (taken < rest.size() && (static_cast<unsigned char>(rest[taken]) & 0xC0) == 0x80)
+            ++taken;
+        return taken;
+    });
+}
+
+bool FitsCp1250(const QString& text)
+{
+    return FromCp1250(ToCp1250(text)) == text;
 }
 
 std::string ExecutableFolder()

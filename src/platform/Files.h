@@ -35,9 +35,14 @@ std::string ReadFileBytesOrThrow(std::string_view path);
 // half-way leaves the old file as it was. False when anything fails.
 bool WriteFileBytes(std::string_view path, std::string_view bytes);
 
-// Windows-1250 bytes to Unicode and back; characters without a code become '?'.
+// Windows-1250 bytes to Unicode and back, one UTF-16 unit for each byte. The five bytes that
+// the code page leaves unassigned (0x81, 0x83, 0x88, 0x90, 0x98) read as the C1 controls of
+// their numbers and are written back as those bytes, so any bytes survive a round trip.
+// A character outside the code page is written as '?'.
 QString FromCp1250(std::string_view bytes);
 std::string ToCp1250(const QString& text);
+// Whether the text is written as Windows-1250 without a character lost.
+bool FitsCp1250(const QString& text);
 
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();

@@ -4,9 +4,11 @@
 // the shortest run of words from the start that names an existing file, so that an unquoted
 // path with blanks in it still starts; when no run does, the first word is the program (and
 // the error is reported for it). The words after the program are its arguments.
-// A program with '/' or '\' in its name is a path, matched without regard to case like every
-// file of the program; a bare name is looked up in the folders of PATH (never in the current
-// folder).
+// An absolute program path is matched without regard to case like every file of the program.
+// A relative one, a bare name or a path such as "nastroje\calc.sh", is looked up in the
+// folder of the running executable, then in the current folder, then in the folders of PATH;
+// one that begins with "." or ".." names the current folder alone. The settings window checks
+// a calculator path with the same look-up (FindProgram), so what it accepts also starts.
 //
 // The started program runs on its own, in a session of its own: nothing waits for it, and a
 // double fork leaves no child behind to reap. Whether its exec failed comes back through a
@@ -76,25 +78,39 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// The file that a program name stands for; empty for a bare name found on no folder of PATH.
-// On PATH the first executable file wins, else the first file of that name.
-std::string Locate(std::string_view name)
+// A name whose first component is "." or "..": a path from the current folder alone.
+bool FromCurrentFolder(std::string_view name)
 {
-    if (name.find_first_of("/\\") != std::string_view::npos)
-        return ResolvePath(name);
+    const auto end = name.find_first_of("/\\");
+    const std::string_view first = name.substr(0, end);
+    return end != std::string_view::npos && (first == "." || first == "..");
+}
+
+// The folders of PATH in order (the system's own when PATH is not set).
+std::vector<std::string> PathFolders()
+{
     const char* value = std::getenv("PATH");
     const std::string path = value ? value : "/usr/local/bin:/usr/bin:/bin";
-    std::string firstFound;
+    std::vector<std::string> folders;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find(':', start);
         if (end == std::string::npos)
             end = path.size();
-        const std::string folder = path.substr(start, end - start);
+        if (end > start)
+            folders.push_back(path.substr(start, end - start));
         start = end + 1;
-        if (folder.empty())
-            continue;
-        const std::string candidate = folder + '/' + std::string(name);
+    }
+    return folders;
+}
+
+// The first of the folders that holds a file of that name, without regard to case; the first
+// executable one wins, else the first file. Empty when no folder holds one.
+std::string SearchFolders(const std::vector<std::string>& folders, std::string_view name)
+{
+    std::string firstFound;
+    for (const std::string& folder : folders) {
+        const std::string candidate = ResolvePath(folder + '/' + std::string(name));
         if (!IsRegularFile(candidate))
             continue;
         if (::access(candidate.c_str(), X_OK) == 0)
@@ -103,6 +119,17 @@ std::string Locate(std::string_view name)
             firstFound = candidate;
     }
     return firstFound;
+}
+
+// The file that a program name stands for, as FindProgram finds it; for a path that names no
+// file the path itself, so that the start tells a missing file from a missing folder; empty
+// for a bare name that is found nowhere.
+std::string Locate(std::string_view name)
+{
+    std::string found = FindProgram(name);
+    if (found.empty() && name.find_first_of("/\\") != std::string_view::npos)
+        found = ResolvePath(name);
+    return found;
 }
 
 struct Command {
@@ -248,7 +275,7 @@ int StartResult(int err, const std::string& path)
 bool StartFirst(const std::vector<std::vector<std::string>>& candidates)
 {
     for (const auto& argv : candidates) {
-        const std::string path = Locate(argv.front());
+        const std::string path = SearchFolders(PathFolders(), argv.front());
         if (!path.empty() && Launch(path, argv, true, nullptr) == 0)
             return true;
     }
@@ -256,6 +283,20 @@ bool StartFirst(const std::vector<std::vector<std::string>>& candidates)
 }
 
 } // namespace
+
+std::string FindProgram(std::string_view name)
+{
+    if (name.empty())
+        return {};
+    if (name.front() == '/' || name.front() == '\\' || FromCurrentFolder(name)) {
+        std::string path = ResolvePath(name);
+        return IsRegularFile(path) ? path : std::string();
+    }
+    std::vector<std::string> folders{ExecutableFolder(), "."};
+    for (std::string& folder : PathFolders())
+        folders.push_back(std::move(folder));
+    return SearchFolders(folders, name);
+}
 
 int RealSystem::WinExec(const std::string& commandLine)
 {
@@ -273,7 +314,7 @@ int RealSystem::ChangeDisplayMode(int width, int height, int)
 {
     if (width <= 0 || height <= 0)
         return kDisplayChangeFailed;
-    const std::string xrandr = Locate("xrandr");
+    const std::string xrandr = SearchFolders(PathFolders(), "xrandr");
     if (xrandr.empty())
         return kDisplayChangeFailed;
     int status = -1;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -38,7 +39,8 @@ public:
     // Starts a program from a command line without a shell and without waiting for it.
     // The line is split on blanks without quoting; the program is the shortest run of leading
     // words that names an existing file (so an unquoted path with blanks starts), else the
-    // first word; the remaining words are its arguments. A bare name is looked up on PATH.
+    // first word; the remaining words are its arguments. The program is found as FindProgram
+    // finds it.
     // Gives kExecStarted, or kExecFileNotFound, kExecPathNotFound, kExecBadFormat.
     virtual int WinExec(const std::string& commandLine) = 0;
     // Opens a page, a file or a mailto: address with the desktop's handler. False when nothing opens it.
@@ -67,6 +69,13 @@ public:
     bool OpenDisplaySettings() override;
     QPoint CursorPos() override;
 };
+
+// The file that the process start runs for a program name, empty when there is none. An
+// absolute path, or one that begins with "." or "..", is matched without regard to case; any
+// other relative name is looked up in the folder of the running executable, then in the
+// current folder, then in the folders of PATH, and the first executable file found wins
+// (else the first file found).
+std::string FindProgram(std::string_view name);
 
 // What the shell opens for a target: an address with a scheme as it is, anything else as a file
 // of the program folder found without regard to case.

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
+#include "platform/System.h"
 #include "settings/CalculatorLauncher.h"
 #include "settings/SettingsFile.h"
 
@@ -146,7 +147,7 @@ void ShowWarning(const QString& text, QWidget* focus)
 // Whether config.ini, a Windows-1250 file, keeps the text as it is.
 bool StorableInSettings(const QString& text)
 {
-    return platform::FromCp1250(platform::ToCp1250(text)) == text;
+    return platform::FitsCp1250(text);
 }
 
 // The mode line that stands for the mode in use: the main window that is visible.
@@ -175,13 +176,16 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension: the dialog offers the executable files.
+    // Programs of this desktop carry no extension, so every file is offered with the folders.
+    // No permission filter: the dialog's model would hide every entry that has a permission
+    // left out of it (readable, writable), which is all of them.
     OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     OpenDialog1->setSizeGripEnabled(true);
 
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
+    SetTabOrder();
 
     // Disabling the basic-mode window while this window is open takes the focus from its
     // controls; the control that had it last is kept here for the save.
@@ -294,8 +298,15 @@ void TForm15::CreateButtons()
     BitBtn1->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->resize(std::max(BitBtn1->width(), BitBtn1->sizeHint().width()), kButtonHeight);
     BitBtn1->move(BitBtn2->x() - kGap - BitBtn1->width(), y);
-    // "Storno" is created first for its place, "Uložit" comes before it in the keyboard order.
-    QWidget::setTabOrder(BitBtn1, BitBtn2);
+}
+
+// The keyboard follows the rows as they stand, each preset list after its field.
+void TForm15::SetTabOrder()
+{
+    QWidget* const order[] = {ComboBox1, CheckBox1, Edit1, Button1, Button3, CheckBox2, Edit2, ComboBox2,
+                              Edit3, Edit4, ComboBox3, Button2, BitBtn1, BitBtn2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm15::ConnectHandlers()
@@ -429,7 +440,8 @@ void TForm15::BitBtn1Click()
             return;
         }
     }
-    if (!platform::FileExists(Edit1->text().toStdString())) {
+    // A name the calculator button would not find is no path: the same look-up as the start.
+    if (platform::FindProgram(Edit1->text().toStdString()).empty()) {
         ShowWarning(QStringLiteral("Zadaná cesta je neplatná!"), Edit1);
         return;
     }

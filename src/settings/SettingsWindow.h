@@ -61,6 +61,7 @@ private:
     void CreateConstantsGroup();
     void CreateButtons();
     void ConnectHandlers();
+    void SetTabOrder();
     // The basic-mode window's control with the focus, also while a tool window has the
     // window disabled (disabling a window takes the focus from its controls).
     QWidget* BasicWindowActiveControl() const;

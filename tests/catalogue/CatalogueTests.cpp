@@ -47,6 +47,28 @@ TEST(CatalogueNames, FirstLineInFileOrder)
     }
 }
 
+// Bytes that Windows-1250 leaves unassigned, as in a catalogue saved as UTF-8 ("Řek" is C5 98 65 6B).
+TEST(CatalogueNames, EveryByteOfANameFindsItsRecordAgain)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("data/Dalekohledy.dat", "#name=\x98" "ek$D=80$F=400$#name=\xC5\x98" "ek$D=5$F=50$"
+                                              "#name=\x81\x83\x88\x90$D=1$F=2$#name=?ek$D=7$F=8$");
+    const QString odd = QString::fromUtf16(u"\u0098ek");
+    const QString utf8 = QString::fromUtf16(u"\u0139\u0098ek");
+    const QString controls = QString::fromUtf16(u"\u0081\u0083\u0088\u0090");
+    EXPECT_EQ(ReadCatalogueNames(kFile), (QStringList{odd, utf8, controls, "?ek"}));
+    const struct {
+        QString name;
+        QStringList values;
+    } records[] = {{odd, {"80", "400"}}, {utf8, {"5", "50"}}, {controls, {"1", "2"}}, {"?ek", {"7", "8"}}};
+    for (const auto& r : records) {
+        const CatalogueLookup lookup = ReadCatalogueRecord(kFile, r.name, CatalogueKind::Telescopes);
+        EXPECT_EQ(lookup.status, LookupStatus::Found) << r.name.toStdString();
+        EXPECT_EQ(lookup.values, r.values) << r.name.toStdString();
+    }
+    EXPECT_EQ(CatalogueRecordText(CatalogueKind::Telescopes, odd, {"80", "400"}), "#name=\x98" "ek$D=80$F=400$");
+}
+
 TEST(CatalogueNames, UnreadableFileRaisesThePlatformError)
 {
     ProgramFolder folder;

@@ -70,6 +70,46 @@ TEST(Files, EveryCzechLetterRoundTripsThroughWindows1250)
     EXPECT_EQ(platform::ToCp1250(QStringLiteral("a€b☺c")), "a\x80" "b?c");
 }
 
+TEST(Files, EveryByteReadsAsOneCharacterAndIsWrittenBackUnchanged)
+{
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    const QString text = platform::FromCp1250(all);
+    ASSERT_EQ(text.size(), 256);
+    // The bytes that the code page leaves unassigned stand for the C1 controls of their numbers.
+    for (int byte : {0x81, 0x83, 0x88, 0x90, 0x98})
+        EXPECT_EQ(text[byte].unicode(), byte) << byte;
+    EXPECT_EQ(text[0x80], QChar(0x20AC));   // €
+    EXPECT_EQ(text[0x8A], QChar(0x0160));   // Š
+    EXPECT_EQ(platform::ToCp1250(text), all);
+    // Such a byte in a name saved as UTF-8: "Řek" is C5 98 65 6B.
+    EXPECT_EQ(platform::FromCp1250("\xC5\x98\x65\x6B"), QString::fromUtf16(u"\u0139\u0098ek"));
+    EXPECT_EQ(platform::ToCp1250(QString::fromUtf16(u"\u0139\u0098ek")), "\xC5\x98\x65\x6B");
+}
+
+TEST(Files, OnlyTextThatWindows1250HoldsFits)
+{
+    struct Case {
+        QString text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {QStringLiteral("Čip 1/2\" 1392x1040, 4,65 µm"), true},
+        {QStringLiteral("€ ß ő ű ˘ ¤"), true},
+        {QString::fromUtf16(u"\u0098ek"), true},
+        {QStringLiteral("Ω Centauri"), false},
+        {QStringLiteral("Jupiter ☺"), false},
+        {QStringLiteral("日本"), false},
+        {QStringLiteral("Čip ✓"), false},
+        {QString(QChar(0xD800)), false},   // half of a surrogate pair
+        {QStringLiteral("?"), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FitsCp1250(c.text), c.fits) << c.text.toStdString();
+}
+
 TEST(Files, TextIsWrittenAndReadByteExact)
 {
     ProgramFolder folder;

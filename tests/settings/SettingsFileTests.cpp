@@ -217,7 +217,7 @@ SettingsFile Shipped()
 {
     return {.modeLine = ModeLine(PrimaryMode::Basic),
             .rememberLastMode = false,
-            .calculatorPath = QStringLiteral("/usr/bin/gnome-calculator"),
+            .calculatorPath = QStringLiteral("/usr/bin/galculator"),
             .magnificationFactor = QStringLiteral("1,5873"),
             .limitingMagnitudeConstant = QStringLiteral("2,7"),
             .pointExposureConstant = QStringLiteral("1000"),
@@ -226,7 +226,9 @@ SettingsFile Shipped()
 
 TEST(SettingsWriter, ExactBytes)
 {
-    EXPECT_EQ(SettingsFileText(Shipped()), platform::ToCp1250(testsupport::StandardConfig()));
+    EXPECT_EQ(SettingsFileText(Shipped()),
+              "[CONFIG]\r\nRezim:1\r\nPrepinac:0\r\nKalkulacka:/usr/bin/galculator\r\n\r\n"
+              "[KONSTANTY]\r\nk1=1,5873\r\nk2=2,7\r\nk3=1000\r\n\r\n[AKTUALIZACE]\r\nAktualizace:0\r\n;");
 
     EXPECT_EQ(SettingsFileText(Values()),
               "[CONFIG]\r\nRezim:2\r\nPrepinac:0\r\nKalkulacka:/opt/Moje programy/kalkula\xE8ka s mezerou \r\n\r\n"

@@ -1,14 +1,22 @@
 // The calculator program: its start from the dialogs with the start's error texts, the search
-// for the desktop's calculator ("Zjisti"), the file dialog ("Procházet...") and the manual link.
+// for the desktop's calculator ("Zjisti"), the file dialog ("Procházet..."), a saved path that
+// starts, and the manual link.
 #include "Fixture.h"
 
 #include "settings/CalculatorLauncher.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -131,67 +139,169 @@ TEST_F(SettingsWindowTest, SystemFoldersOfThisDesktop)
 
 // ---- "Procházet..." --------------------------------------------------------------------------------
 
-// Runs the file dialog: when it shows, selects the file (or cancels when empty) and records
-// the folder it opened in.
-class DialogDriver {
+// The user at the file dialog: once a file dialog shows, waits until it lists the names it is
+// told to wait for (at most five seconds), records what it lists and the folder it opened in,
+// then clicks the entry to pick and "Open", or "Cancel" when there is none or it is not listed.
+class FileDialogUser {
 public:
-    DialogDriver(QFileDialog* dialog, QString file) : dialog_(dialog), file_(std::move(file))
+    FileDialogUser(QStringList awaited, QString pick) : awaited_(std::move(awaited)), pick_(std::move(pick))
     {
-        QTimer::singleShot(10, dialog_, [this] { Poll(); });
+        QTimer::singleShot(10, &context_, [this] { Poll(); });
     }
-    QString openedIn;
     bool seen = false;
+    QString openedIn;
+    QStringList listed;   // sorted
 
 private:
+    static QFileDialog* ShownDialog()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+    static QAbstractItemView* ShownView(QFileDialog* dialog)
+    {
+        for (auto* view : dialog->findChildren<QAbstractItemView*>())
+            if (view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView"))
+                return view;
+        return nullptr;
+    }
     void Poll()
     {
-        if (!dialog_->isVisible()) {
-            QTimer::singleShot(10, dialog_, [this] { Poll(); });
+        QFileDialog* dialog = ShownDialog();
+        QAbstractItemView* view = dialog ? ShownView(dialog) : nullptr;
+        if (!view) {
+            QTimer::singleShot(10, &context_, [this] { Poll(); });
             return;
         }
         seen = true;
-        openedIn = dialog_->directory().absolutePath();
+        openedIn = dialog->directory().absolutePath();
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        listed.clear();
+        QModelIndex picked;
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, 0, root);
+            listed << index.data().toString();
+            if (!pick_.isEmpty() && listed.back() == pick_)
+                picked = index;
+        }
+        listed.sort();
+        const bool complete =
+            std::all_of(awaited_.begin(), awaited_.end(), [&](const QString& name) { return listed.contains(name); });
+        if (!complete && ++polls_ < 250) {
+            QTimer::singleShot(20, &context_, [this] { Poll(); });
+            return;
+        }
         // The dialog may change the process's folder while it runs; it must be restored.
         QDir::setCurrent(QDir::tempPath());
-        if (file_.isEmpty()) {
-            dialog_->reject();
-        } else {
-            dialog_->selectFile(file_);
-            QMetaObject::invokeMethod(dialog_, "accept");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (!picked.isValid()) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return;
         }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(picked).center());
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     }
-    QFileDialog* dialog_;
-    QString file_;
+    QObject context_;   // the polls end with the user
+    QStringList awaited_;
+    QString pick_;
+    int polls_ = 0;
 };
 
-TEST_F(SettingsWindowTest, BrowseSetsTheChosenFileAndKeepsTheCurrentFolder)
+// A folder of programs, made before the windows: the file dialog lists folders from its
+// creation on, and a folder that changes while it is listed may be dropped by that listing.
+class BrowseTest : public SettingsWindowTest {
+protected:
+    void SetUp() override
+    {
+        program = Program(QStringLiteral("kalkulacka"));
+        script = Program(QStringLiteral("calc.sh"));
+        Program(QStringLiteral("poznamky.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        QDir(programs.path()).mkpath(QStringLiteral("nastroje"));
+        SettingsWindowTest::SetUp();
+        StartBasic();
+        OpenSettings();
+    }
+    QString Program(const QString& name, std::filesystem::perms perms = std::filesystem::perms::owner_all) const
+    {
+        const QString path = programs.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n");
+        file.close();
+        std::filesystem::permissions(path.toStdString(), perms);
+        return path;
+    }
+
+    QTemporaryDir programs;
+    QString program;
+    QString script;
+};
+
+// The dialog lists the folder's files and folders; the file clicked becomes the path.
+TEST_F(BrowseTest, ListsTheFolderAndSetsTheChosenProgram)
 {
-    const QString program = MakeProgram("programy/kalkulacka");
-    std::filesystem::permissions(folder.path() + "/programy/kalkulacka", std::filesystem::perms::owner_all);
-    StartBasic();
-    OpenSettings();
+    Form15->Edit1->setText(program);
     const QString current = QDir::currentPath();
-    DialogDriver driver(Form15->OpenDialog1, program);
-    Form15->Button1->click();
-    EXPECT_TRUE(driver.seen);
-    EXPECT_EQ(Form15->Edit1->text(), program);
+    const QStringList entries{"calc.sh", "kalkulacka", "nastroje", "poznamky.txt"};
+    FileDialogUser user(entries, QStringLiteral("calc.sh"));
+    QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+    EXPECT_TRUE(user.seen);
+    EXPECT_EQ(user.openedIn, programs.path());
+    EXPECT_EQ(user.listed, entries);
+    EXPECT_EQ(Form15->Edit1->text(), script);
     EXPECT_EQ(QDir::currentPath(), current);
     EXPECT_EQ(Form15->OpenDialog1->fileMode(), QFileDialog::ExistingFile);
 }
 
-TEST_F(SettingsWindowTest, BrowseCancelledKeepsThePathAndOpensInItsFolder)
+TEST_F(BrowseTest, CancelledKeepsThePath)
 {
-    const QString program = MakeProgram("programy/kalkulacka");
-    StartBasic();
-    OpenSettings();
-    Form15->Edit1->setText(program);
+    Form15->Edit1->setText(script);
     const QString current = QDir::currentPath();
-    DialogDriver driver(Form15->OpenDialog1, QString());
-    Form15->Button1->click();
-    EXPECT_TRUE(driver.seen);
-    EXPECT_EQ(driver.openedIn, QString::fromStdString(folder.path() + "/programy"));
-    EXPECT_EQ(Form15->Edit1->text(), program);
+    FileDialogUser user({QStringLiteral("calc.sh")}, QString());
+    QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+    EXPECT_TRUE(user.seen);
+    EXPECT_EQ(user.openedIn, programs.path());
+    EXPECT_TRUE(user.listed.contains(QStringLiteral("calc.sh")));
+    EXPECT_EQ(Form15->Edit1->text(), script);
     EXPECT_EQ(QDir::currentPath(), current);
+}
+
+// ---- A saved path starts --------------------------------------------------------------------------
+
+// A program of the program folder saved by its bare name starts from a dialog's calculator button.
+TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
+{
+    const std::string marker = folder.path() + "/calc.started";
+    folder.WriteBytes("calc.sh", "#!/bin/sh\necho started > '" + marker + ".tmp'\n/bin/mv '" + marker + ".tmp' '" +
+                                     marker + "'\n");
+    std::filesystem::permissions(folder.path() + "/calc.sh", std::filesystem::perms::owner_all);
+    WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
+    StartExtended();
+    OpenSettings();
+    Form15->Edit1->setText(QStringLiteral("calc.sh"));
+    QTest::mouseClick(Form15->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
+    EXPECT_NE(StoredConfig().find("\r\nKalkulacka:calc.sh\r\n"), std::string::npos);
+    ASSERT_FALSE(Form15->isVisible());
+
+    QTest::mouseClick(Form4->BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(Form6->isVisible());
+    messages.Clear();
+    platform::RealSystem real;   // the button starts the program for real
+    platform::SetSystem(&real);
+    QTest::mouseClick(Form6->SpeedButton1, Qt::LeftButton);
+    platform::SetSystem(&system);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    bool started = false;
+    for (int i = 0; i < 500 && !started; ++i) {
+        started = std::filesystem::exists(marker);
+        if (!started)
+            QTest::qWait(20);
+    }
+    EXPECT_TRUE(started);
 }
 
 // ---- The manual link ----------------------------------------------------------------------------------

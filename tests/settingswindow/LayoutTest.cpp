@@ -9,6 +9,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace morvane;
 
 namespace settingswindowtest {
@@ -86,6 +90,39 @@ TEST_F(SettingsWindowTest, EscapeClosesWithoutWriting)
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(Form4->isEnabled());
     EXPECT_EQ(StoredConfig(), before);
+}
+
+// Tab goes through the rows as they stand, each preset list right after its field, and back.
+TEST_F(SettingsWindowTest, TabFollowsTheRowsOnScreen)
+{
+    StartBasic();
+    OpenSettings();
+    TForm15& f = *Form15;
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const std::vector<std::pair<QWidget*, std::string>> onScreen = {
+        {f.ComboBox1, "ComboBox1"}, {f.CheckBox1, "CheckBox1"}, {f.Edit1, "Edit1"},         {f.Button1, "Button1"},
+        {f.Button3, "Button3"},     {f.CheckBox2, "CheckBox2"}, {f.Edit2, "Edit2"},         {f.ComboBox2, "ComboBox2"},
+        {f.Edit3, "Edit3"},         {f.Edit4, "Edit4"},         {f.ComboBox3, "ComboBox3"}, {f.Button2, "Button2"},
+        {f.BitBtn1, "BitBtn1"},     {f.BitBtn2, "BitBtn2"}};
+    const auto name = [&](QWidget* w) -> std::string {
+        for (const auto& [widget, text] : onScreen)
+            if (widget == w)
+                return text;
+        return w ? w->metaObject()->className() : "nothing";
+    };
+    std::vector<std::string> expected;
+    for (const auto& entry : onScreen)
+        expected.push_back(entry.second);
+    expected.push_back(onScreen.front().second);
+
+    f.ComboBox1->setFocus();
+    std::vector<std::string> chain{name(QApplication::focusWidget())};
+    while (chain.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain.push_back(name(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(chain, expected);
 }
 
 TEST_F(SettingsWindowTest, OpensFromBothMainWindows)

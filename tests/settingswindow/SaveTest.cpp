@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -93,6 +94,61 @@ TEST_P(SaveRefusal, TellsTheFirstProblemAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SaveRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The path is accepted exactly when the calculator button finds a program for it: a relative
+// name in the program's folder, the current folder or on PATH, without regard to case.
+TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
+{
+    MakeProgram("calc.sh");
+    MakeProgram("nastroje/Kalk.sh");
+    MakeProgram("bin/kalk-na-ceste");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    ::setenv("PATH", (folder.path() + "/bin:" + oldPath).c_str(), 1);
+    struct Case {
+        const char* path;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"calc.sh", true},
+        {"CALC.sh", true},
+        {"nastroje\\kalk.sh", true},
+        {"kalk-na-ceste", true},
+        {"./calc.sh", true},
+        {"kalk-nikde", false},
+        {"./kalk-na-ceste", false},   // "." is the current folder alone
+        {"nastroje", false},
+        {"", false},
+    };
+    StartBasic();
+    for (const Case& c : cases) {
+        WriteConfig(testsupport::StandardConfig());
+        OpenSettings();
+        messages.Clear();
+        Form15->Edit1->setText(QString::fromUtf8(c.path));
+        Form15->BitBtn1->click();
+        if (c.accepted) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"}) << c.path;
+            EXPECT_NE(StoredConfig().find(std::string("\r\nKalkulacka:") + c.path + "\r\n"), std::string::npos) << c.path;
+        } else {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{kBadPath}) << c.path;
+            EXPECT_EQ(StoredConfig(), ConfigBytes({})) << c.path;
+            Form15->BitBtn2->click();
+        }
+    }
+    ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// The shipped config.ini names the calculator that the set-up installs: saved as it is.
+TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
+{
+    folder.CopyShipped();
+    const std::string shipped = StoredConfig();
+    StartBasic();
+    OpenSettings();
+    Form15->BitBtn1->click();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
+    EXPECT_EQ(StoredConfig(), shipped);
+}
 
 TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 {

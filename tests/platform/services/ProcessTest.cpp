@@ -1,6 +1,7 @@
 // Process start on real files, and the display services mapped onto desktop tools.
 #include "Helpers.h"
 
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "support/ProgramFolder.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,18 +81,94 @@ TEST_F(ProcessStart, ARelativePathWithBackslashesMatchesWithoutCase)
     EXPECT_TRUE(WaitForFile(Path("Sub/Run.sh.out")));
 }
 
-TEST_F(ProcessStart, ABareNameIsLookedUpOnPathOnly)
+// A relative name is looked up as the platform's process start does: the program's own folder,
+// then the current folder, then PATH.
+class ProgramLookUp : public ProcessStart {
+protected:
+    // A file in the folder of the test program, removed again at the end of the test.
+    std::string InProgramFolder(const std::string& relative, const std::string& bytes, mode_t mode)
+    {
+        const std::string path = platform::ExecutableFolder() + relative;
+        WriteFile(path, bytes, mode);
+        placed_.push_back(path);
+        return path;
+    }
+    void TearDown() override
+    {
+        for (const auto& path : placed_)
+            std::filesystem::remove(path);
+        std::filesystem::remove(platform::ExecutableFolder() + kSub);
+    }
+    const std::string kSub = "morvane-lookup-" + std::to_string(::getpid());
+    ScopedEnv path{"PATH", nullptr};
+    void SetUp() override { ::setenv("PATH", (Path("bin") + ":" + Path("bin2")).c_str(), 1); }
+    std::vector<std::string> placed_;
+};
+
+TEST_F(ProgramLookUp, ProgramFolderThenCurrentFolderThenPath)
 {
-    WriteFile(Path("bin/probe-tool"), kRecorder, 0755);
-    WriteFile(Path("here-only"), kRecorder, 0755);  // in the current folder, which is not searched
-    const std::string path = Path("bin") + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-    ScopedEnv env("PATH", path.c_str());
-    EXPECT_EQ(system.WinExec("probe-tool one"), platform::kExecStarted);
-    const auto out = WaitForFile(Path("bin/probe-tool.out"));
+    const std::string name = kSub;   // unique, so no other folder of PATH has it
+    WriteFile(Path("bin/" + name), kRecorder, 0755);
+    EXPECT_EQ(platform::FindProgram(name), Path("bin/" + name));
+    WriteFile(Path(name), kRecorder, 0755);
+    EXPECT_EQ(platform::FindProgram(name), "./" + name);
+    const std::string own = InProgramFolder(name, kRecorder, 0755);
+    EXPECT_EQ(std::filesystem::canonical(platform::FindProgram(name)), std::filesystem::canonical(own));
+}
+
+TEST_F(ProgramLookUp, NamesAndTheFilesTheyStandFor)
+{
+    WriteFile(Path("Calc.sh"), kRecorder, 0755);
+    WriteFile(Path("Nastroje/Kalk.sh"), kRecorder, 0755);
+    WriteFile(Path("bin/only-on-path"), kRecorder, 0755);
+    WriteFile(Path("notes"), "text\n", 0644);          // a file, but not executable
+    WriteFile(Path("bin2/notes"), kRecorder, 0755);     // the executable one wins
+    WriteFile(Path("plain"), "text\n", 0644);          // no executable one: the file itself
+    std::filesystem::create_directories(Path("folder"));
+    struct Case {
+        std::string name;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"calc.sh", "./Calc.sh"},                 // the current folder, without regard to case
+        {"nastroje\\KALK.sh", "./Nastroje/Kalk.sh"}, // a relative path with a folder
+        {"./calc.sh", "./Calc.sh"},
+        {".\\nastroje/kalk.sh", "./Nastroje/Kalk.sh"},
+        {"only-on-path", Path("bin/only-on-path")},
+        {"notes", Path("bin2/notes")},
+        {"plain", "./plain"},
+        {Path("calc.SH"), Path("Calc.sh")},       // an absolute path
+        {"folder", ""},                           // a folder is no program
+        {"missing.sh", ""},
+        {"./only-on-path", ""},                   // "." names the current folder alone
+        {"", ""},
+        {"C:\\", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FindProgram(c.name), c.found) << c.name;
+}
+
+TEST_F(ProgramLookUp, TheStartRunsWhatTheLookUpFinds)
+{
+    WriteFile(Path("here-only"), kRecorder, 0755);
+    EXPECT_EQ(system.WinExec("here-only one"), platform::kExecStarted);
+    auto out = WaitForFile(Path("here-only.out"));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->substr(out->find('\n') + 1), "one|");
-    EXPECT_EQ(system.WinExec("here-only"), platform::kExecFileNotFound);
+
+    WriteFile(Path("bin/probe-tool"), kRecorder, 0755);
+    EXPECT_EQ(system.WinExec("probe-tool"), platform::kExecStarted);
+    EXPECT_TRUE(WaitForFile(Path("bin/probe-tool.out")));
+
+    const std::string own = InProgramFolder(kSub + "/own.sh", kRecorder, 0755);
+    WriteFile(Path(kSub + "/own.sh"), kRecorder, 0755);
+    EXPECT_EQ(system.WinExec(kSub + "/own.sh"), platform::kExecStarted);
+    placed_.push_back(own + ".out");
+    EXPECT_TRUE(WaitForFile(own + ".out"));
+    EXPECT_FALSE(std::filesystem::exists(Path(kSub + "/own.sh.out")));
+
     EXPECT_EQ(system.WinExec("no-such-program-of-morvane"), platform::kExecFileNotFound);
+    EXPECT_EQ(system.WinExec("nowhere/calc.sh"), platform::kExecPathNotFound);
 }
 
 TEST_F(ProcessStart, FailuresGiveTheirResultCodes)
