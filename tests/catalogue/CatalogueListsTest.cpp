@@ -1,13 +1,7 @@
 // Catalogue names whose bytes Windows-1250 leaves unassigned (a file saved as UTF-8, say), as the
 // windows with equipment lists meet them: listed as they stand and found again when chosen.
-#include "app/BasicModeWindow.h"
-#include "app/Launcher.h"
-#include "app/Windows.h"
-#include "dialogs/TelescopeDialog.h"
-#include "support/MessageRecorder.h"
-#include "support/ProgramFolder.h"
+#include "support/CalculatorTest.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -53,9 +47,7 @@ std::vector<OddRecord> OddRecords()
 
 QStringList SortedEntries(const QComboBox* list)
 {
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries.append(list->itemText(i));
+    QStringList entries = testsupport::Entries(list);
     std::sort(entries.begin(), entries.end());
     return entries;
 }
@@ -75,7 +67,7 @@ void ChooseWithKeys(QComboBox* list, int index)
         QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
 }
 
-class CatalogueListsTest : public ::testing::Test {
+class CatalogueListsTest : public testsupport::CalculatorTest {
 protected:
     void SetUp() override
     {
@@ -83,26 +75,15 @@ protected:
         folder.Write("config.ini", testsupport::StandardConfig());
         for (const OddRecord& r : OddRecords())
             folder.WriteBytes(r.file, r.bytes);
-        morvane::CreateWindows();
+        CreateWindows();
         messages.Clear();
     }
-
-    void TearDown() override
-    {
-        morvane::DestroyWindows();
-        QApplication::processEvents();
-    }
-
-    testsupport::ProgramFolder folder;
-    testsupport::MessageRecorder messages;
-    testsupport::SystemDouble system;
 };
 
 TEST_F(CatalogueListsTest, TheBasicModeWindowListsSuchNamesAndLooksThemUp)
 {
     TForm1& f = *morvane::Form1;
-    f.Show();
-    f.Timer1->stop();
+    ShowBasicModeWindow();
     EXPECT_TRUE(messages.Texts().empty());
     for (const OddRecord& r : OddRecords()) {
         SCOPED_TRACE(r.file);

@@ -1,11 +1,11 @@
 // The CCD camera parameters window: the chip look-up, the four results each by itself, the
 // viewer and calculator openers.
-#include "DialogFixture.h"
+#include "DialogsFixture.h"
 
 namespace {
 
 using dialogstest::Choose;
-using dialogstest::DialogTest;
+using dialogstest::TelescopeAndChipTest;
 using dialogstest::Expected;
 using dialogstest::ExpectTexts;
 using morvane::Form7;
@@ -21,7 +21,7 @@ const QString kAngle = QStringLiteral("Úhlové zvětšení na pixel: 2,06'' x 2
 const QString kField = QStringLiteral("Zorné pole: 0° 22' 0'' x 0° 16' 30''");
 const QString kFocalRatio = QStringLiteral("Optimální světelnost pro CCD čip: f/36,4");
 
-class CcdDialogTest : public DialogTest {
+class CcdDialogTest : public TelescopeAndChipTest {
 protected:
     morvane::TForm7& Show()
     {

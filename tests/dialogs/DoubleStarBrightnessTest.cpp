@@ -1,14 +1,14 @@
 // The double-star magnification and relative brightness windows.
-#include "SmallDialogsFixture.h"
+#include "DialogsFixture.h"
 
-namespace dialogsc {
+namespace dialogstest {
 namespace {
 
 using morvane::Form14;
 using morvane::Form5;
 
-class DoubleStarTest : public DialogsTest {};
-class BrightnessTest : public DialogsTest {};
+class DoubleStarTest : public ObjectSizesTest {};
+class BrightnessTest : public ObjectSizesTest {};
 
 TEST_F(DoubleStarTest, SmallestMagnification)
 {
@@ -102,4 +102,4 @@ TEST_F(BrightnessTest, CaptionAndNoteHoldTheirTextsExactly)
 }
 
 } // namespace
-} // namespace dialogsc
+} // namespace dialogstest

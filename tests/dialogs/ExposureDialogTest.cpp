@@ -1,10 +1,10 @@
 // The exposure times window: the three photographic groups with filter and reciprocity, the
 // longest point-like exposure, the presets, the catalogue lists and look-ups, the manual link.
-#include "SetupDialogsFixture.h"
+#include "DialogsFixture.h"
 
 #include <QTest>
 
-namespace dialogsb {
+namespace dialogstest {
 namespace {
 
 using morvane::Form8;
@@ -13,7 +13,7 @@ const QString kBareExp = QStringLiteral("Expoziční čas:");
 const QString kBareDopor = QStringLiteral("Doporučená expozice:");
 const QString kBareSvet = QStringLiteral("Světelnost:");
 
-class ExposureDialogTest : public DialogTest {};
+class ExposureDialogTest : public SetupsTest {};
 
 // ---- The photographic groups -------------------------------------------------------------------
 
@@ -123,9 +123,9 @@ TEST_F(ExposureDialogTest, AfocalExposureAndFocalRatio)
 TEST_F(ExposureDialogTest, OverflowOfTheReciprocityReachesTheErrorBox)
 {
     Set({{Form8->clonaedit, "8"}, {Form8->asaedit, "100"}, {Form8->jasedit, "0,0001"}});
-    ASSERT_TRUE(ErrorBoxes().empty());
+    ASSERT_EQ(ErrorBoxes(), 0);
     Set({{Form8->r1, "0,001"}});
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(Form8->exp->text(), kBareExp);
     EXPECT_EQ(Form8->dopor->text(), kBareDopor);
 }
@@ -260,10 +260,10 @@ TEST_F(ExposureDialogTest, ShowFillsTheListsAndRunsTheLookUps)
     const QStringList objects{U("Jupiter"), U("Měsíc"), U("Venuše")};
     const QStringList telescopes{U("Newton"), U("Refraktor")};
     for (const QComboBox* list : {Form8->ComboBox1, Form8->ComboBox3, Form8->ComboBox6})
-        EXPECT_EQ(Items(list), objects);
+        EXPECT_EQ(Entries(list), objects);
     for (const QComboBox* list : {Form8->ComboBox2, Form8->ComboBox4})
-        EXPECT_EQ(Items(list), telescopes);
-    EXPECT_EQ(Items(Form8->ComboBox5), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
+        EXPECT_EQ(Entries(list), telescopes);
+    EXPECT_EQ(Entries(Form8->ComboBox5), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
 
     EXPECT_EQ(brightness.texts, (QStringList{QString(), U("3"), U("32")}));
     for (const QLineEdit* edit : {Form8->jasedit, Form8->jasedit2, Form8->jasedit3})
@@ -322,7 +322,7 @@ TEST_F(ExposureDialogTest, UnreadableCatalogueEndsTheShowBeforeAnyLookUp)
         folder.Remove(c.missing);
         Form8->Show();
         EXPECT_TRUE(Form8->isVisible());
-        EXPECT_EQ(ErrorBoxes().size(), 1u);
+        EXPECT_EQ(ErrorBoxes(), 1);
         EXPECT_TRUE(PlainMessages().empty());
         const platform::ComboBox* lists[] = {Form8->ComboBox1, Form8->ComboBox6, Form8->ComboBox3,
                                              Form8->ComboBox2, Form8->ComboBox4, Form8->ComboBox5};
@@ -359,7 +359,7 @@ TEST_F(ExposureDialogTest, LookUpFailureShowsItsMessageAndLeavesTheEditsEmpty)
         folder.Write(c.file, QString());
         messages.Clear();
         Choose(Form8->*c.list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{kCatalogueMessage + U(c.message)});
+        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(c.message)});
         for (QLineEdit* T::*edit : c.edits)
             EXPECT_EQ((Form8->*edit)->text(), QString());
     }
@@ -374,7 +374,7 @@ TEST_F(ExposureDialogTest, EmptyBrightnessCatalogue)
     folder.Write("data/Jasnosti.dat", QString());
     Form8->Show();
     EXPECT_EQ(Form8->ComboBox1->count(), 0);
-    EXPECT_EQ(PlainMessages(), std::vector<QString>(3, kCatalogueMessage + U("data\\jasnosti.dat")));
+    EXPECT_EQ(PlainMessages(), std::vector<QString>(3, CatalogueError("data\\jasnosti.dat")));
     EXPECT_EQ(Form8->jasedit->text(), QString());
     EXPECT_EQ(Form8->ddaledit2->text(), U("80"));
 }
@@ -391,4 +391,4 @@ TEST_F(ExposureDialogTest, ManualLinkOpensTheFormulasPage)
 }
 
 } // namespace
-} // namespace dialogsb
+} // namespace dialogstest

@@ -1,19 +1,19 @@
 // The fields of view of setups window: the camera, telescope and CCD fields, their failures,
 // the catalogue lists and the four look-ups with their ways of filling the edits.
-#include "SetupDialogsFixture.h"
+#include "DialogsFixture.h"
 
 #include <QTest>
 
 #include <functional>
 
-namespace dialogsb {
+namespace dialogstest {
 namespace {
 
 using morvane::Form10;
 
 const QString kBare = QStringLiteral("Zorné pole:");
 
-class FieldOfViewDialogTest : public DialogTest {};
+class FieldOfViewDialogTest : public SetupsTest {};
 
 struct LensCase {
     const char* name;
@@ -81,10 +81,10 @@ TEST_F(FieldOfViewDialogTest, ShowFillsTheListsAndRunsTheLookUps)
     TextTrail side1(Form10->ff1), side2(Form10->ff2), focal(Form10->fdaledit), chip(Form10->ccd1);
     Form10->Show();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Items(Form10->Film), (QStringList{U("Kinofilm"), U("Střední formát")}));
-    EXPECT_EQ(Items(Form10->ComboBox1), (QStringList{U("Newton"), U("Refraktor")}));
-    EXPECT_EQ(Items(Form10->ComboBox2), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
-    EXPECT_EQ(Items(Form10->CCD), QStringList{U("KAF-400")});
+    EXPECT_EQ(Entries(Form10->Film), (QStringList{U("Kinofilm"), U("Střední formát")}));
+    EXPECT_EQ(Entries(Form10->ComboBox1), (QStringList{U("Newton"), U("Refraktor")}));
+    EXPECT_EQ(Entries(Form10->ComboBox2), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
+    EXPECT_EQ(Entries(Form10->CCD), QStringList{U("KAF-400")});
     // The film frame one character at a time, the rest at once; the chip not emptied first.
     EXPECT_EQ(side1.texts, (QStringList{QString(), U("2"), U("24")}));
     EXPECT_EQ(side2.texts, (QStringList{QString(), U("3"), U("36")}));
@@ -110,7 +110,7 @@ TEST_F(FieldOfViewDialogTest, MissingEyepiecesEndTheShowBeforeAnyLookUp)
 {
     folder.Remove("data/Okulary.dat");
     Form10->Show();
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(Form10->Film->count(), 2);
     EXPECT_EQ(Form10->ComboBox1->count(), 2);
     EXPECT_EQ(Form10->ComboBox2->count(), 0);
@@ -146,7 +146,7 @@ TEST_F(FieldOfViewDialogTest, LookUpFailuresLeaveTheirEditsEmpty)
         folder.Write(c.file, QString());
         messages.Clear();
         Choose(Form10->*c.list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{kCatalogueMessage + U(c.message)});
+        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(c.message)});
         for (QLineEdit* T::*edit : c.edits)
             EXPECT_EQ((Form10->*edit)->text(), QString());
     }
@@ -194,4 +194,4 @@ TEST_F(FieldOfViewDialogTest, FieldLabelsAndButtonsOpenTheViewer)
 }
 
 } // namespace
-} // namespace dialogsb
+} // namespace dialogstest

@@ -1,15 +1,15 @@
 // The focal ratios of setups window: the three results with 2 decimals, their bare caption for
 // failures and for 0, the catalogue lists and look-ups.
-#include "SetupDialogsFixture.h"
+#include "DialogsFixture.h"
 
-namespace dialogsb {
+namespace dialogstest {
 namespace {
 
 using morvane::Form9;
 
 const QString kBare = QStringLiteral("Světelnost:");
 
-class FocalRatioDialogTest : public DialogTest {};
+class FocalRatioDialogTest : public SetupsTest {};
 
 struct RatioCase {
     const char* name;
@@ -72,8 +72,8 @@ TEST_F(FocalRatioDialogTest, ShowFillsTheListsAndRunsTheLookUps)
     Form9->Show();
     EXPECT_TRUE(messages.shown.empty());
     for (const QComboBox* list : {Form9->ComboBox1, Form9->ComboBox2, Form9->ComboBox4})
-        EXPECT_EQ(Items(list), (QStringList{U("Newton"), U("Refraktor")}));
-    EXPECT_EQ(Items(Form9->ComboBox3), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
+        EXPECT_EQ(Entries(list), (QStringList{U("Newton"), U("Refraktor")}));
+    EXPECT_EQ(Entries(Form9->ComboBox3), (QStringList{U("Kellner 25"), U("Plössl 12,5")}));
     EXPECT_EQ(Form9->ddaledit->text(), U("80"));
     EXPECT_EQ(Form9->fdaledit->text(), U("1000"));
     EXPECT_EQ(Form9->ddaledit2->text(), U("80"));
@@ -105,7 +105,7 @@ TEST_F(FocalRatioDialogTest, MissingEyepiecesEndTheShowBeforeAnyLookUp)
 {
     folder.Remove("data/Okulary.dat");
     Form9->Show();
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(Form9->ComboBox4->count(), 2);
     EXPECT_EQ(Form9->ComboBox3->count(), 0);
     EXPECT_EQ(Form9->ddaledit->text(), U("0"));
@@ -125,7 +125,7 @@ TEST_F(FocalRatioDialogTest, LookUpFailuresNameTheirFiles)
     for (const auto& [list, file] : cases) {
         messages.Clear();
         Choose(list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{kCatalogueMessage + U(file)});
+        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(file)});
     }
     for (const QLineEdit* edit : {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit,
                                   Form9->Edit2})
@@ -135,4 +135,4 @@ TEST_F(FocalRatioDialogTest, LookUpFailuresNameTheirFiles)
 }
 
 } // namespace
-} // namespace dialogsb
+} // namespace dialogstest

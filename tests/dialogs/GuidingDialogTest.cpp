@@ -1,8 +1,8 @@
 // The guiding parameters window: the guide scope's magnification, the largest guiding error and
 // the tolerance with its verdict bar.
-#include "SmallDialogsFixture.h"
+#include "DialogsFixture.h"
 
-namespace dialogsc {
+namespace dialogstest {
 namespace {
 
 using morvane::Form11;
@@ -12,7 +12,7 @@ const QString kOkVerdict = QString(29, u' ') + QStringLiteral("Vše OK") + QStri
 const QString kWarning = QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!");
 const QColor kOlive(128, 128, 0), kLime(0, 255, 0), kRed(255, 0, 0);
 
-class GuidingTest : public DialogsTest {};
+class GuidingTest : public ObjectSizesTest {};
 
 TEST_F(GuidingTest, StartsWithItsDesignTextsAndComputesNothingOnShowing)
 {
@@ -200,4 +200,4 @@ TEST_F(GuidingTest, CaptionsNameTheirInputs)
 }
 
 } // namespace
-} // namespace dialogsc
+} // namespace dialogstest

@@ -1,19 +1,19 @@
 // The image sizes on the negative window: its lists and look-ups, the two image sizes and the
 // star trail.
-#include "SmallDialogsFixture.h"
+#include "DialogsFixture.h"
 
 #include <QObject>
 
 #include <list>
 
-namespace dialogsc {
+namespace dialogstest {
 namespace {
 
 using morvane::Form13;
 
 const QString kRangeMessage = QStringLiteral("Deklinace musí být mezi -90° a 90°!");
 
-class ImageSizeTest : public DialogsTest {
+class ImageSizeTest : public ObjectSizesTest {
 protected:
     // Every text an edit takes, from now on.
     std::vector<QString>* Record(QLineEdit* edit)
@@ -236,7 +236,7 @@ TEST_F(ImageSizeTest, AnUnreadableCatalogueEndsTheShowBeforeTheLookUps)
 
     // The next showing fills what it can read; the lists it cannot read keep their entries.
     CloseWithButton(Form13->BitBtn1);
-    folder.Write("data/Dalekohledy.dat", kTelescopes);
+    folder.Write("data/Dalekohledy.dat", kSizeTelescopes);
     Open(Form13);
     CloseWithButton(Form13->BitBtn1);
     folder.Remove("data/Rozmery.dat");
@@ -262,4 +262,4 @@ TEST_F(ImageSizeTest, CaptionsNameTheirInputs)
 }
 
 } // namespace
-} // namespace dialogsc
+} // namespace dialogstest

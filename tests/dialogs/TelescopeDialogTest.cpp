@@ -1,6 +1,6 @@
 // The telescope parameters window: look-ups, the five result groups and their chains, the
 // wavelength list, the openers of the viewer and of the calculator.
-#include "DialogFixture.h"
+#include "DialogsFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -9,12 +9,12 @@
 namespace {
 
 using dialogstest::Choose;
-using dialogstest::DialogTest;
+using dialogstest::TelescopeAndChipTest;
 using dialogstest::Expected;
 using dialogstest::ExpectTexts;
 using morvane::Form6;
 
-class TelescopeDialogTest : public DialogTest {
+class TelescopeDialogTest : public TelescopeAndChipTest {
 protected:
     morvane::TForm6& Show()
     {

@@ -1,10 +1,8 @@
 #include "Fixture.h"
 
-#include "app/ModeSwitch.h"
 #include "platform/Files.h"
 #include "settings/CalculatorLauncher.h"
 
-#include <QApplication>
 
 namespace settingswindowtest {
 
@@ -32,23 +30,8 @@ void SettingsWindowTest::SetUp()
 
 void SettingsWindowTest::TearDown()
 {
-    DestroyWindows();
+    CalculatorTest::TearDown();
     SetSystemFolders({});
-    QApplication::processEvents();
-}
-
-void SettingsWindowTest::StartBasic()
-{
-    Form1->Show();
-    Form1->Timer1->stop();
-    messages.Clear();
-}
-
-void SettingsWindowTest::StartExtended()
-{
-    StartBasic();
-    SwitchToExtendedMode();
-    messages.Clear();
 }
 
 void SettingsWindowTest::OpenSettings()

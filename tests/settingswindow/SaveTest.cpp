@@ -64,7 +64,7 @@ class SaveRefusal : public SettingsWindowTest, public ::testing::WithParamInterf
 TEST_P(SaveRefusal, TellsTheFirstProblemAndWritesNothing)
 {
     const RefusalCase& c = GetParam();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     TForm15& f = *Form15;
     switch (c.path) {
@@ -119,7 +119,7 @@ TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
         {"nastroje", false},
         {"", false},
     };
-    StartBasic();
+    StartBasicMode();
     for (const Case& c : cases) {
         WriteConfig(testsupport::StandardConfig());
         OpenSettings();
@@ -143,7 +143,7 @@ TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
 {
     folder.CopyShipped();
     const std::string shipped = StoredConfig();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->BitBtn1->click();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
@@ -152,7 +152,7 @@ TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
 
 TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/kalkulacka"));
     Form15->Edit2->setText(QStringLiteral("2,5"));
@@ -171,7 +171,7 @@ TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 
 TEST_F(SettingsWindowTest, StornoWritesNothingAndFreesTheMainWindows)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit2->setText(QStringLiteral("2,5"));
     const std::string before = StoredConfig();
@@ -269,7 +269,7 @@ TEST_P(SaveWrites, TheThirteenLinesByteForByte)
     const WriteCase& c = GetParam();
     const QString program = MakeProgram("bin/kalkulacka");
     MakeProgram("Moje programy/kalkulačka");
-    c.extended ? StartExtended() : StartBasic();
+    c.extended ? StartExtendedMode() : StartBasicMode();
     if (c.noFile)
         folder.Remove("config.ini");
     else if (c.config)
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveWrites, ::testing::ValuesIn(kWrites),
 
 TEST_F(SettingsWindowTest, WrittenFileEndsWithTheMarkerWithoutLineEnd)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/k"));
     Form15->BitBtn1->click();
@@ -305,7 +305,7 @@ TEST_F(SettingsWindowTest, WrittenFileEndsWithTheMarkerWithoutLineEnd)
 
 TEST_F(SettingsWindowTest, CzechPathIsStoredInWindows1250)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/kalkulačka"));
     Form15->BitBtn1->click();
@@ -315,7 +315,7 @@ TEST_F(SettingsWindowTest, CzechPathIsStoredInWindows1250)
 // A failure to write: the platform's error box, the window stays open, the main windows disabled.
 TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     folder.Remove("config.ini");
     folder.WriteBytes("config.ini/obsah", "x");   // a folder where the file should be
@@ -358,7 +358,7 @@ TEST_P(SaveMode, SwitchesToTheChosenModeUnlessRemembered)
 {
     const ModeCase& c = GetParam();
     const QString program = MakeProgram("bin/kalkulacka");
-    c.startExtended ? StartExtended() : StartBasic();
+    c.startExtended ? StartExtendedMode() : StartBasicMode();
     WriteConfig(ConfigText({.mode = c.mode, .remember = c.remember, .calculator = program}));
     OpenSettings();
     if (c.chosen != -2)
@@ -383,7 +383,7 @@ TEST_F(SettingsWindowTest, SwitchToBasicModeAfterSavingHidesTheAboutBox)
 {
     const QString program = MakeProgram("bin/kalkulacka");
     WriteConfig(ConfigText({.mode = "Rezim:2", .calculator = program}));
-    StartExtended();
+    StartExtendedMode();
     Form4->Oaplikaci1Click();
     OpenSettings();
     Form15->ComboBox1->SetItemIndex(0);
@@ -401,7 +401,7 @@ protected:
     {
         program = MakeProgram("bin/kalkulacka");
         WriteConfig(ConfigText({.mode = storedMode, .calculator = program}));
-        StartBasic();
+        StartBasicMode();
         Form1->DdalEdit->setText(QStringLiteral("100"));
         Form1->D4->setText(QStringLiteral("0"));
         Form1->D5->setText(QStringLiteral("0"));

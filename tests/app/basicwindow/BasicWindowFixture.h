@@ -1,17 +1,22 @@
 #pragma once
-// The basic-mode window alone in a temporary program folder with small catalogues, a
-// config.ini, the message recorder and the system double.
-#include "app/BasicModeWindow.h"
-#include "support/MessageRecorder.h"
-#include "support/ProgramFolder.h"
+// The basic-mode window among the calculator's windows, in a temporary program folder with
+// small catalogues and a config.ini, the message and system doubles in place.
+#include "support/CalculatorTest.h"
 
-#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace testsupport {
+namespace basicwindowtest {
+
+using testsupport::Choose;
+using testsupport::kConfigError;
+using testsupport::Entries;
+using testsupport::Set;
 
 // config.ini with the given constants, everything else as in StandardConfig().
 inline QString ConfigWithConstants(const QString& k1, const QString& k2, const QString& k3 = QStringLiteral("1000"))
@@ -21,11 +26,18 @@ inline QString ConfigWithConstants(const QString& k1, const QString& k2, const Q
         .arg(k1, k2, k3);
 }
 
-class BasicWindowTest : public ::testing::Test {
+// The same with k1 = 2 and k2 = 2,7.
+inline QString ConfigWithK3(const QString& k3)
+{
+    return ConfigWithConstants(QStringLiteral("2"), QStringLiteral("2,7"), k3);
+}
+
+// The files are written; each test creates the windows when it has its own.
+class BasicWindowTest : public testsupport::CalculatorTest {
 protected:
     void SetUp() override
     {
-        folder.Write("config.ini", ConfigWithConstants(QStringLiteral("2"), QStringLiteral("2,7")));
+        folder.Write("config.ini", ConfigWithK3(QStringLiteral("1000")));
         // The alphabetically first entry of each list is the one a show looks up.
         folder.Write("data/Dalekohledy.dat",
                      QStringLiteral("#name=B Newton$D=150$F=750$#name=A Refraktor$D=100$F=1000$"));
@@ -36,43 +48,31 @@ protected:
         folder.Write("data/CCD.dat", QStringLiteral("#name=Čip$x1=6,9$y1=4,6$x2=765$y2=510$"));
     }
 
-    void TearDown() override
-    {
-        delete form;
-        form = nullptr;
-        morvane::Form1 = nullptr;
-        morvane::ShowCount = 0;
-    }
-
-    // Creates the window. Its creation runs the update check, whose error box for a config.ini
-    // without the "Aktualizace:" line is tested with the check; the tests here start after it.
+    // Creates the windows. The basic-mode window's creation runs the update check, whose error
+    // box for a config.ini without the "Aktualizace:" line is tested with the check; the tests
+    // here start after it.
     morvane::TForm1& Create()
     {
-        form = new morvane::TForm1;
-        morvane::Form1 = form;
+        CreateWindows();
         messages.Clear();
-        return *form;
+        return *morvane::Form1;
     }
-
     // Shows the window (its show handler runs); the start-mode timer is kept from firing.
-    void Show()
-    {
-        form->show();
-        form->Timer1->stop();
-    }
-
-    int CountMessages(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& shown : messages.Texts())
-            n += shown == text;
-        return n;
-    }
-
-    ProgramFolder folder;
-    MessageRecorder messages;
-    SystemDouble system;
-    morvane::TForm1* form = nullptr;
+    void Show() { ShowBasicModeWindow(); }
 };
 
-} // namespace testsupport
+// The windows created at set-up; the basic-mode window is not shown, so every field starts
+// with its initial text.
+class GroupsTest : public BasicWindowTest {
+protected:
+    void SetUp() override
+    {
+        BasicWindowTest::SetUp();
+        w = &Create();
+    }
+    static QString Text(const QLabel* label) { return label->text(); }
+
+    morvane::TForm1* w = nullptr;
+};
+
+} // namespace basicwindowtest

@@ -1,62 +1,20 @@
 // The basic-mode window's layout: every text whole, nothing outside its group, no caption
-// under an input, on every tab of the two tab groups.
+// under an input, on every tab of the two tab groups, with the longest results and after a few
+// picks with the shipped catalogues.
 #include "BasicWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QTabBar>
+#include "support/WindowChecks.h"
 
+namespace basicwindowtest {
 namespace {
-
-using testsupport::BasicWindowTest;
-
-// Where a widget lies in the window's client area.
-QRect InClient(const morvane::TForm1& f, const QWidget* w)
-{
-    return QRect(w->mapTo(f.Client(), QPoint(0, 0)), w->size());
-}
-
-void ExpectTidy(const morvane::TForm1& f, const std::string& state)
-{
-    const QList<QWidget*> all = f.Client()->findChildren<QWidget*>();
-    for (const QWidget* w : all) {
-        if (!w->isVisibleTo(&f) || !w->parentWidget() || w->parentWidget()->window() != &f)
-            continue;
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName();
-        if (qobject_cast<const QGroupBox*>(w->parentWidget()) || w->parentWidget() == f.Client())
-            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
-                << state << ": " << name.toStdString() << " leaves its group";
-        if (auto* label = qobject_cast<const QLabel*>(w))
-            EXPECT_LE(label->sizeHint().width(), label->width())
-                << state << ": cut off: " << label->text().toStdString();
-    }
-    // No visible label lies over a visible input of its group.
-    for (const QWidget* a : all) {
-        auto* label = qobject_cast<const QLabel*>(a);
-        if (!label || !label->isVisibleTo(&f) || label->text().trimmed().isEmpty())
-            continue;
-        const QRect text(InClient(f, label).topLeft(), label->sizeHint());
-        for (const QWidget* b : all) {
-            const bool input = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b) ||
-                               qobject_cast<const QAbstractButton*>(b);
-            if (input && b->isVisibleTo(&f) && b->parentWidget() == label->parentWidget())
-                EXPECT_FALSE(text.intersects(InClient(f, b)))
-                    << state << ": " << label->text().toStdString() << " lies under an input";
-        }
-    }
-}
 
 TEST_F(BasicWindowTest, EveryTextWholeOnEveryTab)
 {
     morvane::TForm1& f = Create();
-    for (QTabBar* tabs : {f.TabControl1, f.TabControl2})
-        EXPECT_LE(tabs->sizeHint().width(), tabs->width()) << "tabs cut off";
     for (int tab = 0; tab < 3; ++tab) {
         f.TabControl1->setCurrentIndex(tab);
         f.TabControl2->setCurrentIndex(tab);
-        ExpectTidy(f, "tab " + std::to_string(tab));
+        testsupport::ExpectTidy(f, "tab " + std::to_string(tab));
     }
 }
 
@@ -85,4 +43,35 @@ TEST_F(BasicWindowTest, LongestResultTextsFitTheirLabels)
     }
 }
 
+class LayoutTest : public GroupsTest {
+protected:
+    void SetUp() override
+    {
+        BasicWindowTest::SetUp();
+        folder.CopyShipped();
+        folder.Write("config.ini", ConfigWithK3(QStringLiteral("1000")));
+        w = &Create();
+        w->Show();
+        w->Timer1->stop();
+        // A few picks: other list entries, the afocal tabs, long results in every group.
+        for (platform::ComboBox* list : {w->Dalekohled, w->Okular, w->Jasnosti, w->Objekt, w->Film, w->CCD})
+            Choose(list, list->count() - 1);
+        w->TabControl1->setCurrentIndex(2);
+        w->TabControl2->setCurrentIndex(2);
+        Set({{w->FfotEdit, "50"}, {w->ASAEdit, "100"}, {w->FfotEdit3, "50"}, {w->FfotEdit4, "28"}});
+        Set({{w->FobjEdit, "135"}, {w->PointEdit, "1000"}, {w->FfotEdit5, "2000"}});
+        Set({{w->D1, "-45"}, {w->D2, "30"}, {w->FfotEdit2, "50"}, {w->CasEdit, "600"}});
+        Set({{w->D4, "-60"}, {w->D5, "-9"}, {w->F, "0,07"}});
+        messages.Clear();
+    }
+};
+
+// The seven groups after the picks: every caption and result fits its place.
+TEST_F(LayoutTest, NoTextIsCutOff)
+{
+    testsupport::ExpectTidy(*w, "after a few picks");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
+} // namespace basicwindowtest

@@ -2,8 +2,6 @@
 // the close and the low-resolution prompt.
 #include "BasicWindowFixture.h"
 
-#include "platform/Network.h"
-#include "settings/SettingsFile.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -14,16 +12,10 @@
 namespace {
 
 using platform::ModalResult;
-using testsupport::BasicWindowTest;
-using testsupport::ConfigWithConstants;
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
+using basicwindowtest::BasicWindowTest;
+using basicwindowtest::ConfigWithConstants;
+using basicwindowtest::Entries;
+using basicwindowtest::kConfigError;
 
 // ---- Show -----------------------------------------------------------------------------------
 
@@ -120,7 +112,7 @@ TEST_F(BasicWindowTest, UnreadableConfigAtShowIsReportedAndTheShowGoesOn)
     morvane::TForm1& f = Create();
     Show();
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown[0].text, settings::SettingsErrorMessage());
+    EXPECT_EQ(messages.shown[0].text, kConfigError);
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Plain);
     EXPECT_EQ(f.DdalEdit->text(), "100");
     EXPECT_EQ(f.Panel2->text(), "1280 x 1024");
@@ -202,7 +194,7 @@ TEST_F(BasicWindowTest, ConstantsTextWithAFailedRead)
     folder.Write("config.ini", QStringLiteral("[KONSTANTY]\r\nk1=2,5\r\n;"));
     morvane::TForm1& f = Create();
     f.GroupBox1Enter();
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{settings::SettingsErrorMessage()});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{kConfigError});
     EXPECT_EQ(f.Panel1->text(), "k1 = 2,5");
     f.GroupBox8Enter();
     EXPECT_EQ(messages.shown.size(), 2u);
@@ -261,7 +253,7 @@ TEST_F(BasicWindowTest, MenuItemsWithTheirShortcuts)
         EXPECT_EQ(i.item->text(), QString::fromUtf8(i.caption));
         EXPECT_EQ(i.item->shortcut(), i.shortcut) << i.caption;
     }
-    EXPECT_EQ(f.wwwmorvane1->text(), platform::ProductWebAddress());
+    EXPECT_EQ(f.wwwmorvane1->text(), testsupport::kProductPage);
     EXPECT_EQ(f.Npovdaonline1->title(), "WWW stránky (online)");
     EXPECT_EQ(f.PopisprogramuIE1->title(), "Manuál (offline)");
     // The mode's check mark stays whatever the user does with it.

@@ -1,14 +1,13 @@
 // The star-trail and point-exposure groups: declinations with the pole and the range message,
 // and k3 read from config.ini on every run.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
 
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 const QString kRangeMessage = QStringLiteral("Deklinace musí být mezi -90° a 90°!");
-const QString kConfigMessage = QStringLiteral("Chyba při zpracování inicializačního souboru config.ini");
 
 class DeclinationGroupsTest : public GroupsTest {};
 
@@ -128,15 +127,15 @@ TEST_F(DeclinationGroupsTest, PointExposureWithoutK3)
         Set({{w->F, ""}});
         messages.Clear();
         Set({{w->F, "50"}});
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{kConfigMessage});
+        EXPECT_EQ(PlainMessages(), std::vector<QString>{kConfigError});
         EXPECT_EQ(Text(w->Label31), QStringLiteral("Expoziční čas: 0 hod 0 min 0 sec"));
         // With k3 = 0 and F = 0 nothing computes, after the message.
         messages.Clear();
         Set({{w->F, "0"}});
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{kConfigMessage});
+        EXPECT_EQ(PlainMessages(), std::vector<QString>{kConfigError});
         EXPECT_EQ(Text(w->Label31), QStringLiteral("Expoziční čas:"));
     }
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

@@ -1,10 +1,10 @@
 // The exposure group: its three tabs, the exposure texts and recommendations, the afocal
 // focal ratio, the failures each routine swallows and the one it does not.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
 
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 using morvane::TForm1;
@@ -170,4 +170,4 @@ TEST_F(ExposureGroupTest, OverflowReachesTheErrorBox)
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

@@ -1,11 +1,11 @@
 // The camera field of view, the CCD group and the guiding tolerance with its three verdicts.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
 
 #include <QPalette>
 
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 class FieldCcdGuidingTest : public GroupsTest {
@@ -148,4 +148,4 @@ TEST_F(FieldCcdGuidingTest, FieldLabelsShowAHandAndTheirHints)
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

@@ -1,10 +1,10 @@
 // The image-size group: sizes on all three tabs, a failed input that keeps the previous text,
 // the tab switch that clears it, the zero text and the negative guard.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
 
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 const QString kBare = QStringLiteral("Rozměr:");
@@ -114,4 +114,4 @@ TEST_F(ImageSizeGroupTest, AfocalSetupTextTakesTheExposureEyepieceField)
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

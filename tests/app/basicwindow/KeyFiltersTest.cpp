@@ -1,7 +1,9 @@
 // The key filters of every field of the basic-mode window: typed characters only; text set
 // by the program or pasted goes in whole.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
+
 #include "platform/KeyFilter.h"
+#include "support/WindowChecks.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -13,51 +15,30 @@
 #include <string>
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 using morvane::TForm1;
-
-enum class Filter { Numeric, Signed, Digits, None };
-
-// The characters a typist might try in a number field.
-const QString kProbe = QStringLiteral("0123456789,-.+eE a/x");
-
-QString Passing(Filter filter)
-{
-    switch (filter) {
-    case Filter::Numeric: return QStringLiteral("0123456789,");
-    case Filter::Signed: return QStringLiteral("0123456789-");
-    case Filter::Digits: return QStringLiteral("0123456789");
-    case Filter::None: return kProbe;
-    }
-    return {};
-}
+using testsupport::KeyFilter;
 
 class KeyFiltersTest : public GroupsTest {
 protected:
     // Every input field of the window with the filter of its row.
-    std::vector<std::pair<QLineEdit*, Filter>> Fields() const
+    testsupport::FilteredFields Fields() const
     {
-        std::vector<std::pair<QLineEdit*, Filter>> fields;
+        testsupport::FilteredFields fields;
         for (QLineEdit* e : {w->DdalEdit, w->FdalEdit, w->FokEdit, w->UhelEdit, w->JasEdit, w->ASAEdit, w->ClonaEdit,
                              w->FokEdit2, w->FfotEdit, w->RozmerEdit, w->FfotEdit3, w->FF1, w->FF2, w->FfotEdit4,
                              w->CCD1, w->CCD2, w->FobjEdit, w->CtverecEdit, w->PointEdit, w->FfotEdit5, w->FfotEdit2,
                              w->CasEdit, w->F})
-            fields.emplace_back(e, Filter::Numeric);
+            fields.emplace_back(e, KeyFilter::Numeric);
         for (QLineEdit* e : {w->D1, w->D4, w->D5, w->D6})
-            fields.emplace_back(e, Filter::Signed);
+            fields.emplace_back(e, KeyFilter::Signed);
         for (QLineEdit* e : {w->D2, w->D3})
-            fields.emplace_back(e, Filter::Digits);
+            fields.emplace_back(e, KeyFilter::Digits);
         for (QLineEdit* e : {w->CCD3, w->CCD4, w->ffokedit3})
-            fields.emplace_back(e, Filter::None);
+            fields.emplace_back(e, KeyFilter::None);
         return fields;
-    }
-    static QString Typed(QLineEdit* field, QChar c)
-    {
-        field->setText(QString());
-        QTest::keyClicks(field, QString(c));
-        return field->text();
     }
 };
 
@@ -65,28 +46,13 @@ TEST_F(KeyFiltersTest, EveryFieldPassesExactlyTheCharactersOfItsRow)
 {
     const auto fields = Fields();
     EXPECT_EQ(fields.size(), 32u);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& [field, filter] = fields[i];
-        SCOPED_TRACE("field " + std::to_string(i) + " of the table");
-        QString passed;
-        for (const QChar c : kProbe)
-            if (Typed(field, c) == QString(c))
-                passed += c;
-        EXPECT_EQ(passed, Passing(filter));
-    }
+    testsupport::ExpectKeyFilters(fields);
 }
 
 // Every line edit of the window is in the table above: no field is left without its row.
 TEST_F(KeyFiltersTest, TheTableCoversEveryFieldOfTheWindow)
 {
-    std::vector<QLineEdit*> listed;
-    for (const auto& entry : Fields())
-        listed.push_back(entry.first);
-    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
-        if (qobject_cast<QComboBox*>(edit->parentWidget()))
-            continue;   // the drop-down lists' own editors
-        EXPECT_NE(std::find(listed.begin(), listed.end(), edit), listed.end());
-    }
+    testsupport::ExpectEveryFieldListed(*w, Fields());
 }
 
 TEST_F(KeyFiltersTest, BackspaceWorksInEveryFilteredField)
@@ -195,4 +161,4 @@ TEST_F(KeyFiltersTest, InputMethodCommitsOnlyPassingCharacters)
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

@@ -1,12 +1,12 @@
 // The reset buttons of the eight groups: their fields become "0" in order, and every change
 // recomputes its group.
-#include "GroupsFixture.h"
+#include "BasicWindowFixture.h"
 
 #include <QToolButton>
 
 #include <vector>
 
-namespace basicgroups {
+namespace basicwindowtest {
 namespace {
 
 class ResetsTest : public GroupsTest {
@@ -97,4 +97,4 @@ TEST_F(ResetsTest, GuidingResetLeavesTheOliveVerdict)
 }
 
 } // namespace
-} // namespace basicgroups
+} // namespace basicwindowtest

@@ -1,7 +1,6 @@
 // The telescope-and-eyepiece group of the basic-mode window and the look-ups that feed it.
 #include "BasicWindowFixture.h"
 
-#include "settings/SettingsFile.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -10,8 +9,9 @@
 
 namespace {
 
-using testsupport::BasicWindowTest;
-using testsupport::ConfigWithConstants;
+using basicwindowtest::BasicWindowTest;
+using basicwindowtest::ConfigWithConstants;
+using basicwindowtest::kConfigError;
 
 struct Results {
     QString svetelnost, zvetseni, max, zp, vp, maxroz, minroz, tmag, pmag, mesic;
@@ -162,7 +162,7 @@ TEST_F(BasicWindowTest, UnreadableConstantsCountAsZero)
     f.UhelEdit->setText("50");
     folder.Write("config.ini", QStringLiteral("[KONSTANTY]\r\n;"));
     f.DdalEditChange();
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{settings::SettingsErrorMessage()});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{kConfigError});
     EXPECT_EQ(f.Maxroz->text(), "Maximální použitelné zvětšení: 0x");
     EXPECT_EQ(f.Zvetseni->text(), "Zvětšení: 40x - větší než max. použitelné zv.!");
     EXPECT_EQ(f.Tmag->text(), "Teoretická mezní magnituda: 10 m");
@@ -254,7 +254,7 @@ TEST_F(BasicWindowTest, TelescopeLookupRecomputesOncePerFieldChange)
     EXPECT_EQ(f.FdalEdit->text(), "1000");
     // Two clearings, then each value set once.
     EXPECT_EQ(seen, (std::vector<QString>{"", "", "100", "1000"}));
-    EXPECT_EQ(CountMessages(settings::SettingsErrorMessage()), 4);
+    EXPECT_EQ(CountMessages(kConfigError), 4);
 }
 
 TEST_F(BasicWindowTest, LookupsPutValuesOneCharacterAtATimeWhereTheyShould)

@@ -19,7 +19,7 @@ TEST_F(WindowsTest, AboutBoxIsABorderlessPictureOnTop)
     EXPECT_EQ(Form2->Client()->size(), QSize(350, 220));
     EXPECT_EQ(Form2->Image1->geometry(), QRect(0, 0, 350, 220));
     EXPECT_EQ(Form2->Label3->text(), QStringLiteral("verze 1.4"));
-    EXPECT_TRUE(Form2->Label1->text().contains(platform::ProductWebAddress()));
+    EXPECT_TRUE(Form2->Label1->text().contains(testsupport::kProductPage));
     EXPECT_TRUE(Form2->Label2->text().contains(platform::AuthorMailAddress()));
     EXPECT_FALSE(Form2->Label4->text().isEmpty());
     EXPECT_TRUE(Form2->BitBtn1->isDefault());
@@ -47,7 +47,7 @@ TEST(NightSky, IsDarkWithStars)
 
 TEST_F(WindowsTest, AboutBoxDisablesNothingAndStaysUsableBesideAToolWindow)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     ShowAboutBox();
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
@@ -75,7 +75,7 @@ TEST_F(WindowsTest, AboutBoxOkAndEnterHideIt)
 
 TEST_F(WindowsTest, SwitchToBasicModeHidesTheAboutBoxTheOtherSwitchDoesNot)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     ShowAboutBox();
     SwitchToExtendedMode();
     EXPECT_TRUE(Form2->isVisible());
@@ -95,7 +95,7 @@ TEST_F(WindowsTest, AboutBoxLinksOpenWithoutTheOnlineTest)
     Form2->Label1->linkActivated(QStringLiteral("#"));
     Form2->Label2->linkActivated(QStringLiteral("#"));
     ASSERT_EQ(system.opens.size(), 2u);
-    EXPECT_EQ(system.opens[0].target, platform::ProductWebAddress());
+    EXPECT_EQ(system.opens[0].target, testsupport::kProductPage);
     EXPECT_EQ(system.opens[0].mode, platform::ShowMode::Maximized);
     EXPECT_EQ(system.opens[1].target, QStringLiteral("mailto:") + platform::AuthorMailAddress());
     EXPECT_EQ(system.opens[1].mode, platform::ShowMode::Maximized);

@@ -73,13 +73,13 @@ TEST_F(WindowsTest, LauncherMenuDiffersFromTheBasicOneInItsModeItems)
     EXPECT_FALSE(Form4->Zkladnvpoty1->isChecked());
     EXPECT_EQ(Form4->Manuloffline1->title(), QStringLiteral("Manuál (offline)"));
     EXPECT_EQ(Form4->online1->title(), QStringLiteral("WWW stránky (online)"));
-    EXPECT_EQ(Form4->wwwmorvane1->text(), platform::ProductWebAddress());
+    EXPECT_EQ(Form4->wwwmorvane1->text(), testsupport::kProductPage);
     EXPECT_EQ(Form4->Vpoty1->text(), QStringLiteral("Nastavení..."));
 }
 
 TEST_F(WindowsTest, LauncherF7DoesNothingAndF9StaysChecked)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     PressKey(Form4, Qt::Key_F7);
     PressKey(Form4, Qt::Key_F9);
@@ -95,7 +95,7 @@ TEST_F(WindowsTest, LauncherShowWritesMemoryAndScreenSize)
 {
     system.memory = {1048048ull * 1024, 535974144ull};   // 523412,25 kB of 1048048 kB free
     system.screen = QSize(1600, 900);
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     EXPECT_EQ(Form4->Panel0->text(), QStringLiteral(" Morvane 1.4 - Volná paměť: 523412,25kB (50%)"));
     EXPECT_EQ(Form4->Panel1->text(), QStringLiteral("1600 x 900"));
@@ -116,7 +116,7 @@ class LauncherEnd : public WindowsTest, public ::testing::WithParamInterface<End
 
 TEST_P(LauncherEnd, ClosesTheBasicModeWindow)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     GetParam().act();
     EXPECT_EQ(basicCloses->count, 1);

@@ -25,7 +25,7 @@ TEST_P(Link, AsksTheShellOnce)
     system.online = true;
     GetParam().act();
     ASSERT_EQ(system.opens.size(), 1u);
-    QString target = GetParam().target ? QString::fromUtf8(GetParam().target) : platform::ProductWebAddress();
+    QString target = GetParam().target ? QString::fromUtf8(GetParam().target) : testsupport::kProductPage;
     if (target == QStringLiteral("mailto:"))
         target += platform::AuthorMailAddress();
     EXPECT_EQ(system.opens[0].target, target);

@@ -34,7 +34,7 @@ TEST_P(StartMode, FirstSevenCharactersDecide)
 {
     WriteConfig(QStringLiteral("[CONFIG]\r\n%1\r\nPrepinac:0\r\n;").arg(QString::fromUtf8(GetParam().modeLine)));
     const std::string before = ConfigBytes();
-    ShowBasicModeWindow();
+    StartBasicMode();
     StartModeCheck();
     EXPECT_EQ(Form1->isVisible(), GetParam().staysBasic);
     EXPECT_EQ(Form4->isVisible(), !GetParam().staysBasic);
@@ -62,7 +62,7 @@ TEST_P(UnreadableStart, ShowsTheMessageAndEndsTheProgram)
         folder.WriteBytes("config.ini", GetParam().config);
     else
         folder.Remove("config.ini");
-    ShowBasicModeWindow();
+    StartBasicMode();
     StartModeCheck();
     EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
     EXPECT_EQ(basicCloses->count, 1);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart,
 TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
-    ShowBasicModeWindow(true);
+    StartBasicMode(true);
     EXPECT_TRUE(Form1->isVisible());   // on screen until the check has run
     QTRY_VERIFY(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
@@ -97,7 +97,7 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
 
 TEST_F(WindowsTest, SwitchesShowExactlyOneMainWindow)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form4->isVisible());
@@ -110,7 +110,7 @@ TEST_F(WindowsTest, SwitchesShowExactlyOneMainWindow)
 TEST_F(WindowsTest, SwitchToTheShownModeRunsNoShowButStillRewrites)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     int launcherShows = 0;
     const auto show = Form4->onShow;
@@ -129,7 +129,7 @@ TEST_F(WindowsTest, WithoutRememberingTheSwitchesNeverWrite)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("0")));
     const std::string before = ConfigBytes();
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     SwitchToBasicMode();
     SwitchToExtendedMode();
@@ -140,7 +140,7 @@ TEST_F(WindowsTest, WithoutRememberingTheSwitchesNeverWrite)
 TEST_F(WindowsTest, RememberingMeansEverySwitchWrites)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("3"), QStringLiteral("1")));
-    ShowBasicModeWindow();
+    StartBasicMode();
     StartModeCheck();   // the switch at start writes too
     EXPECT_EQ(ConfigBytes(), Standard("2"));
     Form4->Zkladnvpoty1Click();
@@ -165,7 +165,7 @@ TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
 {
     folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
     const std::string before = ConfigBytes();
-    ShowBasicModeWindow();
+    StartBasicMode();
     platform::Guarded([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
@@ -177,7 +177,7 @@ TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
 {
     folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
     const std::string before = ConfigBytes();
-    ShowBasicModeWindow();
+    StartBasicMode();
     platform::Guarded([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
@@ -194,7 +194,7 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     const std::string before = ConfigBytes();
     // The new file cannot be made beside the old one.
     std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
-    ShowBasicModeWindow();
+    StartBasicMode();
     platform::Guarded([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);

@@ -44,7 +44,7 @@ class LauncherDialog : public WindowsTest, public ::testing::WithParamInterface<
 TEST_P(LauncherDialog, OpensWithBothMainWindowsDisabledAndClosingFreesThem)
 {
     const auto& [tool, closing] = GetParam();
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     (Form4->*tool.opener)->click();
     platform::Form* window = tool.window();
@@ -107,7 +107,7 @@ TEST_F(WindowsTest, CloseButtonsHaveTheirCaptionsAndAreOfTheCancelKind)
 
 TEST_F(WindowsTest, SettingsWindowFromEitherMainWindow)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     Form1->Vpoty1->trigger();
     EXPECT_TRUE(Form15->isVisible());
     EXPECT_FALSE(Form1->isEnabled());
@@ -152,7 +152,7 @@ class EditorOpener : public WindowsTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(EditorOpener, SelectsTheTabThenShowsTheEditor)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     if (GetParam().launcher)
         SwitchToExtendedMode();
     Form3->TabControl1->setCurrentIndex(GetParam().tab == 5 ? 0 : 5);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Items, EditorOpener, ::testing::ValuesIn(kEditorOpeners
 
 TEST_F(WindowsTest, CatalogueButtonsOpenTheFirstTab)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     Form3->TabControl1->setCurrentIndex(3);
     Form1->BitBtn11->click();
     EXPECT_TRUE(Form3->isVisible());
@@ -189,7 +189,7 @@ TEST_F(WindowsTest, CatalogueButtonsOpenTheFirstTab)
 
 TEST_F(WindowsTest, DisabledLauncherIgnoresButtonsMenusFunctionKeysAndEscape)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     Form4->BitBtn2->click();
     ASSERT_TRUE(Form6->isVisible());
@@ -218,7 +218,7 @@ TEST_F(WindowsTest, DisabledLauncherIgnoresButtonsMenusFunctionKeysAndEscape)
 
 TEST_F(WindowsTest, DisabledBasicModeWindowIgnoresButtonsAndFunctionKeys)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     Form1->Vpoty1->trigger();
     ASSERT_TRUE(Form15->isVisible());
     QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
@@ -242,7 +242,7 @@ TEST_F(WindowsTest, DisabledBasicModeWindowIgnoresButtonsAndFunctionKeys)
 
 TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     Form4->BitBtn2->click();
     platform::EnableWindow(Form6, false);
@@ -258,7 +258,7 @@ TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
 
 TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsItBack)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     ShowAboutBox();
     Form4->BitBtn3->click();
@@ -284,7 +284,7 @@ TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsIt
 
 TEST_F(WindowsTest, MinimisingTheLauncherMinimisesTheProgram)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     SwitchToExtendedMode();
     Form4->BitBtn14->click();
     ASSERT_TRUE(Form5->isVisible());

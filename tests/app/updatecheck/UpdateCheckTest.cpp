@@ -1,11 +1,9 @@
 #include "app/UpdateCheck.h"
-#include "app/Windows.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
+#include "support/CalculatorTest.h"
 #include "support/HttpServer.h"
-#include "support/MessageRecorder.h"
-#include "support/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,7 +29,7 @@ QString Config(const QString& update)
         .arg(update);
 }
 
-class UpdateCheckTest : public ::testing::Test {
+class UpdateCheckTest : public testsupport::CalculatorTest {
 protected:
     void SetUp() override
     {
@@ -45,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        CalculatorTest::TearDown();
         ::unsetenv("MORVANE_SERVER");
         ::unsetenv("MORVANE_DOWNLOAD_TIMEOUT_MS");
         platform::SetHaltHandler(nullptr);
@@ -54,9 +53,6 @@ protected:
         std::ofstream(served.path().toStdString() + "/www/morvane/download/version.txt", std::ios::binary) << versionText;
     }
 
-    testsupport::ProgramFolder folder;
-    testsupport::MessageRecorder messages;
-    testsupport::SystemDouble system;
     QTemporaryDir served;
     testsupport::FileServer server{served.path().toStdString()};
 };
@@ -100,7 +96,7 @@ TEST_F(UpdateCheckTest, OkStartsTheWizardFromTheProgramsFolderAndEndsTheProgram)
     messages.Answer({ModalResult::OK});
     morvane::StartUpdateCheck();
     ASSERT_EQ(system.execs.size(), 1u);
-    EXPECT_EQ(system.execs[0], platform::ExecutableFolder() + "update.exe");
+    EXPECT_EQ(system.execs[0], QCoreApplication::applicationDirPath().toStdString() + "/update.exe");
     EXPECT_EQ(halts, 1);
     EXPECT_TRUE(folder.Exists("version.txt"));   // stays for the wizard's own check
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -238,23 +234,22 @@ TEST_F(UpdateCheckTest, ATricklingServerEndsTheCheckAtTheBound)
 TEST_F(UpdateCheckTest, TheMenuHandOverAsksThenStartsTheWizardAndClosesTheProgram)
 {
     folder.Write("config.ini", Config(QStringLiteral("Aktualizace:0")));
-    morvane::CreateWindows();
+    CreateWindows();
     morvane::Form1->SetMainForm(false);   // a close must not end the test program
     morvane::Form1->Show();
     messages.Clear();
     messages.Answer({ModalResult::Cancel});
-    morvane::Form1->Aktualizaceonline1Click();
+    morvane::Form1->Aktualizaceonline1->trigger();
     EXPECT_TRUE(system.execs.empty());
     EXPECT_TRUE(morvane::Form1->isVisible());
 
     messages.Answer({ModalResult::OK});
     system.execResult = 2;
-    morvane::Form4->Aktualizaceonline1Click();
+    morvane::Form4->Aktualizaceonline1->trigger();
     EXPECT_EQ(system.execs.size(), 1u);
     EXPECT_FALSE(morvane::Form1->isVisible());   // closed after the error box all the same
     EXPECT_EQ(messages.shown.back().text,
               QStringLiteral("Aktualizační soubor update.exe neexistuje! Zkuste aplikaci znovu nainstalovat."));
-    morvane::DestroyWindows();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 using graphstest::GraphsTest;
-using graphstest::SaveDriver;
+using testsupport::FileDialogUser;
 
 // The pixels that the window adds on top of the panel's picture: the frame along the four edges
 // and the signature line from (340, 304) on.
@@ -62,7 +62,7 @@ TEST_F(ExportOnScreenTest, BitmapIsThePanelAsTheScreenShowsIt)
     QTest::qWait(200);
 
     const QString path = QString::fromStdString(folder.path() + "/graf");
-    SaveDriver driver(form->SaveDialog1, path, 500);
+    FileDialogUser driver({.type = path, .pauseMs = 500});
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(driver.seen);
     // The dialog lay over the panel.

@@ -12,7 +12,7 @@
 namespace {
 
 using graphstest::GraphsTest;
-using graphstest::SaveDriver;
+using testsupport::FileDialogUser;
 
 const QColor kGrey(128, 128, 128);
 
@@ -104,7 +104,7 @@ protected:
     void Export(const QString& name)
     {
         const QString current = QDir::currentPath();
-        SaveDriver driver(form->SaveDialog1, name);
+        FileDialogUser driver({.type = name});
         form->BitBtn2->click();
         EXPECT_TRUE(driver.seen);
         EXPECT_EQ(QDir::currentPath(), current);

@@ -1,8 +1,9 @@
 #pragma once
 // Small helpers of the platform service tests: files with a mode, waiting for a file that a
 // started program writes, and environment variables set for one test.
+#include "support/ScopedEnv.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -45,31 +46,6 @@ inline std::optional<std::string> WaitForFile(const std::string& path,
     return std::nullopt;
 }
 
-// Sets (or with nullptr removes) an environment variable until the end of the scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 } // namespace servicetest
