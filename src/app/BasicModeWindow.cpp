@@ -8,13 +8,14 @@
 #include "dialogs/DialogControls.h"
 #include "optics/Optics.h"
 #include "optics/Memory.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Network.h"
 #include "platform/System.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsWindow.h"
+#include "viewer/FieldViewer.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -97,7 +99,7 @@ platform::ComboBox* MakeList(QWidget* parent, QLabel* caption, int x, int y, int
 QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(platform::StandardIcon(glyph));
     button->setIconSize(QSize(13, 13));
     button->setGeometry(x, y, 17, 17);
     button->setToolTip(hint);
@@ -232,10 +234,9 @@ void TForm1::FormCreate()
 void TForm1::CreateMenu()
 {
     QMenuBar* bar = menuBar();
-    QStyle* look = style();
 
     Soubor1 = bar->addMenu(QStringLiteral("Soubor"));
-    Konec1 = Soubor1->addAction(look->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"));
+    Konec1 = Soubor1->addAction(platform::StandardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"));
     Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
@@ -265,17 +266,17 @@ void TForm1::CreateMenu()
     Vpoty1 = bar->addAction(QStringLiteral("Nastavení..."));
 
     Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
-    Oaplikaci1 = Npovda1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Oaplikaci1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
     Oaplikaci1->setShortcut(QKeySequence(Qt::Key_F1));
-    PopisprogramuIE1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
-    Index1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"));
-    Popisprogramuoffline1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"));
-    Vzorce1 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Výpočetní vzorce"));
-    Oaplikaci2 = PopisprogramuIE1->addAction(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
-    Npovdaonline1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = Npovdaonline1->addAction(look->standardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress());
-    Aktualizaceonline1 = Npovda1->addAction(look->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"));
-    Email1 = Npovda1->addAction(look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"));
+    PopisprogramuIE1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Index1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"));
+    Popisprogramuoffline1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"));
+    Vzorce1 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Výpočetní vzorce"));
+    Oaplikaci2 = PopisprogramuIE1->addAction(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."));
+    Npovdaonline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    wwwmorvane1 = Npovdaonline1->addAction(platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress());
+    Aktualizaceonline1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"));
+    Email1 = Npovda1->addAction(platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"));
 }
 
 void TForm1::CreateTelescopeGroup()
@@ -513,15 +514,14 @@ void TForm1::CreateGuidingGroup()
 
 void TForm1::CreateButtons()
 {
-    QStyle* look = style();
-    BitBtn10 = new QPushButton(look->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Přepnout do rozšířeného režimu"),
+    BitBtn10 = new QPushButton(platform::StandardIcon(QStyle::SP_ArrowRight), QStringLiteral("Přepnout do rozšířeného režimu"),
                                Client());
     BitBtn10->setToolTip(QStringLiteral("Přepne na režim rozšířených výpočtů"));
     BitBtn10->setGeometry(kRightX, 438, kRightW, 30);
-    BitBtn12 = new QPushButton(look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
+    BitBtn12 = new QPushButton(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
                                Client());
     BitBtn12->setGeometry(kRightX, 474, 110, 30);
-    BitBtn11 = new QPushButton(look->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"), Client());
+    BitBtn11 = new QPushButton(platform::StandardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"), Client());
     BitBtn11->setGeometry(kRightX + 114, 474, 130, 30);
     BitBtn1 = new QPushButton(QStringLiteral("&Konec"), Client());
     BitBtn1->setGeometry(kRightX + 248, 474, kRightW - 248, 30);
@@ -558,7 +558,7 @@ void TForm1::ConnectHandlers()
     onShow = [this] { FormShow(); };
     OnTimer(Timer1, this, &TForm1::Timer1Timer);
     OnTimer(Pamet, this, &TForm1::PametTimer);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         platform::Guarded([&] { FocusMoved(now); });
     });
 
@@ -648,9 +648,15 @@ void TForm1::FormShow()
 {
     LowResolutionPrompt();
     Dalekohled->setFocus();
-    if (ShowCount == 0)
-        Timer1->start();
+    // The first show arms the start-mode timer, which starts running when the show is over
+    // (also when it ends early at a catalogue): the show's own message boxes run event loops
+    // of their own, and the check must not fire inside one of them.
+    const bool arm = ShowCount == 0;
     ++ShowCount;
+    const auto armTimer = qScopeGuard([&] {
+        if (arm)
+            Timer1->start();
+    });
 
     if (!settings::ReadModeLine().ok())
         platform::ShowMessage(settings::SettingsErrorMessage());
@@ -680,12 +686,9 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
     };
     for (const auto& fill : fills) {
         const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(fill.kind));
-        fill.list->clear();
-        for (const QString& name : names)
-            fill.list->AddItem(name);
+        fill.list->SetItems(names);
         fill.list->SetItemIndex(0);
-        // The drop-down shows every name whole, also where the closed list is narrower.
-        fill.list->view()->setMinimumWidth(fill.list->view()->sizeHintForColumn(0) + 8);
+        fill.list->FitDropDownToEntries();
     }
 
     for (auto lookUp : lookUps)
@@ -987,9 +990,16 @@ void TForm1::BitBtn9Click()
     for (QLineEdit* edit : {DdalEdit, FdalEdit, FokEdit, UhelEdit})
         edit->setText(QStringLiteral("0"));
 }
-// The field-of-view viewer opens with its own window.
-void TForm1::ZPClick() {}
-void TForm1::SpeedButton1Click() {}
+// The telescope's field of view in the viewer: F, f and u on its telescope tab.
+void TForm1::ZPClick()
+{
+    OpenFieldViewer(this, ViewerTab::Telescope, FdalEdit->text(), FokEdit->text(), UhelEdit->text());
+}
+
+void TForm1::SpeedButton1Click()
+{
+    ZPClick();
+}
 
 // --- Exposure group (TabControl1) ---
 
@@ -1246,8 +1256,16 @@ void TForm1::FF1Change()
     });
 }
 
-void TForm1::ZorPoleClick() {}
-void TForm1::SpeedButton2Click() {}
+// The camera lens over a film frame in the viewer: its film tab.
+void TForm1::ZorPoleClick()
+{
+    OpenFieldViewer(this, ViewerTab::Film, FfotEdit4->text(), FF1->text(), FF2->text());
+}
+
+void TForm1::SpeedButton2Click()
+{
+    ZorPoleClick();
+}
 
 void TForm1::BitBtn6Click()
 {
@@ -1278,8 +1296,16 @@ void TForm1::CCD1Change()
     }
 }
 
-void TForm1::ZorPole2Click() {}
-void TForm1::SpeedButton3Click() {}
+// The lens over the CCD chip in the viewer: its CCD tab.
+void TForm1::ZorPole2Click()
+{
+    OpenFieldViewer(this, ViewerTab::Ccd, FobjEdit->text(), CCD1->text(), CCD2->text());
+}
+
+void TForm1::SpeedButton3Click()
+{
+    ZorPole2Click();
+}
 
 void TForm1::BitBtn5Click()
 {

@@ -323,6 +323,8 @@ private:
     void FocusMoved(QWidget* now);
 
     QPointer<QWidget> lastFocus_;
+    // Declared last, so that it is destroyed first.
+    platform::Listening listening_;
 };
 
 extern TForm1* Form1;

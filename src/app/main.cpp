@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
     morvane::CreateWindows();
     morvane::Form1->Show();
-    return QApplication::exec();
+    return platform::RunMessageLoop();
 }

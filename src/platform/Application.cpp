@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -52,9 +53,25 @@ int HintHidePause()
     return hintPause;
 }
 
+namespace {
+// An end asked for while no message loop ran, honoured when the loop starts.
+bool terminateRequested = false;
+} // namespace
+
 void TerminateApplication()
 {
+    terminateRequested = true;
+    // Inside the loop this ends it with its nested loops; before it, Qt drops the request.
     QApplication::exit(0);
+}
+
+int RunMessageLoop()
+{
+    if (std::exchange(terminateRequested, false))
+        return 0;
+    const int code = QApplication::exec();
+    terminateRequested = false;
+    return code;
 }
 
 namespace {

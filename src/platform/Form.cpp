@@ -5,8 +5,11 @@
 #include "platform/System.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -14,6 +17,43 @@
 #include <QLayout>
 
 namespace platform {
+namespace {
+
+// Esc while a drop-down list is open belongs to the list: it closes the list and nothing else.
+// Qt's list closes itself on the key but leaves it to the window's shortcuts, which would then
+// press the cancel button; the key is claimed here before the shortcuts see it.
+class ListEscape final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Cancel))
+            return false;
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* list = popup ? qobject_cast<QComboBox*>(popup->parentWidget()) : nullptr;
+        if (!list)
+            return false;
+        key->accept();
+        list->hidePopup();
+        return true;
+    }
+};
+
+// Installs the claim once, with the first window; the application owns it.
+void ClaimEscapeForOpenLists()
+{
+    static const bool claimed = [] {
+        qApp->installEventFilter(new ListEscape(qApp));
+        return true;
+    }();
+    (void)claimed;
+}
+
+} // namespace
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
 {
@@ -29,6 +69,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
         if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
             cancelButton_->click();
     });
+    ClaimEscapeForOpenLists();
 }
 
 void Form::SetClientSize(int width, int height)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <utility>
 
 class QAbstractButton;
 
@@ -54,6 +55,22 @@ private:
     bool mainForm_ = false;
     bool centred_ = false;
     bool minimised_ = false;
+};
+
+// What a window listens to from senders that outlive it (the application's focus changes,
+// another window). A window keeps one as its last member and connects such signals through it:
+// they are cut as soon as the window's destruction begins, before its controls are deleted
+// (which moves the focus), so no handler ever runs on a window that is half torn down.
+class Listening {
+public:
+    template <class Sender, class Signal, class F>
+    QMetaObject::Connection Listen(Sender* sender, Signal signal, F handler)
+    {
+        return QObject::connect(sender, signal, &context_, std::move(handler));
+    }
+
+private:
+    QObject context_;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "optics/KeyFilters.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -158,7 +159,7 @@ QString CurrentModeLine()
 
 } // namespace
 
-TForm15::TForm15(QWidget* parent) : platform::Form(parent)
+TForm15::TForm15(QWidget* parent) : platform::Form(parent), OpenDialog1([this] { MakeOpenDialog1(); })
 {
     setWindowTitle(QStringLiteral("Nastavení ..."));
     // Laid out for an 8-point text, as the main windows are.
@@ -172,27 +173,31 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
     CreateButtons();
     SetClientSize(Right(GroupBox1) + kMargin, Bottom(BitBtn1) + kMargin);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension, so every file is offered with the folders.
-    // No permission filter: the dialog's model would hide every entry that has a permission
-    // left out of it (readable, writable), which is all of them.
-    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    OpenDialog1->setSizeGripEnabled(true);
-
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
     SetTabOrder();
 
     // Disabling the basic-mode window while this window is open takes the focus from its
     // controls; the control that had it last is kept here for the save.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         if (now && Form1 && now->window() == Form1)
             basicActiveControl_ = now;
     });
+}
+
+// The dialog of "Procházet...", made when it is first used.
+void TForm15::MakeOpenDialog1()
+{
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    // Programs of this desktop carry no extension, so every file is offered with the folders.
+    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
+    // No permission filter: the dialog's model would hide every entry that has a permission
+    // left out of it (readable, writable), which is all of them.
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    OpenDialog1->setSizeGripEnabled(true);
 }
 
 void TForm15::CreateModeControls()
@@ -295,7 +300,7 @@ void TForm15::CreateButtons()
     BitBtn2 = MakeButton(Client(), QStringLiteral("Storno"), 0, y, 80);
     BitBtn2->move(Right(GroupBox1) - BitBtn2->width(), y);
     BitBtn1 = MakeButton(Client(), QStringLiteral("Uložit"), 0, y, 80);
-    BitBtn1->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn1->setIcon(platform::StandardIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->resize(std::max(BitBtn1->width(), BitBtn1->sizeHint().width()), kButtonHeight);
     BitBtn1->move(BitBtn2->x() - kGap - BitBtn1->width(), y);
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     platform::SetApplicationTitle(QStringLiteral("Aktualizace Morvane"));
     wizard::CreateWindows();
     wizard::Form0->Show();
-    const int code = QApplication::exec();
+    const int code = platform::RunMessageLoop();
     wizard::DestroyWindows();
     return code;
 }

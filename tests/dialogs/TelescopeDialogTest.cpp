@@ -2,6 +2,8 @@
 // wavelength list, the openers of the viewer and of the calculator.
 #include "DialogsFixture.h"
 
+#include "support/WindowChecks.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -93,25 +95,6 @@ TEST_F(TelescopeDialogTest, QualityOfTheOpticsSetsTheLargestUsefulMagnification)
     EXPECT_EQ(f.Label17->text(), QStringLiteral("Maximální použitelné zvětšení: 238x"));
 }
 
-// No text of the window lies under a field, a list or a button.
-void ExpectNoTextUnderAnInput(const morvane::TForm6& f)
-{
-    const auto inClient = [&](const QWidget* w) { return QRect(w->mapTo(f.Client(), QPoint(0, 0)), w->size()); };
-    const QList<QWidget*> all = f.Client()->findChildren<QWidget*>();
-    for (const QWidget* a : all) {
-        auto* label = qobject_cast<const QLabel*>(a);
-        if (!label || !label->isVisibleTo(&f) || label->text().trimmed().isEmpty())
-            continue;
-        for (const QWidget* b : all) {
-            const bool input = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b) ||
-                               qobject_cast<const QAbstractSpinBox*>(b) || qobject_cast<const QAbstractButton*>(b);
-            if (input && b->isVisibleTo(&f))
-                EXPECT_FALSE(inClient(label).intersects(inClient(b)))
-                    << label->text().toStdString() << " lies under a " << b->metaObject()->className();
-        }
-    }
-}
-
 // The largest useful magnification shows whole up to five digits, and no text of the window
 // lies under a control.
 TEST_F(TelescopeDialogTest, LargestUsefulMagnificationShowsWholeUpToFiveDigits)
@@ -143,7 +126,7 @@ TEST_F(TelescopeDialogTest, LargestUsefulMagnificationShowsWholeUpToFiveDigits)
             EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
             EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().toStdString();
         }
-        ExpectNoTextUnderAnInput(f);
+        testsupport::ExpectTidy(f);
     }
     // The quality list shows each of its entries whole.
     EXPECT_LE(f.ComboBox1->sizeHint().width(), f.ComboBox1->width());

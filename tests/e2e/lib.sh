@@ -8,15 +8,15 @@ e2e_start() {
     work=$(mktemp -d /tmp/morvane-e2e-XXXXXX)
     cp -r "$program_dir"/. "$work"/
     pids=()
-    for n in $(seq 90 140); do
-        if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-            display=:$n
-            break
-        fi
-    done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # The server claims a free display number itself and reports it once it takes clients, so
+    # tests that start at the same moment never share one server.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
+    for _ in $(seq 1 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(tr -d '\n' <"$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM

@@ -1,8 +1,7 @@
 #include "support/Cp1250.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <stdexcept>
 
 namespace testsupport {
 namespace {
@@ -41,11 +40,8 @@ std::string Cp1250(const QString& text)
         std::size_t i = 0;
         while (i < kUpperHalf.size() && kUpperHalf[i] != c.unicode())
             ++i;
-        if (i == kUpperHalf.size()) {
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c.unicode()) << " is not in Windows-1250";
-            bytes += '?';
-            continue;
-        }
+        if (i == kUpperHalf.size())
+            throw std::invalid_argument("U+" + QString::number(c.unicode(), 16).toStdString() + " is not in Windows-1250");
         bytes += static_cast<char>(0x80 + i);
     }
     return bytes;

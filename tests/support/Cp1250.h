@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-// The bytes of a text that the code page can hold; any other character fails the test.
+// The bytes of a text that the code page can hold; any other character throws.
 std::string Cp1250(const QString& text);
 // The text of such bytes.
 QString FromCp1250(const std::string& bytes);

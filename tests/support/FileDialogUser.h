@@ -14,9 +14,9 @@ namespace testsupport {
 class FileDialogUser {
 public:
     struct Answer {
-        QString pick;          // an entry of the list to click
-        QString type;          // a name to type, when there is nothing to pick
-        QStringList awaited;   // names to wait for
+        QString pick{};          // an entry of the list to click
+        QString type{};          // a name to type, when there is nothing to pick
+        QStringList awaited{};   // names to wait for
         int pauseMs = 0;
     };
     explicit FileDialogUser(Answer answer);

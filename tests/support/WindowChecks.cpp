@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ QRect InClient(const platform::Form& f, const QWidget* w)
 bool IsInput(const QWidget* w)
 {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractButton*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w);
 }
 
 // A control the window lays out itself: a child of the client area or of one of its groups.
@@ -53,7 +54,14 @@ void ExpectWholeLabel(const QLabel* label)
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "cut off: " << name;
         return;
     }
-    EXPECT_LE(label->sizeHint().width(), label->width()) << "cut off: " << name;
+    const QString text = label->text();
+    if (label->textFormat() != Qt::RichText && text.trimmed() != text) {
+        // Blanks that widen a label's ground may run out of it; its words may not.
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text.trimmed()), room) << "cut off: " << name;
+    } else {
+        EXPECT_LE(label->sizeHint().width(), label->width()) << "cut off: " << name;
+    }
     EXPECT_LE(label->sizeHint().height(), label->height() + 1) << "cut off below: " << name;
     EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name << " leaves its parent";
     if (qobject_cast<const QGroupBox*>(label->parentWidget())) {

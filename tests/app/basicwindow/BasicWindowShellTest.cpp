@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -219,6 +220,27 @@ TEST_F(BasicWindowTest, FocusFromTelescopeGroupStraightToPointExposureGroup)
     EXPECT_EQ(f.Panel1->text(), "x");
     f.CasEdit->setFocus();
     EXPECT_EQ(f.Panel1->text(), "--- KONSTANTY ---");
+}
+
+// Tearing the window down with the focus in one of its fields moves the focus while its
+// controls are deleted; by then the window listens no more (a sanitizer build reports any
+// handler that runs on the half-destroyed window).
+TEST_F(BasicWindowTest, TeardownWithTheFocusInsideRunsNoHandlerOfTheWindow)
+{
+    morvane::TForm1& f = Create();
+    Show();
+    QApplication::setActiveWindow(&f);
+    f.DdalEdit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f.DdalEdit);
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    messages.Clear();
+
+    delete morvane::Form1;
+    morvane::Form1 = nullptr;
+
+    EXPECT_GE(moves.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- Menu, buttons, close ---------------------------------------------------------------------

@@ -4,9 +4,15 @@
 #include "app/ModeSwitch.h"
 #include "app/ToolWindows.h"
 #include "platform/Files.h"
+#include "platform/Application.h"
 #include "platform/Handler.h"
+#include "platform/Messages.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -77,6 +83,131 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart,
                                            UnreadableCase{"leadingBlank", "[CONFIG]\r\n Rezim:1\r\n;"},
                                            UnreadableCase{"empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Message boxes that are modal as the real ones are: each runs an event loop of its own until
+// it is answered a moment later, so timers fire meanwhile. Records every box with the boxes
+// open around it and whether the program's message loop was running.
+class ModalBoxes final : public platform::MessageService {
+public:
+    struct Box {
+        std::string text;    // "error box" for the platform's error box
+        int openAround;      // boxes open when this one opened
+        bool inMessageLoop;  // opened while an event loop ran (the program's or a box's)
+    };
+
+    explicit ModalBoxes(platform::MessageService* after) : after_(after) { platform::SetMessages(this); }
+    ~ModalBoxes() override { platform::SetMessages(after_); }
+
+    platform::ModalResult Show(const platform::MessageRequest& request) override
+    {
+        shown.push_back({request.form == platform::MessageRequest::Form::Error ? "error box" : request.text.toStdString(),
+                         open_, QThread::currentThread()->loopLevel() > 0});
+        ++open_;
+        QEventLoop answer;
+        QTimer::singleShot(30, &answer, &QEventLoop::quit);
+        answer.exec();
+        --open_;
+        return platform::ModalResult::OK;
+    }
+
+    std::vector<Box> shown;
+
+private:
+    platform::MessageService* after_;
+    int open_ = 0;
+};
+
+// The program's message loop; one that does not end by itself within 3 s is ended here, with
+// the code 7.
+int RunMessageLoopAtMost3s()
+{
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(7); });
+    stuck.start(3000);
+    return platform::RunMessageLoop();
+}
+
+struct FailedStartCase {
+    const char* name;
+    const char* modeLine;   // in place of "Rezim:1"; nullptr: no config.ini at all
+};
+
+class FailedStart : public WindowsTest, public ::testing::WithParamInterface<FailedStartCase> {};
+
+// The program's own start: the windows are created, the basic-mode window is shown, then the
+// message loop runs. The boxes of the start come one after the other; the start-mode check's
+// comes once the show is over, and the program ends by itself.
+TEST_P(FailedStart, ShowsEachMessageInTurnAndEnds)
+{
+    DestroyWindows();
+    ShowCount = 0;   // a fresh program
+    const FailedStartCase& c = GetParam();
+    if (c.modeLine) {
+        QString config = testsupport::StandardConfig();
+        config.replace(QStringLiteral("Rezim:1\r\n"), QString::fromUtf8(c.modeLine));
+        WriteConfig(config);
+    } else {
+        folder.Remove("config.ini");
+    }
+    ModalBoxes boxes(&messages);
+    CreateWindows();
+    Form1->Show();
+    const int code = RunMessageLoopAtMost3s();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form4->isVisible());
+    const std::string configError = kConfigError.toStdString();
+    ASSERT_GE(boxes.shown.size(), 2u);
+    if (c.modeLine) {
+        // The show's check, then the start-mode check.
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        for (const auto& box : boxes.shown) {
+            EXPECT_EQ(box.text, configError);
+            EXPECT_EQ(box.openAround, 0);
+        }
+        EXPECT_FALSE(boxes.shown[0].inMessageLoop);
+        EXPECT_TRUE(boxes.shown[1].inMessageLoop);
+        return;
+    }
+    // Without the file the update check reports first, then the show with its recomputed
+    // groups, each box on its own; the start-mode check's box comes after them.
+    EXPECT_EQ(boxes.shown.front().text, "error box");
+    for (std::size_t i = 0; i < boxes.shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (!boxes.shown[i].inMessageLoop) {
+            EXPECT_EQ(boxes.shown[i].openAround, 0);
+        }
+    }
+    EXPECT_TRUE(boxes.shown.back().inMessageLoop);
+    EXPECT_EQ(boxes.shown.back().text, configError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedStart,
+                         ::testing::Values(FailedStartCase{"missing", nullptr},
+                                           FailedStartCase{"lowerCase", "rezim:1\r\n"},
+                                           FailedStartCase{"leadingBlank", " Rezim:1\r\n"},
+                                           FailedStartCase{"noModeLine", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndingTheProgram, AskedForBeforeTheLoopRunsEndsItAsItStarts)
+{
+    platform::TerminateApplication();
+    EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+}
+
+TEST(EndingTheProgram, AskedForInsideANestedLoopEndsItAndTheMainLoop)
+{
+    int nestedCode = -1;
+    QTimer::singleShot(0, [&] {
+        QEventLoop nested;   // an open message box
+        QTimer::singleShot(0, [] { platform::TerminateApplication(); });
+        nestedCode = nested.exec();
+    });
+    EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+    EXPECT_EQ(nestedCode, 0);
+}
 
 TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
 {
@@ -192,8 +323,8 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
     const std::string before = ConfigBytes();
-    // The new file cannot be made beside the old one.
-    std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
+    // A read-only file is not replaced.
+    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
     StartBasicMode();
     platform::Guarded([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());

@@ -254,6 +254,75 @@ TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
     EXPECT_FALSE(Form4->isEnabled());
 }
 
+// ---- The basic-mode window's field labels and buttons open the viewer ---------------------
+
+struct BasicOpenerCase {
+    const char* name;
+    QWidget* (*trigger)();   // the label or the button the user clicks
+    ViewerTab tab;
+    const char* aa;
+    const char* bb;
+    const char* cc;
+};
+
+const BasicOpenerCase kBasicOpeners[] = {
+    {"telescopeLabel", [] { return static_cast<QWidget*>(Form1->ZP); }, ViewerTab::Telescope, "1000", "10", "50"},
+    {"telescopeButton", [] { return static_cast<QWidget*>(Form1->SpeedButton1); }, ViewerTab::Telescope, "1000", "10", "50"},
+    {"filmLabel", [] { return static_cast<QWidget*>(Form1->ZorPole); }, ViewerTab::Film, "50", "36", "24"},
+    {"filmButton", [] { return static_cast<QWidget*>(Form1->SpeedButton2); }, ViewerTab::Film, "50", "36", "24"},
+    {"ccdLabel", [] { return static_cast<QWidget*>(Form1->ZorPole2); }, ViewerTab::Ccd, "300", "6,9", "4,6"},
+    {"ccdButton", [] { return static_cast<QWidget*>(Form1->SpeedButton3); }, ViewerTab::Ccd, "300", "6,9", "4,6"},
+};
+
+class BasicOpener : public WindowsTest, public ::testing::WithParamInterface<BasicOpenerCase> {};
+
+TEST_P(BasicOpener, ShowsTheFieldOnItsTabAndDisablesTheWindowUntilTheViewerCloses)
+{
+    const BasicOpenerCase& c = GetParam();
+    StartBasicMode();
+    // The user's own setup in the three groups.
+    for (auto [edit, text] : {std::pair{Form1->FdalEdit, "1000"}, {Form1->FokEdit, "10"}, {Form1->UhelEdit, "50"},
+                              {Form1->FfotEdit4, "50"}, {Form1->FF1, "36"}, {Form1->FF2, "24"},
+                              {Form1->FobjEdit, "300"}, {Form1->CCD1, "6,9"}, {Form1->CCD2, "4,6"}})
+        edit->setText(QString::fromUtf8(text));
+    // The viewer was left on another tab with other values.
+    Form16->TabControl1->setCurrentIndex(c.tab == ViewerTab::Film ? 0 : 2);
+    ASSERT_FALSE(Form16->isVisible());
+
+    QTest::mouseClick(c.trigger(), Qt::LeftButton);
+
+    TForm16& viewer = *Form16;
+    ASSERT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.TabControl1->currentIndex(), static_cast<int>(c.tab));
+    EXPECT_EQ(viewer.aa->text(), QString::fromUtf8(c.aa));
+    EXPECT_EQ(viewer.bb->text(), QString::fromUtf8(c.bb));
+    EXPECT_EQ(viewer.cc->text(), QString::fromUtf8(c.cc));
+    EXPECT_EQ(viewer.rotace->isEnabled(), c.tab != ViewerTab::Telescope);
+    EXPECT_FALSE(viewer.ViewerPreset);
+    if (c.tab == ViewerTab::Telescope) {
+        // 10 mm x 50 deg / 1000 mm = 0,5 deg
+        EXPECT_EQ(viewer.zp->text(), QStringLiteral("Velikost zorného pole: 0° 30' 0''"));
+    } else {
+        EXPECT_NE(viewer.zp->text(), QStringLiteral("Velikost zorného pole:"));
+    }
+    EXPECT_FALSE(Form1->isEnabled());
+    EXPECT_TRUE(Form4->isEnabled());
+    EXPECT_TRUE(viewer.isEnabled());
+
+    // A second click on the disabled window opens nothing anew.
+    viewer.aa->setText(QStringLiteral("777"));
+    QTest::mouseClick(c.trigger(), Qt::LeftButton);
+    EXPECT_EQ(viewer.aa->text(), QStringLiteral("777"));
+
+    QTest::mouseClick(viewer.BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(Form4->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, BasicOpener, ::testing::ValuesIn(kBasicOpeners),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Minimising -------------------------------------------------------------------------
 
 TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsItBack)
