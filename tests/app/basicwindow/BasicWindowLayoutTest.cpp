@@ -1,6 +1,7 @@
 // The basic-mode window's layout: every text whole, nothing outside its group, no caption
 // under an input, on every tab of the two tab groups, with the longest results and after a few
 // picks with the shipped catalogues.
+#include "AFewPicks.h"
 #include "BasicWindowFixture.h"
 
 #include "support/WindowChecks.h"
@@ -51,17 +52,8 @@ protected:
         folder.CopyShipped();
         folder.Write("config.ini", ConfigWithK3(QStringLiteral("1000")));
         w = &Create();
-        w->Show();
-        w->Timer1->stop();
-        // A few picks: other list entries, the afocal tabs, long results in every group.
-        for (platform::ComboBox* list : {w->Dalekohled, w->Okular, w->Jasnosti, w->Objekt, w->Film, w->CCD})
-            Choose(list, list->count() - 1);
-        w->TabControl1->setCurrentIndex(2);
-        w->TabControl2->setCurrentIndex(2);
-        Set({{w->FfotEdit, "50"}, {w->ASAEdit, "100"}, {w->FfotEdit3, "50"}, {w->FfotEdit4, "28"}});
-        Set({{w->FobjEdit, "135"}, {w->PointEdit, "1000"}, {w->FfotEdit5, "2000"}});
-        Set({{w->D1, "-45"}, {w->D2, "30"}, {w->FfotEdit2, "50"}, {w->CasEdit, "600"}});
-        Set({{w->D4, "-60"}, {w->D5, "-9"}, {w->F, "0,07"}});
+        ShowBasicModeWindow();
+        MakeAFewPicks(*w);
         messages.Clear();
     }
 };
