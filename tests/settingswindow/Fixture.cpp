@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "platform/Files.h"
 #include "settings/CalculatorLauncher.h"
+#include "support/Cp1250.h"
 
 
 namespace settingswindowtest {
@@ -18,7 +18,7 @@ QString ConfigText(const ConfigLines& l)
 
 std::string ConfigBytes(const ConfigLines& lines)
 {
-    return platform::ToCp1250(ConfigText(lines));
+    return testsupport::Cp1250(ConfigText(lines));
 }
 
 void SettingsWindowTest::SetUp()

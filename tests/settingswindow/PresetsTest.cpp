@@ -38,6 +38,8 @@ TEST_P(PresetText, SelectsThePresetOfExactlyThatText)
     EXPECT_EQ(Form15->ComboBox3->currentIndex(), c.k3Preset);
 }
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 INSTANTIATE_TEST_SUITE_P(Texts, PresetText, ::testing::ValuesIn(kTextCases));
 
 using testsupport::Choose;
@@ -72,6 +74,8 @@ TEST_P(PresetChoice, FillsTheFieldOrLeavesItForOwnValue)
     const bool ownValue = c.item == list->count() - 1;
     EXPECT_EQ(f.focusWidget() == edit, ownValue);
 }
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.k3 ? "k3 item " : "k1 item ") << c.item; }
 
 INSTANTIATE_TEST_SUITE_P(Items, PresetChoice, ::testing::ValuesIn(kChoiceCases));
 

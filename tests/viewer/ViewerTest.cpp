@@ -1,6 +1,5 @@
 // The field-of-view viewer: its picture list, view field, frame, rotation, drag, openers and
 // closing, with all sixteen windows in a temporary program folder.
-#include "optics/Optics.h"
 #include "support/CalculatorTest.h"
 
 #include <QApplication>
@@ -474,7 +473,7 @@ TEST_F(ViewerTest, OpeningWithTheSameTabKeepsTheValuesToo)
     OpenFieldViewer(Form10, ViewerTab::Ccd, "200", "9", "6");
     OpenFieldViewer(Form10, ViewerTab::Ccd, "300", "8", "5");
     EXPECT_EQ(v.aa->text(), "300");
-    EXPECT_EQ(v.FrameFieldWidth, optics::FieldArcseconds(optics::ViewerLensFieldOfView(8, 300)));
+    EXPECT_EQ(v.FrameFieldWidth, 5500);   // 1,5278° across 8 mm at 300 mm
 }
 
 TEST_F(ViewerTest, ClosingFreesTheFourOpenersButNotTheLauncher)

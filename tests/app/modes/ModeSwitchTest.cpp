@@ -3,10 +3,10 @@
 
 #include "app/ModeSwitch.h"
 #include "app/ToolWindows.h"
-#include "platform/Files.h"
 #include "platform/Application.h"
 #include "platform/Handler.h"
 #include "platform/Messages.h"
+#include "support/Cp1250.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -24,7 +24,7 @@ namespace {
 // The file as the settings window writes it, remembering the last mode.
 std::string Standard(const char* mode)
 {
-    return platform::ToCp1250(testsupport::StandardConfig(QString::fromUtf8(mode), QStringLiteral("1")));
+    return testsupport::Cp1250(testsupport::StandardConfig(QString::fromUtf8(mode), QStringLiteral("1")));
 }
 
 // ---- Start-mode check -------------------------------------------------------------------
@@ -48,6 +48,8 @@ TEST_P(StartMode, FirstSevenCharactersDecide)
     EXPECT_EQ(basicCloses->count, 0);
     EXPECT_EQ(ConfigBytes(), before);
 }
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << '"' << c.modeLine << '"'; }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StartMode,
                          ::testing::Values(StartCase{"Rezim:1", true}, StartCase{"Rezim:10", true},

@@ -1,7 +1,7 @@
 // data/grafy.dat: the line of a graph, its twelve fields, the refusals; the shipped file.
 #include "GraphsFixture.h"
 
-#include "platform/Files.h"
+#include "support/Cp1250.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ const std::string kLine0 = "0#Průměr#Rozlišení#50#300#D#R#0#2#1#0#Žádný#0
 
 TEST(GraphDefinition, FieldsOfTheWantedLine)
 {
-    const std::string bytes = platform::ToCp1250(QString::fromStdString(
+    const std::string bytes = testsupport::Cp1250(QString::fromStdString(
         kLine0 + "\r\n1#Ohnisko#Pole#400#2000#F#P#0#2#2#1#Okulár:#25#\r\n"));
     const auto graph = ParseGraphDefinition(bytes, 1);
     ASSERT_TRUE(graph);
