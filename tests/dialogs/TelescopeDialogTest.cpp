@@ -11,6 +11,8 @@
 namespace {
 
 using dialogstest::Choose;
+using dialogstest::DialogTest;
+using dialogstest::Entries;
 using dialogstest::TelescopeAndChipTest;
 using dialogstest::Expected;
 using dialogstest::ExpectTexts;
@@ -314,6 +316,35 @@ TEST_F(TelescopeDialogTest, CalculatorButtonStartsTheProgramOfTheSettings)
     f.SpeedButton1->click();
     EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
     EXPECT_TRUE(Messages().empty());
+}
+
+// A telescope name whose byte Windows-1250 leaves unassigned (a file saved as UTF-8, say):
+// listed as it stands and found again when chosen.
+class CatalogueListsTest : public DialogTest {
+protected:
+    void WriteFiles() override
+    {
+        folder.CopyShipped();
+        folder.Write("config.ini", testsupport::StandardConfig());
+        folder.WriteBytes("data/Dalekohledy.dat", "#name=A$D=100$F=1000$#name=\x98" "ek$D=80$F=400$");
+        folder.WriteBytes("data/Okulary.dat", "#name=\x81Pl\xF6ssl$f=25$u=50$#name=A$f=4$u=45$");
+    }
+};
+
+TEST_F(CatalogueListsTest, ADialogListsSuchNamesAndLooksThemUp)
+{
+    morvane::Form4->show();
+    QTest::mouseClick(morvane::Form4->BitBtn2, Qt::LeftButton);   // "Parametry dalekohledu"
+    morvane::TForm6& dialog = *morvane::Form6;
+    ASSERT_TRUE(dialog.isVisible());
+    const QString odd = QString::fromUtf16(u"\u0098ek");
+    QStringList entries = Entries(dialog.Dalekohled);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"A", odd}));
+    testsupport::ChooseWithKeys(dialog.Dalekohled, dialog.Dalekohled->findText(odd));
+    EXPECT_EQ(dialog.ddaledit->text(), "80");
+    EXPECT_EQ(dialog.fdaledit->text(), "400");
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace

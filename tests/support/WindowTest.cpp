@@ -30,6 +30,19 @@ void Choose(QComboBox* list, const QString& entry)
     Choose(list, index);
 }
 
+void ChooseWithKeys(QComboBox* list, int index)
+{
+    if (index < 0 || index >= list->count()) {
+        ADD_FAILURE() << "no entry " << index;
+        return;
+    }
+    list->setFocus();
+    if (list->currentIndex() == index)
+        QTest::keyClick(list, index + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+    while (list->currentIndex() != index)
+        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
 QStringList Entries(const QComboBox* list)
 {
     QStringList entries;

@@ -27,6 +27,9 @@ void Set(std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
 void Choose(QComboBox* list, int index);
 // The same by the entry's text; a list without it fails the test.
 void Choose(QComboBox* list, const QString& entry);
+// The user moves to the entry with the arrow keys of the closed list; each step is a choice.
+// An entry already selected is left and chosen again.
+void ChooseWithKeys(QComboBox* list, int index);
 // The entries of a list in their order.
 QStringList Entries(const QComboBox* list);
 

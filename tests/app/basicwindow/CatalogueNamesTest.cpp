@@ -1,5 +1,5 @@
 // Catalogue names whose bytes Windows-1250 leaves unassigned (a file saved as UTF-8, say), as the
-// windows with equipment lists meet them: listed as they stand and found again when chosen.
+// basic-mode window meets them: listed as they stand and found again when chosen.
 #include "support/CalculatorTest.h"
 
 #include <QComboBox>
@@ -52,21 +52,6 @@ QStringList SortedEntries(const QComboBox* list)
     return entries;
 }
 
-// The user moves to the entry with the arrow keys of the closed list; each step is a choice.
-// An entry already selected is left and chosen again.
-void ChooseWithKeys(QComboBox* list, int index)
-{
-    if (index < 0 || index >= list->count()) {
-        ADD_FAILURE() << "no entry " << index;
-        return;
-    }
-    list->setFocus();
-    if (list->currentIndex() == index)
-        QTest::keyClick(list, index + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
-    while (list->currentIndex() != index)
-        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-}
-
 class CatalogueListsTest : public testsupport::CalculatorTest {
 protected:
     void SetUp() override
@@ -93,27 +78,13 @@ TEST_F(CatalogueListsTest, TheBasicModeWindowListsSuchNamesAndLooksThemUp)
         EXPECT_EQ(SortedEntries(list), expected);
         const int index = list->findText(r.name);
         ASSERT_GE(index, 0);
-        ChooseWithKeys(list, index);
+        testsupport::ChooseWithKeys(list, index);
         EXPECT_EQ(list->currentText(), r.name);
         for (std::size_t i = 0; i < r.fields.size(); ++i)
             EXPECT_EQ((f.*r.fields[i])->text(), r.values[static_cast<qsizetype>(i)]);
     }
     // 400 / 80.
     EXPECT_EQ(f.Svetelnost->text(), QStringLiteral("Světelnost: 5"));
-    EXPECT_TRUE(messages.Texts().empty());
-}
-
-TEST_F(CatalogueListsTest, ADialogListsSuchNamesAndLooksThemUp)
-{
-    morvane::Form4->show();
-    QTest::mouseClick(morvane::Form4->BitBtn2, Qt::LeftButton);   // "Parametry dalekohledu"
-    morvane::TForm6& dialog = *morvane::Form6;
-    ASSERT_TRUE(dialog.isVisible());
-    const QString odd = QString::fromUtf16(u"\u0098ek");
-    EXPECT_EQ(SortedEntries(dialog.Dalekohled), (QStringList{"A", odd}));
-    ChooseWithKeys(dialog.Dalekohled, dialog.Dalekohled->findText(odd));
-    EXPECT_EQ(dialog.ddaledit->text(), "80");
-    EXPECT_EQ(dialog.fdaledit->text(), "400");
     EXPECT_TRUE(messages.Texts().empty());
 }
 
