@@ -200,10 +200,10 @@ std::string ShippedBytes(std::string_view file)
 TEST_F(CatalogueBytesTest, EveryShippedNameShowsWholeInTheNameField)
 {
     for (CatalogueKind kind : catalogue::kCatalogueKinds)
-        folder.WriteBytes(Path(kind), ShippedBytes(catalogue::CatalogueFileName(kind)));
+        folder.WriteBytes(Path(kind), ShippedBytes(Path(kind)));
     TForm3& editor = Open(0);
     for (CatalogueKind kind : catalogue::kCatalogueKinds) {
-        const std::string shipped = ShippedBytes(catalogue::CatalogueFileName(kind));
+        const std::string shipped = ShippedBytes(Path(kind));
         QTest::mouseClick(editor.TabControl1, Qt::LeftButton, {},
                           editor.TabControl1->tabRect(static_cast<int>(kind)).center());
         ASSERT_EQ(editor.Kind(), kind);

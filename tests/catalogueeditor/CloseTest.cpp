@@ -2,9 +2,7 @@
 // six lists are refilled with their look-ups run, so that a change reaches it at once.
 #include "EditorFixture.h"
 
-#include <QCloseEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 using morvane::Form1;
 using morvane::TForm3;
@@ -12,19 +10,11 @@ using morvane::TForm3;
 namespace editortest {
 namespace {
 
-class CloseTest : public EditorTest {
-protected:
-    void ShowBasicModeWindow()
-    {
-        Form1->Show();
-        Form1->Timer1->stop();
-        messages.Clear();
-    }
-};
+class CloseTest : public EditorTest {};
 
 TEST_F(CloseTest, ClosingRefillsTheBasicModeListsAndRecomputesTheirGroups)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     ASSERT_EQ(Form1->DdalEdit->text(), "80");
     TForm3& editor = Open(0);
     editor.BitBtn2->click();
@@ -56,12 +46,12 @@ TEST_F(CloseTest, TheLookUpsRunInTheEditorsOrder)
     // A name without its closing "$" is listed, but its record is never found.
     WriteCatalogue(CatalogueKind::FilmFormats, QStringLiteral("#name=X"));
     WriteCatalogue(CatalogueKind::ObjectBrightness, QStringLiteral("#name=Y"));
-    ShowBasicModeWindow();   // the show's own order: brightness before films
+    StartBasicMode();   // the show's own order: brightness before films
     TForm3& editor = Open(0);
     messages.Clear();
     editor.BitBtn3->click();
-    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueMessage("data\\filmy.dat"),
-                                                CatalogueMessage("data\\jasnosti.dat")}));
+    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueError("data\\filmy.dat"),
+                                                CatalogueError("data\\jasnosti.dat")}));
 }
 
 TEST_F(CloseTest, TheShowKeepsItsOwnOrderOfLookUps)
@@ -70,13 +60,13 @@ TEST_F(CloseTest, TheShowKeepsItsOwnOrderOfLookUps)
     WriteCatalogue(CatalogueKind::ObjectBrightness, QStringLiteral("#name=Y"));
     Form1->Show();
     Form1->Timer1->stop();
-    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueMessage("data\\jasnosti.dat"),
-                                                CatalogueMessage("data\\filmy.dat")}));
+    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueError("data\\jasnosti.dat"),
+                                                CatalogueError("data\\filmy.dat")}));
 }
 
 TEST_F(CloseTest, ACatalogueThatCannotBeReadStopsTheRefillWithTheErrorBox)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     TForm3& editor = Open(0);
     editor.BitBtn2->click();
     Fill({{&TForm3::e1, "C"}, {&TForm3::e2, "50"}, {&TForm3::e3, "500"}});
@@ -98,14 +88,13 @@ TEST_F(CloseTest, ACatalogueThatCannotBeReadStopsTheRefillWithTheErrorBox)
 
 TEST_F(CloseTest, EscapeActsAsTheCloseButton)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     TForm3& editor = Open(0);
     editor.BitBtn2->click();
     Fill({{&TForm3::e1, "0"}, {&TForm3::e2, "50"}, {&TForm3::e3, "500"}});
     editor.BitBtn1->click();
     editor.BitBtn2->click();   // back in new-record mode before leaving
-    QApplication::setActiveWindow(&editor);
-    QTest::keyClick(&editor, Qt::Key_Escape);
+    testsupport::PressKey(&editor, Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FALSE(editor.InNewRecordMode());
     EXPECT_EQ(editor.BitBtn2->text(), QStringLiteral("Nový záznam"));
@@ -116,15 +105,13 @@ TEST_F(CloseTest, EscapeActsAsTheCloseButton)
 
 TEST_F(CloseTest, TheCloseBoxFreesTheMainWindowsButRefillsNothing)
 {
-    ShowBasicModeWindow();
+    StartBasicMode();
     TForm3& editor = Open(0);
     EXPECT_FALSE(Form1->isEnabled());
     editor.BitBtn2->click();
     Fill({{&TForm3::e1, "0"}, {&TForm3::e2, "50"}, {&TForm3::e3, "500"}});
     editor.BitBtn1->click();
-    QCloseEvent request;
-    QSpontaneKeyEvent::setSpontaneous(&request);
-    QApplication::sendEvent(editor.windowHandle(), &request);
+    testsupport::PressCloseBox(&editor);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(morvane::Form4->isEnabled());

@@ -1,9 +1,5 @@
 #include "EditorFixture.h"
 
-#include "platform/Files.h"
-
-#include <QApplication>
-
 namespace editortest {
 
 void EditorTest::SetUp()
@@ -16,32 +12,20 @@ void EditorTest::SetUp()
     WriteCatalogue(CatalogueKind::ObjectSizes, QStringLiteral("#name=M 31$r=180$"));
     WriteCatalogue(CatalogueKind::FilmFormats, QStringLiteral("#name=Kinofilm$x=24$y=36$"));
     WriteCatalogue(CatalogueKind::CcdChips, QStringLiteral("#name=K$x1=6,9$y1=4,6$x2=765$y2=510$"));
-    morvane::CreateWindows();
-}
-
-void EditorTest::TearDown()
-{
-    morvane::DestroyWindows();
-    QApplication::processEvents();
+    CreateWindows();
 }
 
 std::string EditorTest::Path(CatalogueKind kind)
 {
-    std::string path(catalogue::CatalogueFileName(kind));
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    return path;
+    // The editor's tabs in their order.
+    static const char* const kFiles[] = {"data/Dalekohledy.dat", "data/Okulary.dat", "data/Jasnosti.dat",
+                                         "data/Rozmery.dat",     "data/Filmy.dat",   "data/CCD.dat"};
+    return kFiles[static_cast<int>(kind)];
 }
 
 void EditorTest::WriteCatalogue(CatalogueKind kind, const QString& text) const
 {
     folder.Write(Path(kind), text);
-}
-
-std::string EditorTest::Cp1250(const QString& text)
-{
-    return platform::ToCp1250(text);
 }
 
 morvane::TForm3& EditorTest::Open(int tab)
@@ -62,19 +46,6 @@ void EditorTest::Fill(const FieldTexts& texts) const
 {
     for (const auto& [field, text] : texts)
         (morvane::Form3->*field)->setText(text);
-}
-
-int EditorTest::ErrorBoxes() const
-{
-    int n = 0;
-    for (const auto& request : messages.shown)
-        n += request.form == platform::MessageRequest::Form::Error;
-    return n;
-}
-
-QString CatalogueMessage(const char* file)
-{
-    return QStringLiteral("Chyba při zpracování databázového souboru ") + QString::fromUtf8(file);
 }
 
 } // namespace editortest

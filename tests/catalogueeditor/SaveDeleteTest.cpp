@@ -226,7 +226,7 @@ TEST_F(EditorTest, AFailedWriteKeepsTheOldFileAndShowsTheMessage)
         (action == Action::Delete ? editor.BitBtn4 : editor.BitBtn1)->click();
         EXPECT_EQ(Bytes(CatalogueKind::Telescopes), Cp1250(kTwoTelescopes));
         ASSERT_EQ(messages.shown.size(), 2u);
-        EXPECT_EQ(messages.shown[1].text, CatalogueMessage("data\\Dalekohledy.dat"));
+        EXPECT_EQ(messages.shown[1].text, CatalogueError("data\\Dalekohledy.dat"));
         EXPECT_EQ(messages.shown[1].form, platform::MessageRequest::Form::Plain);
         // The window is refreshed all the same.
         EXPECT_EQ(Entries(), (QStringList{"A", "B"}));
@@ -245,7 +245,7 @@ TEST_F(EditorTest, AMissingCatalogueIsNotCreatedByANewRecord)
     editor.BitBtn1->click();
     EXPECT_FALSE(folder.Exists(Path(CatalogueKind::ObjectSizes)));
     ASSERT_GE(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, CatalogueMessage("data\\Rozmery.dat"));
+    EXPECT_EQ(messages.shown[1].text, CatalogueError("data\\Rozmery.dat"));
     // The refresh cannot fill the list: the platform's error box.
     EXPECT_EQ(ErrorBoxes(), 1);
 }

@@ -121,7 +121,7 @@ TEST_F(EditorTest, ARecordThatCannotBeReadShowsTheMessageAndTheNameOnly)
     TForm3& editor = Open(0);
     folder.Remove(Path(CatalogueKind::Telescopes));
     editor.Menu->setCurrentRow(1);
-    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueMessage("data\\Dalekohledy.dat")}));
+    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueError("data\\Dalekohledy.dat")}));
     EXPECT_EQ(editor.e1->text(), "B");
     EXPECT_TRUE(editor.e2->text().isEmpty());
     EXPECT_TRUE(editor.e3->text().isEmpty());

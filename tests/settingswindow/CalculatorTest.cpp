@@ -4,19 +4,15 @@
 #include "Fixture.h"
 
 #include "settings/CalculatorLauncher.h"
+#include "support/FileDialogUser.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -24,6 +20,8 @@ using namespace morvane;
 
 namespace settingswindowtest {
 namespace {
+
+using testsupport::FileDialogUser;
 
 // ---- LaunchCalculator ----------------------------------------------------------------------------
 
@@ -109,7 +107,7 @@ TEST_P(Search, SetsTheFoundPathOrSaysItFoundNone)
     for (const std::string& file : c.files)
         MakeProgram(file);
     SetSystemFolders({folder.path() + "/sys", folder.path() + "/usr/"});
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     messages.Clear();
     Form15->Edit1->setText(QStringLiteral("/stará/cesta"));
@@ -139,77 +137,6 @@ TEST_F(SettingsWindowTest, SystemFoldersOfThisDesktop)
 
 // ---- "Procházet..." --------------------------------------------------------------------------------
 
-// The user at the file dialog: once a file dialog shows, waits until it lists the names it is
-// told to wait for (at most five seconds), records what it lists and the folder it opened in,
-// then clicks the entry to pick and "Open", or "Cancel" when there is none or it is not listed.
-class FileDialogUser {
-public:
-    FileDialogUser(QStringList awaited, QString pick) : awaited_(std::move(awaited)), pick_(std::move(pick))
-    {
-        QTimer::singleShot(10, &context_, [this] { Poll(); });
-    }
-    bool seen = false;
-    QString openedIn;
-    QStringList listed;   // sorted
-
-private:
-    static QFileDialog* ShownDialog()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
-    static QAbstractItemView* ShownView(QFileDialog* dialog)
-    {
-        for (auto* view : dialog->findChildren<QAbstractItemView*>())
-            if (view->isVisible() && (view->objectName() == "listView" || view->objectName() == "treeView"))
-                return view;
-        return nullptr;
-    }
-    void Poll()
-    {
-        QFileDialog* dialog = ShownDialog();
-        QAbstractItemView* view = dialog ? ShownView(dialog) : nullptr;
-        if (!view) {
-            QTimer::singleShot(10, &context_, [this] { Poll(); });
-            return;
-        }
-        seen = true;
-        openedIn = dialog->directory().absolutePath();
-        const QAbstractItemModel* model = view->model();
-        const QModelIndex root = view->rootIndex();
-        listed.clear();
-        QModelIndex picked;
-        for (int row = 0; row < model->rowCount(root); ++row) {
-            const QModelIndex index = model->index(row, 0, root);
-            listed << index.data().toString();
-            if (!pick_.isEmpty() && listed.back() == pick_)
-                picked = index;
-        }
-        listed.sort();
-        const bool complete =
-            std::all_of(awaited_.begin(), awaited_.end(), [&](const QString& name) { return listed.contains(name); });
-        if (!complete && ++polls_ < 250) {
-            QTimer::singleShot(20, &context_, [this] { Poll(); });
-            return;
-        }
-        // The dialog may change the process's folder while it runs; it must be restored.
-        QDir::setCurrent(QDir::tempPath());
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        if (!picked.isValid()) {
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-            return;
-        }
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(picked).center());
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
-    }
-    QObject context_;   // the polls end with the user
-    QStringList awaited_;
-    QString pick_;
-    int polls_ = 0;
-};
-
 // A folder of programs, made before the windows: the file dialog lists folders from its
 // creation on, and a folder that changes while it is listed may be dropped by that listing.
 class BrowseTest : public SettingsWindowTest {
@@ -221,7 +148,7 @@ protected:
         Program(QStringLiteral("poznamky.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         QDir(programs.path()).mkpath(QStringLiteral("nastroje"));
         SettingsWindowTest::SetUp();
-        StartBasic();
+        StartBasicMode();
         OpenSettings();
     }
     QString Program(const QString& name, std::filesystem::perms perms = std::filesystem::perms::owner_all) const
@@ -246,7 +173,7 @@ TEST_F(BrowseTest, ListsTheFolderAndSetsTheChosenProgram)
     Form15->Edit1->setText(program);
     const QString current = QDir::currentPath();
     const QStringList entries{"calc.sh", "kalkulacka", "nastroje", "poznamky.txt"};
-    FileDialogUser user(entries, QStringLiteral("calc.sh"));
+    FileDialogUser user({.pick = QStringLiteral("calc.sh"), .awaited = entries});
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
     EXPECT_TRUE(user.seen);
     EXPECT_EQ(user.openedIn, programs.path());
@@ -260,7 +187,7 @@ TEST_F(BrowseTest, CancelledKeepsThePath)
 {
     Form15->Edit1->setText(script);
     const QString current = QDir::currentPath();
-    FileDialogUser user({QStringLiteral("calc.sh")}, QString());
+    FileDialogUser user({.awaited = {QStringLiteral("calc.sh")}});
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
     EXPECT_TRUE(user.seen);
     EXPECT_EQ(user.openedIn, programs.path());
@@ -279,7 +206,7 @@ TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
                                      marker + "'\n");
     std::filesystem::permissions(folder.path() + "/calc.sh", std::filesystem::perms::owner_all);
     WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
-    StartExtended();
+    StartExtendedMode();
     OpenSettings();
     Form15->Edit1->setText(QStringLiteral("calc.sh"));
     QTest::mouseClick(Form15->BitBtn1, Qt::LeftButton);
@@ -308,7 +235,7 @@ TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
 
 TEST_F(SettingsWindowTest, ConstantsLinkOpensTheDescriptionPageMaximised)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     emit Form15->Label4->clicked();
     ASSERT_EQ(system.opens.size(), 1u);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(SettingsFileOnDisk, ALinkedConfigIsWrittenThroughToItsFile)
 {
-    StartBasic();
+    StartBasicMode();
     const std::string old = StoredConfig();
     fs::create_directories(folder.path() + "/profile");
     fs::rename(folder.path() + "/config.ini", folder.path() + "/profile/config.ini");
@@ -69,7 +69,7 @@ TEST_F(SettingsFileOnDisk, ALinkedConfigIsWrittenThroughToItsFile)
 
 TEST_F(SettingsFileOnDisk, APrivateConfigStaysPrivateAndNothingIsLeftBeside)
 {
-    StartBasic();
+    StartBasicMode();
     fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::owner_write);
     std::set<std::string> before = Entries(folder.path());
     before.insert("bin");   // the calculator program of the test
@@ -83,7 +83,7 @@ TEST_F(SettingsFileOnDisk, APrivateConfigStaysPrivateAndNothingIsLeftBeside)
 // the main windows disabled, the file as it was.
 TEST_F(SettingsFileOnDisk, AReadOnlyConfigIsAFailedWrite)
 {
-    StartBasic();
+    StartBasicMode();
     const std::string old = StoredConfig();
     fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     SaveWithK1();

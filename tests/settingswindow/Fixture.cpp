@@ -1,10 +1,8 @@
 #include "Fixture.h"
 
-#include "app/ModeSwitch.h"
-#include "platform/Files.h"
 #include "settings/CalculatorLauncher.h"
+#include "support/Cp1250.h"
 
-#include <QApplication>
 
 namespace settingswindowtest {
 
@@ -20,7 +18,7 @@ QString ConfigText(const ConfigLines& l)
 
 std::string ConfigBytes(const ConfigLines& lines)
 {
-    return platform::ToCp1250(ConfigText(lines));
+    return testsupport::Cp1250(ConfigText(lines));
 }
 
 void SettingsWindowTest::SetUp()
@@ -32,23 +30,8 @@ void SettingsWindowTest::SetUp()
 
 void SettingsWindowTest::TearDown()
 {
-    DestroyWindows();
+    CalculatorTest::TearDown();
     SetSystemFolders({});
-    QApplication::processEvents();
-}
-
-void SettingsWindowTest::StartBasic()
-{
-    Form1->Show();
-    Form1->Timer1->stop();
-    messages.Clear();
-}
-
-void SettingsWindowTest::StartExtended()
-{
-    StartBasic();
-    SwitchToExtendedMode();
-    messages.Clear();
 }
 
 void SettingsWindowTest::OpenSettings()

@@ -1,9 +1,7 @@
 #pragma once
 // The settings window among the calculator's sixteen windows, in a temporary program folder
 // with the message and system doubles; a fresh set for every test.
-#include "app/Windows.h"
-#include "support/MessageRecorder.h"
-#include "support/ProgramFolder.h"
+#include "support/CalculatorTest.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -13,7 +11,7 @@
 
 namespace settingswindowtest {
 
-inline const QString kConfigError = QStringLiteral("Chyba při zpracování inicializačního souboru config.ini");
+using testsupport::kConfigError;
 
 // config.ini as the settings window writes it, from the values of its lines.
 struct ConfigLines {
@@ -29,7 +27,7 @@ QString ConfigText(const ConfigLines& lines);
 // The same as Windows-1250 bytes.
 std::string ConfigBytes(const ConfigLines& lines);
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public testsupport::CalculatorTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,10 +35,6 @@ protected:
     void WriteConfig(const QString& text) const { folder.Write("config.ini", text); }
     std::string StoredConfig() const { return folder.ReadBytes("config.ini"); }
 
-    // The program after its start in the basic mode (the start-mode check kept from running).
-    void StartBasic();
-    // The same, then the switch to the extended mode.
-    void StartExtended();
     // "Nastavení..." of the main window that is shown.
     void OpenSettings();
     // Every box since the last Clear, as "kind: text" ("plain", "warning", "confirmation",
@@ -49,10 +43,6 @@ protected:
 
     // An existing program file of the test folder, by its full name.
     QString MakeProgram(const std::string& relative) const;
-
-    testsupport::ProgramFolder folder;
-    testsupport::MessageRecorder messages;
-    testsupport::SystemDouble system;
 };
 
 } // namespace settingswindowtest

@@ -2,6 +2,8 @@
 // each field named by its caption, Esc and the close box free the main windows.
 #include "Fixture.h"
 
+#include "support/WindowChecks.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,21 +23,9 @@ namespace {
 TEST_F(SettingsWindowTest, EveryTextWholeAndInsideItsParent)
 {
     TForm15& f = *Form15;
-    for (const QWidget* w : f.Client()->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&f) || (w->parentWidget() != f.Client() && w->parentWidget() != f.GroupBox1))
-            continue;
-        const std::string name = w->metaObject()->className();
-        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name << " leaves its parent";
-        if (auto* label = qobject_cast<const QLabel*>(w)) {
-            EXPECT_LE(label->sizeHint().width(), label->width()) << "cut off: " << label->text().toStdString();
-        }
-        if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            EXPECT_LE(button->sizeHint().width(), button->width()) << "cut off: " << button->text().toStdString();
-        }
-        if (auto* list = qobject_cast<const QComboBox*>(w)) {
-            EXPECT_LE(list->sizeHint().width(), list->width()) << "list cut off";
-        }
-    }
+    testsupport::ExpectTidy(f);
+    testsupport::ExpectWholeButtons(f);
+    testsupport::ExpectWholeEntries(f);
     EXPECT_LE(f.GroupBox1->sizeHint().width(), f.GroupBox1->width());
 }
 
@@ -80,12 +70,11 @@ TEST_F(SettingsWindowTest, EachFieldIsNamedByItsCaption)
 
 TEST_F(SettingsWindowTest, EscapeClosesWithoutWriting)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit2->setText(QStringLiteral("2,5"));
     const std::string before = StoredConfig();
-    QApplication::setActiveWindow(Form15);
-    QTest::keyClick(Form15, Qt::Key_Escape);
+    testsupport::PressKey(Form15, Qt::Key_Escape);
     EXPECT_FALSE(Form15->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(Form4->isEnabled());
@@ -95,7 +84,7 @@ TEST_F(SettingsWindowTest, EscapeClosesWithoutWriting)
 // Tab goes through the rows as they stand, each preset list right after its field, and back.
 TEST_F(SettingsWindowTest, TabFollowsTheRowsOnScreen)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     TForm15& f = *Form15;
     QApplication::setActiveWindow(&f);
@@ -127,7 +116,7 @@ TEST_F(SettingsWindowTest, TabFollowsTheRowsOnScreen)
 
 TEST_F(SettingsWindowTest, OpensFromBothMainWindows)
 {
-    StartBasic();
+    StartBasicMode();
     Form1->Vpoty1->trigger();
     EXPECT_TRUE(Form15->isVisible());
     EXPECT_FALSE(Form1->isEnabled());

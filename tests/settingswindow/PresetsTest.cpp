@@ -26,7 +26,7 @@ class PresetText : public SettingsWindowTest, public ::testing::WithParamInterfa
 TEST_P(PresetText, SelectsThePresetOfExactlyThatText)
 {
     const TextCase& c = GetParam();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     const QString text = QString::fromUtf8(c.text);
     // From a different text, so that the change handler runs.
@@ -38,14 +38,11 @@ TEST_P(PresetText, SelectsThePresetOfExactlyThatText)
     EXPECT_EQ(Form15->ComboBox3->currentIndex(), c.k3Preset);
 }
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 INSTANTIATE_TEST_SUITE_P(Texts, PresetText, ::testing::ValuesIn(kTextCases));
 
-// The user picks an item of a list: the list's activated signal, as a choice with mouse or keys.
-void Choose(platform::ComboBox* list, int index)
-{
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
+using testsupport::Choose;
 
 struct ChoiceCase {
     bool k3;        // ComboBox3 / Edit4, else ComboBox2 / Edit2
@@ -63,7 +60,7 @@ class PresetChoice : public SettingsWindowTest, public ::testing::WithParamInter
 TEST_P(PresetChoice, FillsTheFieldOrLeavesItForOwnValue)
 {
     const ChoiceCase& c = GetParam();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     TForm15& f = *Form15;
     platform::ComboBox* list = c.k3 ? f.ComboBox3 : f.ComboBox2;
@@ -77,6 +74,8 @@ TEST_P(PresetChoice, FillsTheFieldOrLeavesItForOwnValue)
     const bool ownValue = c.item == list->count() - 1;
     EXPECT_EQ(f.focusWidget() == edit, ownValue);
 }
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.k3 ? "k3 item " : "k1 item ") << c.item; }
 
 INSTANTIATE_TEST_SUITE_P(Items, PresetChoice, ::testing::ValuesIn(kChoiceCases));
 
@@ -100,7 +99,7 @@ TEST_F(SettingsWindowTest, PresetListsHoldTheirItems)
 
 TEST_F(SettingsWindowTest, OriginalSettingsSetTheBuiltInConstantsWithoutSaving)
 {
-    StartBasic();
+    StartBasicMode();
     WriteConfig(ConfigText({.k1 = "2,5", .k2 = "3", .k3 = "200"}));
     OpenSettings();
     const std::string before = StoredConfig();
@@ -118,7 +117,7 @@ TEST_F(SettingsWindowTest, OriginalSettingsSetTheBuiltInConstantsWithoutSaving)
 // Typing into the constant fields: backspace, the comma and the digits only.
 TEST_F(SettingsWindowTest, ConstantFieldsTakeDigitsCommaAndBackspace)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     for (QLineEdit* edit : {Form15->Edit2, Form15->Edit3, Form15->Edit4}) {
         edit->clear();

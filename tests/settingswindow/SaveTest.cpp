@@ -2,10 +2,6 @@
 // the mode applied after saving and the basic-mode window's recomputation.
 #include "Fixture.h"
 
-#include "app/ModeSwitch.h"
-#include "optics/Optics.h"
-#include "settings/SettingsFile.h"
-
 #include <QApplication>
 
 #include <cstdlib>
@@ -64,7 +60,7 @@ class SaveRefusal : public SettingsWindowTest, public ::testing::WithParamInterf
 TEST_P(SaveRefusal, TellsTheFirstProblemAndWritesNothing)
 {
     const RefusalCase& c = GetParam();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     TForm15& f = *Form15;
     switch (c.path) {
@@ -119,7 +115,7 @@ TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
         {"nastroje", false},
         {"", false},
     };
-    StartBasic();
+    StartBasicMode();
     for (const Case& c : cases) {
         WriteConfig(testsupport::StandardConfig());
         OpenSettings();
@@ -143,7 +139,7 @@ TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
 {
     folder.CopyShipped();
     const std::string shipped = StoredConfig();
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->BitBtn1->click();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
@@ -152,7 +148,7 @@ TEST_F(SettingsWindowTest, ShippedSettingsSaveUnchanged)
 
 TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/kalkulacka"));
     Form15->Edit2->setText(QStringLiteral("2,5"));
@@ -171,7 +167,7 @@ TEST_F(SettingsWindowTest, CancelledQuestionWritesNothing)
 
 TEST_F(SettingsWindowTest, StornoWritesNothingAndFreesTheMainWindows)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit2->setText(QStringLiteral("2,5"));
     const std::string before = StoredConfig();
@@ -269,7 +265,7 @@ TEST_P(SaveWrites, TheThirteenLinesByteForByte)
     const WriteCase& c = GetParam();
     const QString program = MakeProgram("bin/kalkulacka");
     MakeProgram("Moje programy/kalkulačka");
-    c.extended ? StartExtended() : StartBasic();
+    c.extended ? StartExtendedMode() : StartBasicMode();
     if (c.noFile)
         folder.Remove("config.ini");
     else if (c.config)
@@ -293,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveWrites, ::testing::ValuesIn(kWrites),
 
 TEST_F(SettingsWindowTest, WrittenFileEndsWithTheMarkerWithoutLineEnd)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/k"));
     Form15->BitBtn1->click();
@@ -305,7 +301,7 @@ TEST_F(SettingsWindowTest, WrittenFileEndsWithTheMarkerWithoutLineEnd)
 
 TEST_F(SettingsWindowTest, CzechPathIsStoredInWindows1250)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit1->setText(MakeProgram("bin/kalkulačka"));
     Form15->BitBtn1->click();
@@ -315,7 +311,7 @@ TEST_F(SettingsWindowTest, CzechPathIsStoredInWindows1250)
 // A failure to write: the platform's error box, the window stays open, the main windows disabled.
 TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     folder.Remove("config.ini");
     folder.WriteBytes("config.ini/obsah", "x");   // a folder where the file should be
@@ -358,7 +354,7 @@ TEST_P(SaveMode, SwitchesToTheChosenModeUnlessRemembered)
 {
     const ModeCase& c = GetParam();
     const QString program = MakeProgram("bin/kalkulacka");
-    c.startExtended ? StartExtended() : StartBasic();
+    c.startExtended ? StartExtendedMode() : StartBasicMode();
     WriteConfig(ConfigText({.mode = c.mode, .remember = c.remember, .calculator = program}));
     OpenSettings();
     if (c.chosen != -2)
@@ -371,8 +367,7 @@ TEST_P(SaveMode, SwitchesToTheChosenModeUnlessRemembered)
     EXPECT_TRUE(Form4->isEnabled());
     EXPECT_FALSE(Form15->isVisible());
     // The switch does not rewrite the file: it says "Prepinac:0" when a switch happens.
-    const QString written = c.chosen == -2 ? c.mode : settings::ModeLine(c.chosen == 0 ? settings::PrimaryMode::Basic
-                                                                                      : settings::PrimaryMode::Extended);
+    const QString written = c.chosen == -2 ? c.mode : c.chosen == 0 ? QStringLiteral("Rezim:1") : QStringLiteral("Rezim:2");
     EXPECT_EQ(StoredConfig(), ConfigBytes({.mode = written, .remember = c.remember, .calculator = program}));
 }
 
@@ -383,7 +378,7 @@ TEST_F(SettingsWindowTest, SwitchToBasicModeAfterSavingHidesTheAboutBox)
 {
     const QString program = MakeProgram("bin/kalkulacka");
     WriteConfig(ConfigText({.mode = "Rezim:2", .calculator = program}));
-    StartExtended();
+    StartExtendedMode();
     Form4->Oaplikaci1Click();
     OpenSettings();
     Form15->ComboBox1->SetItemIndex(0);
@@ -401,7 +396,7 @@ protected:
     {
         program = MakeProgram("bin/kalkulacka");
         WriteConfig(ConfigText({.mode = storedMode, .calculator = program}));
-        StartBasic();
+        StartBasicMode();
         Form1->DdalEdit->setText(QStringLiteral("100"));
         Form1->D4->setText(QStringLiteral("0"));
         Form1->D5->setText(QStringLiteral("0"));
@@ -416,26 +411,22 @@ protected:
         Form15->Edit4->setText(k3);
         Form15->BitBtn1->click();
     }
-    static QString MaxUseful(double k1)
-    {
-        return QStringLiteral("Maximální použitelné zvětšení: ") +
-               QString::fromStdString(optics::FormatNumber(optics::MaxUsefulMagnification(100, k1))) + QStringLiteral("x");
-    }
-    static QString PointExposure(double k3)
-    {
-        return QString::fromStdString(optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, 50, 1)));
-    }
+    // D = 100 mm: round(D·k1); F = 50 mm at δ = 0: k3 / F seconds.
+    static inline const QString kMaxUseful1_5873 = QStringLiteral("Maximální použitelné zvětšení: 159x");
+    static inline const QString kMaxUseful2 = QStringLiteral("Maximální použitelné zvětšení: 200x");
+    static inline const QString kPointExposure1000 = QStringLiteral("Expoziční čas: 0 hod 0 min 20 sec");
+    static inline const QString kPointExposure500 = QStringLiteral("Expoziční čas: 0 hod 0 min 10 sec");
     QString program;
 };
 
 TEST_F(SaveRecompute, StoredBasicModeRecomputesBothGroupsWithTheNewConstants)
 {
     Prepare(QStringLiteral("Rezim:1"));
-    ASSERT_EQ(Form1->Maxroz->text(), MaxUseful(1.5873));
-    ASSERT_EQ(Form1->Label31->text(), PointExposure(1000));
+    ASSERT_EQ(Form1->Maxroz->text(), kMaxUseful1_5873);
+    ASSERT_EQ(Form1->Label31->text(), kPointExposure1000);
     SaveConstants(QStringLiteral("2"), QStringLiteral("500"));
-    EXPECT_EQ(Form1->Maxroz->text(), MaxUseful(2));
-    EXPECT_EQ(Form1->Label31->text(), PointExposure(500));
+    EXPECT_EQ(Form1->Maxroz->text(), kMaxUseful2);
+    EXPECT_EQ(Form1->Label31->text(), kPointExposure500);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"});
 }
 
@@ -443,8 +434,8 @@ TEST_F(SaveRecompute, StoredExtendedModeRecomputesNothing)
 {
     Prepare(QStringLiteral("Rezim:2"));
     SaveConstants(QStringLiteral("2"), QStringLiteral("500"));
-    EXPECT_EQ(Form1->Maxroz->text(), MaxUseful(1.5873));
-    EXPECT_EQ(Form1->Label31->text(), PointExposure(1000));
+    EXPECT_EQ(Form1->Maxroz->text(), kMaxUseful1_5873);
+    EXPECT_EQ(Form1->Label31->text(), kPointExposure1000);
 }
 
 // Only the exact line "Rezim:1" counts: "Rezim:10" starts in the basic mode but is no basic line here.
@@ -452,7 +443,7 @@ TEST_F(SaveRecompute, OnlyTheExactBasicLineRecomputes)
 {
     Prepare(QStringLiteral("Rezim:10"));
     SaveConstants(QStringLiteral("2"), QStringLiteral("500"));
-    EXPECT_EQ(Form1->Maxroz->text(), MaxUseful(1.5873));
+    EXPECT_EQ(Form1->Maxroz->text(), kMaxUseful1_5873);
 }
 
 // The status text of the group that has the basic-mode window's focus shows the new constants.

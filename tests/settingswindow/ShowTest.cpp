@@ -71,7 +71,7 @@ class SettingsShow : public SettingsWindowTest, public ::testing::WithParamInter
 TEST_P(SettingsShow, FillsTheControlsFromConfigIni)
 {
     const ShowCase& c = GetParam();
-    StartBasic();
+    StartBasicMode();
     if (c.config)
         WriteConfig(*c.config);
     else
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsShow, ::testing::ValuesIn(kShowCases),
 // Every showing reads the file anew; what was typed and not saved is gone.
 TEST_F(SettingsWindowTest, EveryShowingReadsTheFileAnew)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     Form15->Edit2->setText(QStringLiteral("9"));
     Form15->Edit1->setText(QStringLiteral("/jinde"));
@@ -122,7 +122,7 @@ TEST_F(SettingsWindowTest, EveryShowingReadsTheFileAnew)
 // A later failed show keeps the values of the last showing in the controls not yet filled.
 TEST_F(SettingsWindowTest, FailedShowKeepsThePreviousValues)
 {
-    StartBasic();
+    StartBasicMode();
     WriteConfig(ConfigText({.mode = "Rezim:2", .remember = "1", .k3 = "600"}));
     OpenSettings();
     Form15->BitBtn2->click();
@@ -139,7 +139,7 @@ TEST_F(SettingsWindowTest, FailedShowKeepsThePreviousValues)
 // Unticking the box after a show with "Prepinac:1" enables the list again.
 TEST_F(SettingsWindowTest, ModeListFollowsTheRememberBox)
 {
-    StartBasic();
+    StartBasicMode();
     OpenSettings();
     TForm15& f = *Form15;
     EXPECT_TRUE(f.ComboBox1->isEnabled());

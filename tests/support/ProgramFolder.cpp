@@ -1,6 +1,6 @@
 #include "support/ProgramFolder.h"
 
-#include "platform/Files.h"
+#include "support/Cp1250.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +39,7 @@ void ProgramFolder::WriteBytes(const std::string& relative, const std::string& b
 
 void ProgramFolder::Write(const std::string& relative, const QString& text) const
 {
-    WriteBytes(relative, platform::ToCp1250(text));
+    WriteBytes(relative, Cp1250(text));
 }
 
 std::string ProgramFolder::ReadBytes(const std::string& relative) const
@@ -52,7 +52,7 @@ std::string ProgramFolder::ReadBytes(const std::string& relative) const
 
 QString ProgramFolder::Read(const std::string& relative) const
 {
-    return platform::FromCp1250(ReadBytes(relative));
+    return FromCp1250(ReadBytes(relative));
 }
 
 bool ProgramFolder::Exists(const std::string& relative) const

@@ -2,7 +2,7 @@
 #include "update/DownloadPlan.h"
 #include "update/VersionFile.h"
 
-#include "platform/Files.h"
+#include "support/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const std::string kHeader = "1.5\r\n2,3\r\n4\r\n";
 // The bytes of a version file from the UTF-8 text of a test.
 std::string Cp1250(const std::string& text)
 {
-    return platform::ToCp1250(QString::fromStdString(text));
+    return testsupport::Cp1250(QString::fromStdString(text));
 }
 
 TEST(VersionFile, HeaderRecordsAndEnd)

@@ -1,12 +1,8 @@
 // The field-of-view viewer: its picture list, view field, frame, rotation, drag, openers and
 // closing, with all sixteen windows in a temporary program folder.
-#include "app/Windows.h"
-#include "optics/Optics.h"
-#include "support/MessageRecorder.h"
-#include "support/ProgramFolder.h"
+#include "support/CalculatorTest.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -21,14 +17,10 @@ namespace {
 const QString kListError = QStringLiteral("Chyba při zpracování souboru data/pics.dat!");
 const QString kBareField = QStringLiteral("Velikost zorného pole:");
 
-class ViewerTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        DestroyWindows();
-        QApplication::processEvents();
-    }
+using testsupport::Choose;
 
+class ViewerTest : public testsupport::CalculatorTest {
+protected:
     // Creates the windows with this picture list (Windows-1250, as shipped); the sky pictures
     // are then taken from the test's folder, and the selected entry is loaded again from there.
     TForm16& Create(const QString& list, bool withList = true)
@@ -50,11 +42,6 @@ protected:
         ASSERT_TRUE(image.save(QString::fromStdString(folder.path() + "/data/" + name), format));
     }
 
-    static void Choose(platform::ComboBox* list, int index)
-    {
-        list->SetItemIndex(index);
-        emit list->activated(index);
-    }
     static void SetFields(TForm16& v, const char* a, const char* b, const char* c)
     {
         v.aa->setText(QString::fromUtf8(a));
@@ -64,10 +51,6 @@ protected:
     // The user picks a tab.
     static void PickTab(TForm16& v, ViewerTab tab) { v.TabControl1->setCurrentIndex(static_cast<int>(tab)); }
     static QRect Frame(const TForm16& v) { return v.Shape1->geometry(); }
-
-    testsupport::ProgramFolder folder;
-    testsupport::MessageRecorder messages;
-    testsupport::SystemDouble system;
 };
 
 const QString kThree = QStringLiteral("A$a.bmp$3600\r\nB$b.bmp$7200\r\nC$c.jpg$1800\r\n;");
@@ -490,7 +473,7 @@ TEST_F(ViewerTest, OpeningWithTheSameTabKeepsTheValuesToo)
     OpenFieldViewer(Form10, ViewerTab::Ccd, "200", "9", "6");
     OpenFieldViewer(Form10, ViewerTab::Ccd, "300", "8", "5");
     EXPECT_EQ(v.aa->text(), "300");
-    EXPECT_EQ(v.FrameFieldWidth, optics::FieldArcseconds(optics::ViewerLensFieldOfView(8, 300)));
+    EXPECT_EQ(v.FrameFieldWidth, 5500);   // 1,5278° across 8 mm at 300 mm
 }
 
 TEST_F(ViewerTest, ClosingFreesTheFourOpenersButNotTheLauncher)
@@ -514,8 +497,7 @@ TEST_F(ViewerTest, ClosingFreesTheFourOpenersButNotTheLauncher)
             v.close();
             break;
         case Closing::Escape:
-            QApplication::setActiveWindow(&v);
-            QTest::keyClick(&v, Qt::Key_Escape);
+            testsupport::PressKey(&v, Qt::Key_Escape);
             break;
         }
         EXPECT_FALSE(v.isVisible());

@@ -1,0 +1,94 @@
+// Pictures of windows for a look by eye, no test: the basic-mode window after a few picks with
+// the shipped catalogues, the exposure, focal-ratio and field-of-view dialogs, and the graphs
+// dialog with its first graph, with the second under the crosshair, and its panel alone.
+// Usage: window_shots FOLDER (the pictures are saved there as PNG files).
+#include "app/Windows.h"
+#include "app/basicwindow/AFewPicks.h"
+#include "platform/Application.h"
+#include "support/MessageRecorder.h"
+#include "support/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using namespace morvane;
+
+// One shot: a fresh program folder with the shipped files and the calculator's windows.
+void Shoot(const std::function<void(testsupport::SystemDouble&)>& take)
+{
+    testsupport::ProgramFolder folder;
+    folder.CopyShipped();
+    folder.Write("config.ini", testsupport::StandardConfig());
+    testsupport::MessageRecorder messages;
+    testsupport::SystemDouble system;
+    CreateWindows();
+    take(system);
+    DestroyWindows();
+    QApplication::processEvents();
+    for (const QString& text : messages.Texts())
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+}
+
+bool Save(QWidget* window, const QDir& target, const QString& name)
+{
+    QApplication::processEvents();
+    const bool saved = window->grab().save(target.filePath(name));
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "NOT saved", qPrintable(target.filePath(name)));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir target(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    if (!QDir().mkpath(target.path()))
+        return 1;
+    bool ok = true;
+
+    Shoot([&](testsupport::SystemDouble&) {
+        TForm1* w = Form1;
+        w->Show();
+        w->Timer1->stop();
+        basicwindowtest::MakeAFewPicks(*w);
+        ok = Save(w, target, QStringLiteral("basicwindow.png")) && ok;
+    });
+
+    Shoot([&](testsupport::SystemDouble&) {
+        const std::pair<platform::Form*, const char*> dialogs[] = {
+            {Form8, "exposure.png"}, {Form9, "focalratio.png"}, {Form10, "fieldofview.png"}};
+        for (const auto& [dialog, name] : dialogs) {
+            dialog->Show();
+            ok = Save(dialog, target, QString::fromLatin1(name)) && ok;
+            dialog->Hide();
+        }
+    });
+
+    Shoot([&](testsupport::SystemDouble& system) {
+        TForm12* graphs = Form12;
+        graphs->Show();
+        ok = Save(graphs, target, QStringLiteral("graphs0.png")) && ok;
+        testsupport::Choose(graphs->ComboBox1, 1);
+        system.cursor = graphs->Image1->mapToGlobal(QPoint(200, 100));
+        QTest::mouseMove(graphs->Image1, QPoint(200, 100));
+        ok = Save(graphs, target, QStringLiteral("graphs1.png")) && ok;
+        const QString panel = target.filePath(QStringLiteral("panel1.png"));
+        ok = graphs->PanelPicture().save(panel) && ok;
+    });
+    return ok ? 0 : 1;
+}
