@@ -5,20 +5,22 @@
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
-#include <QAction>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTimer>
-#include <QToolButton>
 
 #include <cstdint>
+#include <initializer_list>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabBar;
+class QTimer;
+class QToolButton;
 
 namespace morvane {
 
@@ -313,8 +315,6 @@ private:
     void CreateGuidingGroup();
     void CreateButtons();
     void CreateStatusBar();
-    void ConnectHandlers();
-    void ConnectKeyFilters();
     // "F = ... mm" of the telescope's focal length.
     QString FocalLengthSetupText() const;
     // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.
