@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/Links.h"
+#include "platform/Icons.h"
 #include "platform/Network.h"
 #include "platform/Widgets.h"
 
@@ -130,7 +131,11 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
 
     Image1 = new QLabel(Client());
     Image1->setGeometry(0, 0, kWidth, kHeight);
-    Image1->setPixmap(QPixmap::fromImage(NightSkyPicture(kWidth, kHeight)));
+    // Drawn when the box is first shown; most sessions never show it.
+    onShow = [this] {
+        if (Image1->pixmap().isNull())
+            Image1->setPixmap(QPixmap::fromImage(NightSkyPicture(kWidth, kHeight)));
+    };
 
     Label3 = new QLabel(QStringLiteral("verze 1.4"), Client());
     SetColour(Label3, QColor(255, 40, 40));
@@ -153,7 +158,7 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
     SetColour(Label4, QColor(255, 255, 0));
     Label4->setGeometry(14, 190, 240, 18);
 
-    BitBtn1 = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
+    BitBtn1 = new QPushButton(platform::StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
                               Client());
     BitBtn1->setGeometry(265, 186, 75, 25);
     BitBtn1->setDefault(true);

@@ -2,6 +2,7 @@
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Network.h"
 #include "platform/Widgets.h"
@@ -99,7 +100,7 @@ platform::ComboBox* MakeList(QWidget* parent, QLabel* caption, int x, int y, int
 QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(platform::StandardIcon(glyph));
     button->setIconSize(QSize(13, 13));
     button->setGeometry(x, y, 17, 17);
     button->setToolTip(hint);
@@ -250,12 +251,11 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
 void TForm1::CreateMenu()
 {
     QMenuBar* bar = menuBar();
-    QStyle* look = style();
     const QIcon none;
     const QKeySequence noKey;
 
     Soubor1 = bar->addMenu(QStringLiteral("Soubor"));
-    Konec1 = MakeItem(Soubor1, look->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"),
+    Konec1 = MakeItem(Soubor1, platform::StandardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"),
                       QKeySequence(Qt::ALT | Qt::Key_F4), this, &TForm1::Konec1Click);
 
     Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
@@ -286,23 +286,23 @@ void TForm1::CreateMenu()
     platform::OnTrigger(Vpoty1, this, &TForm1::Vpoty1Click);
 
     Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
-    Oaplikaci1 = MakeItem(Npovda1, look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
+    Oaplikaci1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
                           QKeySequence(Qt::Key_F1), this, &TForm1::Oaplikaci1Click);
-    PopisprogramuIE1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
-    Index1 = MakeItem(PopisprogramuIE1, look->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"), noKey,
+    PopisprogramuIE1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Index1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"), noKey,
                       this, &TForm1::Index1Click);
-    Popisprogramuoffline1 = MakeItem(PopisprogramuIE1, look->standardIcon(QStyle::SP_FileIcon),
+    Popisprogramuoffline1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileIcon),
                                      QStringLiteral("Popis programu"), noKey, this, &TForm1::Popisprogramuoffline1Click);
-    Vzorce1 = MakeItem(PopisprogramuIE1, look->standardIcon(QStyle::SP_FileDialogDetailedView),
+    Vzorce1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogDetailedView),
                        QStringLiteral("Výpočetní vzorce"), noKey, this, &TForm1::Vzorce1Click);
-    Oaplikaci2 = MakeItem(PopisprogramuIE1, look->standardIcon(QStyle::SP_MessageBoxInformation),
+    Oaplikaci2 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_MessageBoxInformation),
                           QStringLiteral("O aplikaci ..."), noKey, this, &TForm1::Oaplikaci2Click);
-    Npovdaonline1 = Npovda1->addMenu(look->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = MakeItem(Npovdaonline1, look->standardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(), noKey,
+    Npovdaonline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(), noKey,
                            this, &TForm1::wwwmorvane1Click);
-    Aktualizaceonline1 = MakeItem(Npovda1, look->standardIcon(QStyle::SP_BrowserReload),
+    Aktualizaceonline1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_BrowserReload),
                                   QStringLiteral("Aktualizace (online)"), noKey, this, &TForm1::Aktualizaceonline1Click);
-    Email1 = MakeItem(Npovda1, look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"), noKey, this,
+    Email1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"), noKey, this,
                       &TForm1::Email1Click);
 }
 
@@ -560,14 +560,13 @@ void TForm1::CreateGuidingGroup()
 
 void TForm1::CreateButtons()
 {
-    QStyle* look = style();
-    BitBtn10 = MakeButton(Client(), look->standardIcon(QStyle::SP_ArrowRight),
+    BitBtn10 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_ArrowRight),
                           QStringLiteral("Přepnout do rozšířeného režimu"), kRightX, 438, kRightW, 30, this,
                           &TForm1::Rozenvpoty1Click);
     BitBtn10->setToolTip(QStringLiteral("Přepne na režim rozšířených výpočtů"));
-    BitBtn12 = MakeButton(Client(), look->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
+    BitBtn12 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
                           kRightX, 474, 110, 30, this, &TForm1::Oaplikaci1Click);
-    BitBtn11 = MakeButton(Client(), look->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"),
+    BitBtn11 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"),
                           kRightX + 114, 474, 130, 30, this, &TForm1::Dalekohledy1Click);
     BitBtn1 = MakeButton(Client(), QIcon(), QStringLiteral("&Konec"), kRightX + 248, 474, kRightW - 248, 30, this,
                          &TForm1::BitBtn1Click);

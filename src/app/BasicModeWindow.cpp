@@ -13,7 +13,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsWindow.h"
 
-#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScopeGuard>
@@ -83,12 +82,9 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
     };
     for (const auto& fill : fills) {
         const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(fill.kind));
-        fill.list->clear();
-        for (const QString& name : names)
-            fill.list->AddItem(name);
+        fill.list->SetItems(names);
         fill.list->SetItemIndex(0);
-        // The drop-down shows every name whole, also where the closed list is narrower.
-        fill.list->view()->setMinimumWidth(fill.list->view()->sizeHintForColumn(0) + 8);
+        fill.list->FitDropDownToEntries();
     }
 
     for (auto lookUp : lookUps)

@@ -5,6 +5,7 @@
 #include "app/ToolWindows.h"
 #include "app/UpdateCheck.h"
 #include "app/Windows.h"
+#include "platform/Icons.h"
 #include "platform/Network.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
@@ -27,11 +28,6 @@ constexpr int kColumnLeft = 2;
 constexpr int kColumnGap = 2;
 constexpr int kRowTop = 4;
 constexpr int kRowStep = kButtonHeight + 2;
-
-QIcon StandardIcon(QStyle::StandardPixmap pixmap)
-{
-    return QApplication::style()->standardIcon(pixmap);
-}
 
 } // namespace
 
@@ -69,7 +65,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     };
     int width = kButtonWidth;
     for (const ButtonSpec& entry : buttons) {
-        auto* button = new QPushButton(StandardIcon(entry.picture), QString::fromUtf8(entry.caption), Client());
+        auto* button = new QPushButton(platform::StandardIcon(entry.picture), QString::fromUtf8(entry.caption), Client());
         button->setAutoDefault(false);
         platform::OnClick(button, this, entry.handler);
         *entry.member = button;
@@ -97,7 +93,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
 
     Soubor1 = MainMenu1->addMenu(QStringLiteral("Soubor"));
     Konec1 = item(Soubor1, "Konec", QKeySequence(Qt::ALT | Qt::Key_F4), &TForm4::Konec1Click);
-    Konec1->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
+    Konec1->setIcon(platform::StandardIcon(QStyle::SP_DialogCloseButton));
 
     Sprvadatabz1 = MainMenu1->addMenu(QStringLiteral("Správa databází"));
     Dalekohledy1 = item(Sprvadatabz1, "Dalekohledy", QKeySequence(Qt::Key_F2), &TForm4::Dalekohledy1Click);
@@ -122,19 +118,19 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
 
     Npovda1 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
     Oaplikaci1 = item(Npovda1, "O aplikaci ...", QKeySequence(Qt::Key_F1), &TForm4::Oaplikaci1Click);
-    Oaplikaci1->setIcon(StandardIcon(QStyle::SP_MessageBoxInformation));
-    Manuloffline1 = Npovda1->addMenu(StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Oaplikaci1->setIcon(platform::StandardIcon(QStyle::SP_MessageBoxInformation));
+    Manuloffline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
     Index1 = item(Manuloffline1, "Index", QKeySequence(), &TForm4::Index1Click);
     Popisprogramu1 = item(Manuloffline1, "Popis programu", QKeySequence(), &TForm4::Popisprogramu1Click);
     Vpoetnvzorce1 = item(Manuloffline1, "Výpočetní vzorce", QKeySequence(), &TForm4::Vpoetnvzorce1Click);
     Oaplikaci2 = item(Manuloffline1, "O aplikaci ...", QKeySequence(), &TForm4::Oaplikaci2Click);
-    online1 = Npovda1->addMenu(StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    online1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
     wwwmorvane1 = online1->addAction(platform::ProductWebAddress());
     platform::OnTrigger(wwwmorvane1, this, &TForm4::wwwmorvane1Click);
     Aktualizaceonline1 = item(Npovda1, "Aktualizace (online)", QKeySequence(), &TForm4::Aktualizaceonline1Click);
-    Aktualizaceonline1->setIcon(StandardIcon(QStyle::SP_BrowserReload));
+    Aktualizaceonline1->setIcon(platform::StandardIcon(QStyle::SP_BrowserReload));
     Email1 = item(Npovda1, "E-mail", QKeySequence(), &TForm4::Email1Click);
-    Email1->setIcon(QIcon::fromTheme(QStringLiteral("mail-message-new"), StandardIcon(QStyle::SP_FileIcon)));
+    Email1->setIcon(platform::ThemeIcon(QStringLiteral("mail-message-new"), QStyle::SP_FileIcon));
 
     // The status bar under the buttons.
     StatusBar1 = new QStatusBar(this);

@@ -1,6 +1,7 @@
 #include "app/ToolWindows.h"
 
 #include "app/Windows.h"
+#include "platform/Icons.h"
 #include "platform/System.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void InstallToolWindowHabits(platform::Form* window, QAbstractButton* closeButto
 {
     window->SetCancelButton(closeButton);
     if (closeButton->icon().isNull())
-        closeButton->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+        closeButton->setIcon(platform::StandardIcon(QStyle::SP_DialogCancelButton));
     window->onMinimize = SysMinimizeToApplication;
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "optics/Optics.h"
 #include "platform/Files.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -187,8 +188,8 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     makeField(l4, e4);
     makeField(l5, e5);
 
-    const QIcon saveGlyph = QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
-    const QIcon deleteGlyph = QApplication::style()->standardIcon(QStyle::SP_TrashIcon);
+    const QIcon saveGlyph = platform::StandardIcon(QStyle::SP_DialogSaveButton);
+    const QIcon deleteGlyph = platform::StandardIcon(QStyle::SP_TrashIcon);
     BitBtn4 = new QPushButton(deleteGlyph, QStringLiteral("Smazat záznam"), Client());
     BitBtn2 = new QPushButton(Client());
     SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
@@ -325,9 +326,7 @@ void TForm3::FormShow()
     const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(kind));
     {
         const QSignalBlocker quiet(Menu);
-        Menu->clear();
-        for (const QString& name : names)
-            Menu->AddItem(name);
+        Menu->SetItems(names);
         if (Menu->count() > 0)
             Menu->setCurrentRow(0);
     }

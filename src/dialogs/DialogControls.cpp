@@ -2,9 +2,9 @@
 
 #include "optics/Optics.h"
 #include "platform/Application.h"
+#include "platform/Icons.h"
 #include "platform/Messages.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
@@ -51,13 +51,6 @@ QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, int x, int row, int w, con
     return edit;
 }
 
-namespace {
-void ShowEntriesWhole(platform::ComboBox* list)
-{
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
-}
-} // namespace
-
 platform::ComboBox* MakeList(QWidget* parent, int x, int row, int w, bool sorted)
 {
     auto* list = new platform::ComboBox(parent);
@@ -70,10 +63,12 @@ platform::ComboBox* MakeList(QWidget* parent, int x, int row, int w, bool sorted
 platform::ComboBox* MakePresetList(QWidget* parent, int x, int row, int w, std::span<const char* const> items)
 {
     platform::ComboBox* list = MakeList(parent, x, row, w, false);
+    QStringList entries;
     for (const char* item : items)
-        list->AddItem(QString::fromUtf8(item));
+        entries.append(QString::fromUtf8(item));
+    list->SetItems(entries);
     list->SetItemIndex(0);
-    ShowEntriesWhole(list);
+    list->FitDropDownToEntries();
     return list;
 }
 
@@ -107,8 +102,7 @@ platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int 
 QToolButton* MakeCalculatorButton(QWidget* parent, int x, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
-                                     QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
+    button->setIcon(platform::ThemeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
     button->setIconSize(QSize(18, 18));
     button->setGeometry(x, y, 25, 25);
     button->setToolTip(QStringLiteral("Spustí kalkulačku"));
@@ -153,13 +147,10 @@ void AppendCharByChar(QLineEdit* edit, const QString& value)
 
 void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists)
 {
-    const QStringList names = catalogue::ReadCatalogueNames(file);
+    platform::SetListEntries(lists, catalogue::ReadCatalogueNames(file));
     for (platform::ComboBox* list : lists) {
-        list->clear();
-        for (const QString& name : names)
-            list->AddItem(name);
         list->SetItemIndex(0);
-        ShowEntriesWhole(list);
+        list->FitDropDownToEntries();
     }
 }
 

@@ -61,7 +61,8 @@ bool AnyNegative(std::initializer_list<const QLineEdit*> fields);
 // Appends the characters of value to the edit's text one at a time; each is a change of the edit.
 void AppendCharByChar(QLineEdit* edit, const QString& value);
 
-// Gives every list the record names of the catalogue (read once), each then on its first entry.
+// Gives every list the record names of the catalogue (read and sorted once), each then on its
+// first entry.
 // A catalogue that cannot be read raises platform::InOutError before any list changes.
 void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists);
 

@@ -3,6 +3,7 @@
 #include "app/ToolWindows.h"
 #include "dialogs/ExposureDialog.h"
 #include "optics/Optics.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 #include "viewer/FieldViewer.h"
@@ -28,7 +29,7 @@ const QString kShowFieldHint = QStringLiteral("Ukaž zorné pole");
 QToolButton* MakeShowFieldButton(QWidget* parent, int y)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setIcon(platform::StandardIcon(QStyle::SP_FileDialogContentsView));
     button->setIconSize(QSize(13, 13));
     button->setAutoRaise(true);
     button->setGeometry(buttonX, y, 19, 19);

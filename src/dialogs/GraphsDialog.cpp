@@ -163,7 +163,7 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
 
 // ---- The window -----------------------------------------------------------------------------
 
-TForm12::TForm12(QWidget* parent) : platform::Form(parent)
+TForm12::TForm12(QWidget* parent) : platform::Form(parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {
     setWindowTitle(QStringLiteral("Grafy"));
     dialogs::UseDialogFont(this);
@@ -258,15 +258,6 @@ TForm12::TForm12(QWidget* parent) : platform::Form(parent)
     BitBtn1->setGeometry(365, 472, 75, 25);
     InstallToolWindowHabits(this, BitBtn1, &TForm12::BitBtn1Click, &TForm12::FormClose);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // The window asks about an existing file itself.
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setNameFilter(QStringLiteral("(*.bmp)"));
-    SaveDialog1->setDefaultSuffix(QString());
-
     onShow = [this] { FormShow(); };
     platform::OnUserChoice(ComboBox1, this, &TForm12::ComboBox1Change);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
@@ -288,6 +279,19 @@ TForm12::TForm12(QWidget* parent) : platform::Form(parent)
     platform::OnClick(Button1, this, &TForm12::Button1Click);
     platform::OnClick(BitBtn2, this, &TForm12::BitBtn2Click);
     Image1->onMouseMove = [this] { Image1MouseMove(); };
+}
+
+// The dialog of "Uložit graf jako BMP...", made when it is first used.
+void TForm12::MakeSaveDialog1()
+{
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    // The window asks about an existing file itself.
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setNameFilter(QStringLiteral("(*.bmp)"));
+    SaveDialog1->setDefaultSuffix(QString());
 }
 
 std::array<QLabel*, 11> TForm12::YTicks() const

@@ -5,6 +5,7 @@
 // over the plot; the graph panel can be saved as a bitmap.
 #include "dialogs/GraphDefinition.h"
 #include "platform/Form.h"
+#include "platform/Widgets.h"
 
 #include <QFileDialog>
 #include <QImage>
@@ -102,7 +103,7 @@ public:
     QPushButton* Button1;        // "Překresli"
     QPushButton* BitBtn2;        // "Uložit graf jako BMP..."
     QPushButton* BitBtn1;        // "&Zavřít", the close button
-    QFileDialog* SaveDialog1;    // the name of the exported bitmap
+    platform::MadeOnFirstUse<QFileDialog> SaveDialog1;   // the name of the exported bitmap, made on first use
 
     // The Y tick labels top to bottom, the X tick labels left to right.
     std::array<QLabel*, 11> YTicks() const;
@@ -133,6 +134,7 @@ private:
     // Runs SaveDialog1: the chosen name, or nullopt when it is cancelled; the current folder
     // stays as it was either way.
     std::optional<QString> RunSaveDialog1();
+    void MakeSaveDialog1();
     // Steps 2 to 5 of DrawGraph: the plot area, its axes and ticks.
     void DrawPlotArea();
     void SetTick(QLabel* label, double value);

@@ -5,6 +5,7 @@
 #include "dialogs/ExposureDialog.h"
 #include "optics/Optics.h"
 #include "platform/Application.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
@@ -153,7 +154,7 @@ QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, cons
                              int size)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(platform::StandardIcon(glyph));
     button->setIconSize(QSize(size - 6, size - 6));
     button->setGeometry(x, y, size, size);
     button->setToolTip(hint);

@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <random>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +123,71 @@ InOutError ErrorFor(int err)
     }
 }
 
+// A file beyond this size is no file of the program folder (the largest is a sky picture).
+constexpr std::uint64_t kMaxReadBytes = 64u << 20;
+
+InOutError TooLarge()
+{
+    return InOutError(EFBIG, "Soubor je příliš velký");
+}
+
+// The folder part of a path, with its trailing '/'; empty for a bare name.
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that a chain of symbolic links ends in; the path itself when it is no link or does
+// not exist. nullopt for a chain that does not end.
+std::optional<std::string> FollowLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        // (Some file systems tell no size of a link.)
+        std::string link(std::max<std::size_t>(static_cast<std::size_t>(st.st_size), PATH_MAX) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size())
+            return std::nullopt;
+        link.resize(static_cast<std::size_t>(n));
+        path = !link.empty() && link.front() == '/' ? link : FolderOf(path) + link;
+    }
+    return std::nullopt;
+}
+
+// A new file of a name no other file has, beside target: "<target>.<random>~", created
+// exclusively and never through a link, readable and writable as the umask allows.
+// Its descriptor (the name in temp), or -1.
+int CreateTemporary(const std::string& target, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) ^ random() ^
+                                       (static_cast<unsigned long long>(::getpid()) << 16) ^ counter++;
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%012llx~", tag & 0xFFFFFFFFFFFFull);
+        temp = target + suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Makes the entries of the folder durable. A file system that cannot sync a folder is no failure.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 std::string ResolvePath(std::string_view path)
@@ -169,19 +239,34 @@ std::optional<std::string> ReadFileBytes(std::string_view path)
 std::string ReadFileBytesOrThrow(std::string_view path)
 {
     const std::string real = ResolvePath(path);
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe or a device must not stop the program on its open.
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw ErrorFor(errno);
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EACCES : errno;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
         throw ErrorFor(err);
     }
-    std::string bytes;
-    char buffer[65536];
+    // Only a regular file of a size that no file of the program reaches.
+    if (!S_ISREG(st.st_mode) || st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) {
+        ::close(fd);
+        throw S_ISREG(st.st_mode) ? TooLarge() : ErrorFor(EACCES);
+    }
+    // One buffer of the file's size; a file that grows meanwhile (or, like the kernel's
+    // tables, tells no size) is read on to its end within the same limit.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (done == bytes.size()) {
+            if (bytes.size() > kMaxReadBytes) {
+                ::close(fd);
+                throw TooLarge();
+            }
+            bytes.resize(std::min<std::size_t>(std::max<std::size_t>(bytes.size() * 2, 4096), kMaxReadBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -191,22 +276,46 @@ std::string ReadFileBytesOrThrow(std::string_view path)
         }
         if (n == 0)
             break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
 bool WriteFileBytes(std::string_view path, std::string_view bytes)
 {
-    const std::string real = ResolvePath(path);
-    const std::string temp = real + ".new~";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A target that is a symbolic link is written through to the file it names, in that file's folder.
+    const std::optional<std::string> target = FollowLinks(ResolvePath(path));
+    if (!target)
+        return false;
+    struct stat st{};
+    const bool exists = ::stat(target->c_str(), &st) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    // Only a regular file is replaced, and only one that may be written: a read-only file
+    // stays as it is (also for a user whom the system would let replace it).
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                   ::access(target->c_str(), W_OK) != 0))
+        return false;
+
+    const std::string folder = FolderOf(*target);
+    std::string temp;
+    const int fd = CreateTemporary(*target, temp);
     if (fd < 0)
         return false;
-    size_t done = 0;
     bool ok = true;
-    while (done < bytes.size()) {
+    if (exists) {
+        // The new file takes the place of the old one with its owner and its mode.
+        // (Another user's file that the system lets this user replace becomes this user's.)
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            [[maybe_unused]] const int owned = ::fchown(fd, st.st_uid, st.st_gid);
+        }
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            ok = false;
+    }
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
@@ -220,11 +329,14 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
         ok = false;
     if (::close(fd) != 0)
         ok = false;
-    if (ok && ::rename(temp.c_str(), real.c_str()) != 0)
+    if (ok && ::rename(temp.c_str(), target->c_str()) != 0)
         ok = false;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.c_str());
-    return ok;
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    return SyncFolder(folder);
 }
 
 QString FromCp1250(std::string_view bytes)

@@ -29,10 +29,15 @@ bool RenameFile(std::string_view from, std::string_view to);
 
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(std::string_view path);
-// The same, raising InOutError with the platform's text when it fails.
+// The same, raising InOutError with the platform's text when it fails. Only a regular file of
+// at most 64 MiB is read: a named pipe, a device or a folder (also behind a link) is refused
+// at once, without waiting for a writer, and so is a larger file.
 std::string ReadFileBytesOrThrow(std::string_view path);
-// Writes the bytes to a new file beside the target and moves it into place, so a failure
-// half-way leaves the old file as it was. False when anything fails.
+// Writes the bytes to a new file of a name of its own beside the target (created exclusively,
+// never through a link) and moves it into place, so that a failure half-way leaves the old file
+// as it was and two programs saving at once never share a new file. A target that is a symbolic
+// link is written through to the file it names; the replaced file keeps its mode. False when
+// anything fails, and for a target that is read-only or no regular file (left as it is).
 bool WriteFileBytes(std::string_view path, std::string_view bytes);
 
 // Windows-1250 bytes to Unicode and back, one UTF-16 unit for each byte. The five bytes that

@@ -1,9 +1,8 @@
 #include "platform/Network.h"
 
+#include "platform/CurlLibrary.h"
 #include "platform/Files.h"
 #include "platform/System.h"
-
-#include <curl/curl.h>
 
 #include <cctype>
 #include <cerrno>

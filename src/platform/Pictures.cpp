@@ -24,15 +24,26 @@ constexpr const char* kUnknownExtension = "Neznámá přípona souboru obrázku"
 // The largest picture decoded, as Qt's own readers limit it.
 constexpr std::uint64_t kMaxPictureBytes = 256u << 20;
 
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 std::string Extension(std::string_view path)
 {
     const auto name = path.substr(std::min(path.size(), path.find_last_of("/\\") + 1));
     const auto dot = name.find_last_of('.');
-    std::string extension(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension;
+    return Lower(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
+}
+
+bool KnownExtension(const std::string& extension)
+{
+    return extension == "jpg" || extension == "jpeg" || extension == "bmp" || extension == "ico" || extension == "emf" ||
+           extension == "wmf";
 }
 
 struct JpegErrors {
@@ -148,13 +159,19 @@ QImage LoadWithQt(const std::string& bytes, const char* format)
 QImage LoadPicture(std::string_view path)
 {
     const std::string extension = Extension(path);
-    const bool jpeg = extension == "jpg" || extension == "jpeg";
-    if (!jpeg && extension != "bmp" && extension != "ico" && extension != "emf" && extension != "wmf")
+    if (!KnownExtension(extension))
         throw PictureError(kUnknownExtension);
-    const std::string bytes = ReadFileBytesOrThrow(path);
-    if (jpeg)
+    return DecodePicture(ReadFileBytesOrThrow(path), extension);
+}
+
+QImage DecodePicture(const std::string& bytes, std::string_view extension)
+{
+    const std::string lower = Lower(extension);
+    if (!KnownExtension(lower))
+        throw PictureError(kUnknownExtension);
+    if (lower == "jpg" || lower == "jpeg")
         return LoadJpeg(bytes);
-    return LoadWithQt(bytes, extension.c_str());
+    return LoadWithQt(bytes, lower.c_str());
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -19,5 +20,9 @@ public:
 // file that is no valid picture; raises InOutError (Files.h) when a file of a known
 // extension cannot be opened or read.
 QImage LoadPicture(std::string_view path);
+
+// The decoding step of LoadPicture: bytes of a file with the given extension (without the
+// full stop, any case). Raises PictureError as LoadPicture does.
+QImage DecodePicture(const std::string& bytes, std::string_view extension);
 
 } // namespace platform

@@ -27,7 +27,9 @@ constexpr std::size_t kSectionHeaderSize = 64;  // Elf64_Shdr
 
 class File {
 public:
-    explicit File(std::string_view name) : fd_(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Opened without blocking, so that a named pipe of the name does not stop the program.
+    explicit File(std::string_view name)
+        : fd_(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
     ~File()
     {
         if (fd_ >= 0)

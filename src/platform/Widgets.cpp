@@ -1,23 +1,36 @@
 #include "platform/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QCollator>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QStringListModel>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-QCollator ListCollator()
+// One collator for every list, made again when the locale changes.
+const QCollator& ListCollator()
 {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+    static std::optional<QCollator> collator;
+    const QLocale locale;
+    if (!collator || collator->locale() != locale) {
+        collator.emplace(locale);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return *collator;
 }
 
 template <class Count, class At>
 int SortedPosition(const QString& text, Count count, At at)
 {
-    const QCollator collator = ListCollator();
+    const QCollator& collator = ListCollator();
     int low = 0;
     int high = count();
     while (low < high) {
@@ -37,8 +50,61 @@ int CompareListEntries(const QString& a, const QString& b)
     return ListCollator().compare(a, b);
 }
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+namespace {
+
+// Whether the entries in that order stand as the collator orders them, entries that compare
+// equal in their first order.
+bool InListOrder(const QStringList& entries, const std::vector<qsizetype>& order, const QCollator& collator)
 {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const int c = collator.compare(entries.at(order[i - 1]), entries.at(order[i]));
+        if (c > 0 || (c == 0 && order[i - 1] > order[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList SortedListEntries(QStringList entries)
+{
+    const QCollator& collator = ListCollator();
+    std::vector<qsizetype> order(static_cast<std::size_t>(entries.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    if (collator.locale().language() == QLocale::C) {
+        // There the collator compares the case-folded characters one by one (its sort keys would
+        // regard case). The folded texts order almost every list the same way; the check below
+        // catches the rest (a character that folds to several, as ß to ss).
+        QStringList folded;
+        folded.reserve(entries.size());
+        for (const QString& entry : entries)
+            folded.append(entry.toCaseFolded());
+        std::stable_sort(order.begin(), order.end(),
+                         [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
+        if (!InListOrder(entries, order, collator))
+            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+                return collator.compare(entries.at(a), entries.at(b)) < 0;
+            });
+    } else {
+        // Each entry's key once; the keys compare as the collator does.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (const QString& entry : entries)
+            keys.push_back(collator.sortKey(entry));
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    }
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (qsizetype i : order)
+        sorted.append(std::move(entries[i]));
+    return sorted;
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), entries_(new QStringListModel(this))
+{
+    // A model of plain texts: a whole list is put in at once.
+    setModel(entries_);
     setMaxVisibleItems(8);
 }
 
@@ -51,9 +117,40 @@ int ComboBox::AddItem(const QString& text)
     return index;
 }
 
+void ComboBox::SetItems(const QStringList& entries)
+{
+    ReplaceItems(sorted_ ? SortedListEntries(entries) : entries);
+}
+
+void ComboBox::ReplaceItems(const QStringList& ordered)
+{
+    entries_->setStringList(ordered);
+    if (count() > 0)
+        setCurrentIndex(0);
+}
+
 void ComboBox::SetItemIndex(int index)
 {
     setCurrentIndex(index);
+}
+
+void ComboBox::showPopup()
+{
+    if (fitDropDown_) {
+        fitDropDown_ = false;
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+    }
+    QComboBox::showPopup();
+}
+
+void SetListEntries(std::initializer_list<ComboBox*> lists, const QStringList& entries)
+{
+    std::optional<QStringList> sorted;
+    for (ComboBox* list : lists) {
+        if (list->Sorted() && !sorted)
+            sorted = SortedListEntries(entries);
+        list->ReplaceItems(list->Sorted() ? *sorted : entries);
+    }
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
@@ -68,7 +165,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    // A long list is measured a batch of entries at a time between other events, so that it
+    // shows without waiting for the size of every entry.
+    setLayoutMode(QListView::Batched);
+}
 
 int ListBox::AddItem(const QString& text)
 {
@@ -77,6 +179,12 @@ int ListBox::AddItem(const QString& text)
         index = SortedPosition(text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
     insertItem(index, text);
     return index;
+}
+
+void ListBox::SetItems(const QStringList& entries)
+{
+    clear();
+    addItems(sorted_ ? SortedListEntries(entries) : entries);
 }
 
 } // namespace platform

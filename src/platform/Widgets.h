@@ -12,7 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
+#include <QStringListModel>
 #include <QTimer>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace platform {
 
@@ -65,8 +71,10 @@ void OnClick(ClickLabel* label, Receiver* receiver, void (Receiver::*handler)())
 
 // Compares two entries as a sorted list does: the locale's order, case not regarded.
 int CompareListEntries(const QString& a, const QString& b);
+// The entries in that order, sorted in one pass; entries that compare equal keep their order.
+QStringList SortedListEntries(QStringList entries);
 
-// A drop-down list; when sorted, AddItem puts each entry at its place in the order above.
+// A drop-down list; when sorted, its entries stand in the order above.
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
@@ -74,11 +82,26 @@ public:
     bool Sorted() const { return sorted_; }
     // Adds the entry and gives its index.
     int AddItem(const QString& text);
+    // Replaces the entries by these, sorted once and put in together; the first is selected.
+    void SetItems(const QStringList& entries);
     // Selects an entry from code: no change handler runs.
     void SetItemIndex(int index);
+    // The drop-down shows every entry it holds now whole, also where the closed list is
+    // narrower; measured when the drop-down next opens.
+    void FitDropDownToEntries() { fitDropDown_ = true; }
+
+    void showPopup() override;
+
 private:
+    friend void SetListEntries(std::initializer_list<ComboBox*> lists, const QStringList& entries);
+    void ReplaceItems(const QStringList& ordered);
+    QStringListModel* entries_;
     bool sorted_ = false;
+    bool fitDropDown_ = false;
 };
+
+// Gives each list these entries in place of its own; the sorted lists share one sort.
+void SetListEntries(std::initializer_list<ComboBox*> lists, const QStringList& entries);
 
 // A list box with the same sorting rule.
 class ListBox : public QListWidget {
@@ -86,8 +109,41 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
     void SetSorted(bool sorted) { sorted_ = sorted; }
     int AddItem(const QString& text);
+    // Replaces the entries by these, sorted once and inserted together.
+    void SetItems(const QStringList& entries);
 private:
     bool sorted_ = false;
+};
+
+// A member control that is made when it is first used rather than with its window (a file
+// dialog that most sessions never open). The first access runs the maker, which assigns the
+// control; from then on it is the control itself.
+template <class Control>
+class MadeOnFirstUse {
+public:
+    explicit MadeOnFirstUse(std::function<void()> make) : make_(std::move(make)) {}
+    MadeOnFirstUse(const MadeOnFirstUse&) = delete;
+    MadeOnFirstUse& operator=(const MadeOnFirstUse&) = delete;
+
+    MadeOnFirstUse& operator=(Control* control)
+    {
+        control_ = control;
+        return *this;
+    }
+    Control* get()
+    {
+        if (!control_ && make_)
+            std::exchange(make_, nullptr)();
+        return control_;
+    }
+    Control* operator->() { return get(); }
+    operator Control*() { return get(); }
+    // Whether the control has been made.
+    bool Made() const { return control_ != nullptr; }
+
+private:
+    std::function<void()> make_;
+    Control* control_ = nullptr;
 };
 
 } // namespace platform

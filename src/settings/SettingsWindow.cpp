@@ -8,6 +8,7 @@
 #include "optics/KeyFilters.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -161,7 +162,7 @@ QString CurrentModeLine()
 
 } // namespace
 
-TForm15::TForm15(QWidget* parent) : platform::Form(parent)
+TForm15::TForm15(QWidget* parent) : platform::Form(parent), OpenDialog1([this] { MakeOpenDialog1(); })
 {
     setWindowTitle(QStringLiteral("Nastavení ..."));
     // Laid out for an 8-point text, as the main windows are.
@@ -175,17 +176,6 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
     CreateButtons();
     SetClientSize(Right(GroupBox1) + kMargin, Bottom(BitBtn1) + kMargin);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension, so every file is offered with the folders.
-    // No permission filter: the dialog's model would hide every entry that has a permission
-    // left out of it (readable, writable), which is all of them.
-    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    OpenDialog1->setSizeGripEnabled(true);
-
     InstallToolWindowHabits(this, BitBtn2, &TForm15::BitBtn2Click, &TForm15::FormClose);
     ConnectHandlers();
     SetTabOrder();
@@ -196,6 +186,21 @@ TForm15::TForm15(QWidget* parent) : platform::Form(parent)
         if (now && Form1 && now->window() == Form1)
             basicActiveControl_ = now;
     });
+}
+
+// The dialog of "Procházet...", made when it is first used.
+void TForm15::MakeOpenDialog1()
+{
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    // Programs of this desktop carry no extension, so every file is offered with the folders.
+    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
+    // No permission filter: the dialog's model would hide every entry that has a permission
+    // left out of it (readable, writable), which is all of them.
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    OpenDialog1->setSizeGripEnabled(true);
 }
 
 void TForm15::CreateModeControls()
@@ -298,7 +303,7 @@ void TForm15::CreateButtons()
     BitBtn2 = MakeButton(Client(), QStringLiteral("Storno"), 0, y, 80);
     BitBtn2->move(Right(GroupBox1) - BitBtn2->width(), y);
     BitBtn1 = MakeButton(Client(), QStringLiteral("Uložit"), 0, y, 80);
-    BitBtn1->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn1->setIcon(platform::StandardIcon(QStyle::SP_DialogSaveButton));
     BitBtn1->resize(std::max(BitBtn1->width(), BitBtn1->sizeHint().width()), kButtonHeight);
     BitBtn1->move(BitBtn2->x() - kGap - BitBtn1->width(), y);
 }

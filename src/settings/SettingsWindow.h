@@ -24,7 +24,7 @@ public:
     QLineEdit* Edit1;                // the calculator program
     QPushButton* Button1;            // "Procházet..."
     QPushButton* Button3;            // "Zjisti"
-    QFileDialog* OpenDialog1;        // choice of the calculator program
+    platform::MadeOnFirstUse<QFileDialog> OpenDialog1;   // choice of the calculator program, made on first use
     QCheckBox* CheckBox2;            // update check at start
     QGroupBox* GroupBox1;            // the constants of the basic-mode window
     platform::ClickLabel* Label4;    // link to the manual page on the constants
@@ -60,6 +60,7 @@ private:
     void CreateCalculatorControls();
     void CreateConstantsGroup();
     void CreateButtons();
+    void MakeOpenDialog1();
     void ConnectHandlers();
     void SetTabOrder();
     // The basic-mode window's control with the focus, also while a tool window has the

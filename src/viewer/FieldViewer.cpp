@@ -7,6 +7,7 @@
 #include "dialogs/TelescopeDialog.h"
 #include "optics/Optics.h"
 #include "platform/Files.h"
+#include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -227,7 +228,7 @@ void TForm16::CreateControls()
     ComboBox2->setAccessibleName(QStringLiteral("Měřítko"));
     for (const Zoom& zoom : kZooms)
         ComboBox2->AddItem(QString::fromUtf8(zoom.item));
-    rotace = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_BrowserReload),
+    rotace = new QPushButton(platform::StandardIcon(QStyle::SP_BrowserReload),
                              QStringLiteral("Otoč pole"), Panel1);
     rotace->setGeometry(394, 4, 100, 25);
     rotace->setEnabled(false);

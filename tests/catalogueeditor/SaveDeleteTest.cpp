@@ -209,11 +209,11 @@ TEST_F(EditorTest, DeletingFromAnEmptyCatalogueAsksNothing)
     EXPECT_EQ(Bytes(CatalogueKind::Telescopes), "");
 }
 
-// A folder where the new file would be written makes every write of the catalogue fail.
+// A read-only catalogue makes every write of it fail.
 TEST_F(EditorTest, AFailedWriteKeepsTheOldFileAndShowsTheMessage)
 {
     const Action actions[] = {Action::Save, Action::AddNew, Action::Delete};
-    std::filesystem::create_directory(folder.path() + "/data/Dalekohledy.dat.new~");
+    std::filesystem::permissions(folder.path() + "/data/Dalekohledy.dat", std::filesystem::perms::owner_read);
     for (Action action : actions) {
         TForm3& editor = Open(0);
         if (action == Action::AddNew) {

@@ -323,8 +323,8 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
     const std::string before = ConfigBytes();
-    // The new file cannot be made beside the old one.
-    std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
+    // A read-only file is not replaced.
+    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
     ShowBasicModeWindow();
     platform::Guarded([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());

@@ -1,14 +1,37 @@
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
 #include <QString>
 #include <QUrl>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testsupport::ProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The names in the folder, links included.
+std::set<std::string> Entries(const ProgramFolder& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
 
 TEST(Files, PathsMatchWithoutRegardToCasePerComponent)
 {
@@ -128,10 +151,168 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
 {
     ProgramFolder folder;
     folder.WriteBytes("config.ini", "old");
-    // A folder in the way of the temporary file makes the write fail before the replace.
-    folder.WriteBytes("config.ini.new~/x", "");
+    // A folder where the file should be, and a read-only file, are not replaced.
+    folder.WriteBytes("catalogue.dat/x", "");
+    EXPECT_FALSE(platform::WriteFileBytes("catalogue.dat", "new"));
+    EXPECT_EQ(folder.ReadBytes("catalogue.dat/x"), "");
+    fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(platform::WriteFileBytes("config.ini", "new"));
     EXPECT_EQ(folder.ReadBytes("config.ini"), "old");
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"catalogue.dat", "config.ini"}));   // nothing left behind
+}
+
+// ---- Reading only what is a file -----------------------------------------------------------
+
+// The reader refuses what is no regular file of a sane size at once, as a read failure with
+// the platform's text: a named pipe without a writer, a link to an endless device, a file
+// larger than any file of the program. A file up to that size is read whole, and so is a
+// table of the kernel, which tells no size.
+TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("data/CCD.dat", "");
+    const std::string pipe = folder.path() + "/data/Pipe.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder.path() + "/data/Filmy.dat");
+    ::truncate((folder.path() + "/data/CCD.dat").c_str(), (64 << 20) + 1);   // sparse
+
+    const testsupport::PipeGuard guard(pipe, std::chrono::milliseconds(0));
+    const struct {
+        const char* file;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"data\\pipe.dat", 5, "Přístup byl odepřen"},
+        {"data\\filmy.dat", 5, "Přístup byl odepřen"},
+        {"data\\CCD.dat", EFBIG, "Soubor je příliš velký"},
+        {"data", 5, "Přístup byl odepřen"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const std::string bytes = platform::ReadFileBytesOrThrow(c.file);
+            ADD_FAILURE() << c.file << " read as " << bytes.size() << " bytes";
+        } catch (const platform::InOutError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.file;
+            EXPECT_STREQ(e.what(), c.text) << c.file;
+        }
+        EXPECT_EQ(platform::ReadFileBytes(c.file), std::nullopt) << c.file;
+    }
+
+    // A file of the limit's size is read whole.
+    std::string bytes(64 << 20, 'x');
+    bytes.front() = 'a';
+    bytes.back() = 'z';
+    folder.WriteBytes("data/velky.bmp", bytes);
+    EXPECT_EQ(platform::ReadFileBytes("data/VELKY.BMP"), std::optional<std::string>(bytes));
+    // A table of the kernel tells no size and is read to its end all the same.
+    const auto maps = platform::ReadFileBytes("/proc/self/maps");
+    ASSERT_TRUE(maps.has_value());
+    EXPECT_NE(maps->find("[stack]"), std::string::npos);
+}
+
+// ---- Writing that cannot be redirected -----------------------------------------------------
+
+TEST(Files, ALinkPlantedAtATemporaryNameIsNotFollowed)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("config.ini", "old");
+    folder.WriteBytes("elsewhere/victim", "victim");
+    // Links at every name the writer might choose, leftovers of a killed save beside them.
+    fs::create_symlink(folder.path() + "/elsewhere/victim", folder.path() + "/config.ini.new~");
+    fs::create_symlink(folder.path() + "/elsewhere/victim", folder.path() + "/config.ini.tmp");
+    folder.WriteBytes("config.ini.0123456789ab~", "half a save");
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "new"));
+    EXPECT_EQ(folder.ReadBytes("config.ini"), "new");
+    EXPECT_EQ(folder.ReadBytes("elsewhere/victim"), "victim");
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/config.ini.new~"));
+    EXPECT_EQ(folder.ReadBytes("config.ini.0123456789ab~"), "half a save");
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", "config.ini.0123456789ab~", "config.ini.new~",
+                                                      "config.ini.tmp", "elsewhere"}));
+    // The next save works as well.
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "newer"));
+    EXPECT_EQ(folder.ReadBytes("config.ini"), "newer");
+}
+
+TEST(Files, TheReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
+{
+    ProgramFolder folder;
+    const mode_t umask = ::umask(022);
+    const struct {
+        const char* name;
+        fs::perms before;
+    } cases[] = {
+        {"config.ini", fs::perms::owner_read | fs::perms::owner_write},
+        {"data/Dalekohledy.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+        {"graf.bmp", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all},
+    };
+    for (const auto& c : cases) {
+        folder.WriteBytes(c.name, "old");
+        fs::permissions(folder.path() + "/" + c.name, c.before);
+        ASSERT_TRUE(platform::WriteFileBytes(c.name, "new")) << c.name;
+        EXPECT_EQ(folder.ReadBytes(c.name), "new");
+        EXPECT_EQ(fs::status(folder.path() + "/" + c.name).permissions(), c.before) << c.name;
+    }
+    ASSERT_TRUE(platform::WriteFileBytes("novy.bmp", "new"));
+    EXPECT_EQ(fs::status(folder.path() + "/novy.bmp").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    ::umask(umask);
+}
+
+TEST(Files, ALinkedTargetIsWrittenThroughToTheFileItNames)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("real/config.ini", "old");
+    folder.WriteBytes("real/data.dat", "old");
+    fs::permissions(folder.path() + "/real/config.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/config.ini", folder.path() + "/config.ini");                 // relative
+    fs::create_symlink(folder.path() + "/real/data.dat", folder.path() + "/real/link");   // absolute
+    fs::create_symlink("link", folder.path() + "/real/chain");                            // a chain
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "through"));
+    ASSERT_TRUE(platform::WriteFileBytes("real/chain", "chained"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/config.ini"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/real/chain"));
+    EXPECT_EQ(folder.ReadBytes("real/config.ini"), "through");
+    EXPECT_EQ(folder.ReadBytes("real/data.dat"), "chained");
+    EXPECT_EQ(fs::status(folder.path() + "/real/config.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", "real"}));
+    // A link to a file not yet there makes it; a loop of links is refused.
+    fs::create_symlink("real/new.bmp", folder.path() + "/graf.bmp");
+    ASSERT_TRUE(platform::WriteFileBytes("graf.bmp", "bmp"));
+    EXPECT_EQ(folder.ReadBytes("real/new.bmp"), "bmp");
+    fs::create_symlink("loop2", folder.path() + "/loop1");
+    fs::create_symlink("loop1", folder.path() + "/loop2");
+    EXPECT_FALSE(platform::WriteFileBytes("loop1", "x"));
+}
+
+// Two programs saving the same file at once: each save is whole, and a reader never sees a
+// mixture or a part of one.
+TEST(Files, TwoProgramsSavingAtOnceNeverMixTheirFiles)
+{
+    ProgramFolder folder;
+    const std::string ours(1 << 20, 'a');
+    const std::string theirs(1 << 20, 'b');
+    folder.WriteBytes("config.ini", ours);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        bool all = true;
+        for (int i = 0; i < 100; ++i)
+            all = platform::WriteFileBytes("config.ini", theirs) && all;
+        ::_exit(all ? 0 : 1);
+    }
+    int failures = 0;
+    int mixed = 0;
+    for (int i = 0; i < 100; ++i) {
+        failures += !platform::WriteFileBytes("config.ini", ours);
+        const std::string now = folder.ReadBytes("config.ini");
+        mixed += now != ours && now != theirs;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's saves failed";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"config.ini"});
 }
 
 TEST(Files, DeleteAndRename)

@@ -1,5 +1,6 @@
 #include "platform/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,3 +81,144 @@ TEST(ChangeRules, SortedListsUseTheLocalesOrderWithoutRegardToCase)
     EXPECT_EQ(box.item(2)->text(), "C");
     QLocale::setDefault(QLocale::c());
 }
+
+// ---- Sorted lists filled in one pass ----
+
+namespace {
+
+// Names whose order differs between a plain comparison of the texts and the Czech one; the
+// three spellings of Orion compare equal without regard to case and keep their file order.
+const QStringList kFileOrder{"Zoom",   "Čočka", "chromát", "Cirrus", "Hvězda", "barlow", "Řada", "rada",  "Šmidt",
+                             "sova",   "Ábel",  "Achromát", "ňadro", "Newton", "orion",  "ORION", "Orion"};
+
+// Czech: č, ř and š are letters of their own after c, r and s; ch is one letter after h;
+// á and ň sort with a and n.
+const QStringList kCzechOrder{"Ábel",  "Achromát", "barlow", "Cirrus", "Čočka", "Hvězda", "chromát", "ňadro", "Newton",
+                              "orion", "ORION",    "Orion",  "rada",   "Řada",  "sova",   "Šmidt",   "Zoom"};
+
+// C: letter by letter without regard to case, the letters with a mark after z.
+const QStringList kCOrder{"Achromát", "barlow", "chromát", "Cirrus", "Hvězda", "Newton", "orion", "ORION", "Orion",
+                          "rada",     "sova",   "Zoom",    "Ábel",   "Čočka",  "ňadro",  "Řada",  "Šmidt"};
+
+QStringList Entries(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    return entries;
+}
+
+QStringList Entries(const QListWidget& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.item(i)->text();
+    return entries;
+}
+
+struct LocaleOrder {
+    const char* name;
+    QLocale locale;
+    const QStringList* order;
+};
+
+void PrintTo(const LocaleOrder& order, std::ostream* out)
+{
+    *out << order.name;
+}
+
+class SortedLists : public ::testing::TestWithParam<LocaleOrder> {
+protected:
+    void SetUp() override { QLocale::setDefault(GetParam().locale); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// Every way of filling a sorted list gives the locale's order, the one that adding the names
+// one at a time gives.
+TEST_P(SortedLists, OnePassFillGivesTheLocalesOrder)
+{
+    const QStringList& expected = *GetParam().order;
+    EXPECT_EQ(platform::SortedListEntries(kFileOrder), expected);
+
+    platform::ComboBox added;
+    added.SetSorted(true);
+    for (const QString& name : kFileOrder)
+        added.AddItem(name);
+    EXPECT_EQ(Entries(added), expected);
+
+    platform::ComboBox filled;
+    filled.SetSorted(true);
+    filled.AddItem(QStringLiteral("staré"));
+    filled.SetItems(kFileOrder);
+    EXPECT_EQ(Entries(filled), expected);
+    EXPECT_EQ(filled.currentIndex(), 0);
+
+    platform::ListBox box;
+    box.SetSorted(true);
+    box.AddItem(QStringLiteral("staré"));
+    box.SetItems(kFileOrder);
+    EXPECT_EQ(Entries(box), expected);
+
+    // Lists of one catalogue: the sorted ones in the locale's order, the other in file order.
+    platform::ComboBox first, second, unsorted;
+    first.SetSorted(true);
+    second.SetSorted(true);
+    platform::SetListEntries({&first, &unsorted, &second}, kFileOrder);
+    EXPECT_EQ(Entries(first), expected);
+    EXPECT_EQ(Entries(second), expected);
+    EXPECT_EQ(Entries(unsorted), kFileOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SortedLists,
+                         ::testing::Values(LocaleOrder{"Czech", QLocale(QLocale::Czech, QLocale::CzechRepublic), &kCzechOrder},
+                                           LocaleOrder{"C", QLocale::c(), &kCOrder}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The locale of the system (LC_ALL): the test runs once with C.UTF-8 and once with cs_CZ.UTF-8.
+TEST(SystemLocale, SortedListsFollowIt)
+{
+    const QLocale system = QLocale::system();
+    const QStringList* expected = system.language() == QLocale::Czech ? &kCzechOrder
+                                  : system.language() == QLocale::C   ? &kCOrder
+                                                                      : nullptr;
+    if (!expected)
+        GTEST_SKIP() << "no table for the locale " << system.name().toStdString();
+    QLocale::setDefault(system);
+    platform::ComboBox list;
+    list.SetSorted(true);
+    list.SetItems(kFileOrder);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Entries(list), *expected);
+}
+
+// A list narrower than its longest entry opens a drop-down that shows the entry whole.
+TEST(DropDown, ShowsTheLongestEntryWhole)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* list = new platform::ComboBox(&window);
+    list->setGeometry(10, 10, 60, 20);
+    const QString longest = QStringLiteral("Schmidt-Cassegrain 203/2032 s reduktorem");
+    list->SetItems({QStringLiteral("A"), longest, QStringLiteral("Newton 150/750")});
+    list->SetItemIndex(0);
+    list->FitDropDownToEntries();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest));
+    list->hidePopup();
+
+    // Entries replaced later are measured again at the next opening.
+    const QString longer = longest + QStringLiteral(" a s korekcí zklenutí pole");
+    list->SetItems({longer});
+    list->FitDropDownToEntries();
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longer));
+    list->hidePopup();
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "common/Versions.h"
 #include "platform/VersionInfo.h"
 #include "platform/VersionRecord.h"
+#include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include <elf.h>
+#include <sys/stat.h>
 
 namespace {
 using namespace servicetest;
@@ -55,6 +57,22 @@ TEST(FileVersion, FilesWithoutARecordReadAsZero)
         EXPECT_EQ(Show(GetFileVersionNumbers(name)), "0.0.0.0") << name;
         EXPECT_EQ(platform::GetFileVersionInfoSize(name), 0u) << name;
     }
+}
+
+// A named pipe or a device under the program's name has no record, and the reading does not
+// wait for a writer of the pipe.
+TEST(FileVersion, APipeOrADeviceReadsAsZeroAtOnce)
+{
+    testsupport::ProgramFolder folder;
+    const std::string pipe = folder.path() + "/Morvane.exe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() + "/zero.exe");
+    const testsupport::PipeGuard guard(pipe);
+    for (const char* name : {"morvane.exe", "zero.exe"}) {
+        EXPECT_EQ(Show(GetFileVersionNumbers(name)), "0.0.0.0") << name;
+        EXPECT_EQ(platform::GetFileVersionInfoSize(name), 0u) << name;
+    }
+    EXPECT_EQ(guard.Opened(), 0) << "the reading waited for a writer of the pipe";
 }
 
 // A small ELF64 file with a name table and a version section, whose parts the cases damage.

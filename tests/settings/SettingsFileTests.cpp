@@ -294,8 +294,8 @@ TEST(SettingsWriter, FailureLeavesTheOldFileWhole)
     ProgramFolder folder;
     folder.Write("config.ini", testsupport::StandardConfig());
     const std::string before = folder.ReadBytes("config.ini");
-    // The new file cannot be made where the writer puts it.
-    std::filesystem::create_directory(std::filesystem::path(folder.path()) / "config.ini.new~");
+    // A read-only file is not replaced.
+    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
     EXPECT_THROW(WriteSettingsFile(Values()), platform::InOutError);
     EXPECT_EQ(folder.ReadBytes("config.ini"), before);
 }

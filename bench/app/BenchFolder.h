@@ -1,0 +1,42 @@
+#pragma once
+// What the calculator's benchmarks share: a temporary program folder with catalogues of a
+// chosen size, the message and system doubles, and a main on Qt's offscreen platform.
+#include "catalogue/CatalogueFormat.h"
+#include "support/MessageRecorder.h"
+#include "support/ProgramFolder.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace benchfolder {
+
+using Kind = catalogue::CatalogueKind;
+
+// The name of the index-th record of a generated catalogue: words with Czech letters in
+// varied order and case, unique by the number at their end.
+QString RecordName(Kind kind, int index);
+
+// The shipped program folder, made current, with the first `catalogues` catalogues (the
+// telescopes first) holding `records` records each; the others stay as shipped.
+class Folder {
+public:
+    explicit Folder(int records, int catalogues = 6);
+private:
+    testsupport::ProgramFolder folder_;
+};
+
+// Every message answers OK; the memory and screen answer fixed values.
+struct Doubles {
+    testsupport::MessageRecorder messages;
+    testsupport::SystemDouble system;
+};
+
+// Qt's warnings are not printed between the figures.
+void KeepQtQuiet();
+
+// A QApplication (offscreen unless QT_QPA_PLATFORM is set) that keeps Qt's warnings to
+// itself, then the registered benchmarks; atEnd runs before the application goes.
+int RunBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {});
+
+} // namespace benchfolder
