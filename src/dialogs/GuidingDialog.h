@@ -21,7 +21,7 @@ public:
     explicit TForm11(QWidget* parent = nullptr);
 
     // ---- Smallest magnification of the guide scope -----------------------------------------
-    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox1;           // " Minimální zvětšení pointačního dalekohledu "
     QLabel* Label1;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit1;               // focal length F, mm, a whole number
     QLabel* Label3;                 // "Přesnost pointace:"
@@ -30,7 +30,7 @@ public:
     QLabel* Memo1;                  // note on Barlow lenses and reducers
 
     // ---- Largest guiding error ----------------------------------------------------------------
-    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox2;           // " Maximální chyba při pointaci ('') "
     QLabel* Label4;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit2;               // focal length F, mm
     QLabel* Label5;                 // "Zvětšení filmu (x):"
@@ -39,7 +39,7 @@ public:
     QLabel* Memo2;                  // note on the enlargement
 
     // ---- Guiding tolerance --------------------------------------------------------------------
-    QGroupBox* GroupBox6;
+    QGroupBox* GroupBox6;           // " Tolerance při pointování point. okulárem (mm) "
     QLabel* Label16;                // "Rozměr zám. čtverce v pointačním okuláru (mm):"
     QLineEdit* CtverecEdit;         // side q of the reticle square, mm
     QLabel* Label17;                // "Ohnisková vzdál. pointačního dalekohledu (mm):"

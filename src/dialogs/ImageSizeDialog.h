@@ -17,7 +17,7 @@ public:
     explicit TForm13(QWidget* parent = nullptr);
 
     // ---- Prime focus --------------------------------------------------------------------------
-    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox4;           // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
     QLabel* Label9;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* RozmerEdit;          // angular size a, arcminutes
     platform::ComboBox* Objekt;     // objects of data\Rozmery.dat, sorted
@@ -26,7 +26,7 @@ public:
     QLabel* rozmer;                 // "Rozměr:" result
 
     // ---- Afocal setup -------------------------------------------------------------------------
-    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox1;           // " Rozměr obrazu na negativu pořízeném afokálně "
     QLabel* Label7;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* Edit2;               // angular size a, arcminutes
     platform::ComboBox* ComboBox1;  // objects of data\Rozmery.dat, sorted
@@ -40,7 +40,7 @@ public:
     QLabel* rozmer1;                // "Rozměr:" result
 
     // ---- Star trail ---------------------------------------------------------------------------
-    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox3;           // " Dráha hvězdy na nepointované fotografii "
     QLabel* Label1;                 // "Deklinace:"
     QLineEdit* D1;                  // declination degrees
     QLabel* Label2;                 // "°"

@@ -63,7 +63,7 @@ public:
     QLabel* Label13;
     QLineEdit* Edit1;                 // tab 1: exit pupil
     QLabel* Label12;                  // magnification
-    QPlainTextEdit* Memo2;
+    QPlainTextEdit* Memo2;            // note on the two methods differing
 
     // GroupBox3 " Mezní magnitudy "
     QGroupBox* GroupBox3;
@@ -75,7 +75,7 @@ public:
     QLineEdit* Edit3;                 // naked-eye limiting magnitude
     QLabel* Label21;                  // theoretical limiting magnitude
     QLabel* Label22;                  // practical limiting magnitude
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo1;            // note on the naked-eye limiting magnitude
 
     // GroupBox4 " Průměr Airyho disku a hloubka ostrosti "
     QGroupBox* GroupBox4;

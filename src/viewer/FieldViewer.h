@@ -52,12 +52,12 @@ public:
     // ---- Controls --------------------------------------------------------------------------
     QTabBar* TabControl1;         // "Dalekohled", "CCD", "Film"
     QFrame* TabSheet;             // the tab control's face below the tabs, holding the fields
-    QLabel* a;
-    QLabel* b;
-    QLabel* c;
-    QLineEdit* aa;
-    QLineEdit* bb;
-    QLineEdit* cc;
+    QLabel* a;                    // caption of aa, set by the tab
+    QLabel* b;                    // caption of bb
+    QLabel* c;                    // caption of cc
+    QLineEdit* aa;                // focal length of the telescope or lens, mm
+    QLineEdit* bb;                // eyepiece focal length, or the chip's or film frame's width, mm
+    QLineEdit* cc;                // apparent field in degrees, or the height, mm
     QLabel* zp;                   // the field of view, red and bold
     QFrame* Shape2;               // the black ground of the picture area
     QLabel* Image;                // the picture, stretched to its box
@@ -67,7 +67,7 @@ public:
     platform::ComboBox* ComboBox2;   // the zoom
     QPushButton* rotace;          // "Otoč pole"
     QPushButton* BitBtn1;         // "Zavřít", the close button
-    QStatusBar* StatusBar1;
+    QStatusBar* StatusBar1;       // two panels
     QLabel* StatusPanel0;         // the picture's path
     QLabel* StatusPanel1;         // the angle the picture area shows
     QTimer* Timer1;               // drag steps, 100 ms
