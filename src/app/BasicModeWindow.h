@@ -28,7 +28,7 @@ class TForm1 : public platform::Form {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // ---- Frame -------------------------------------------------------------------------
+    // ---- Frame ----
     QGroupBox* GroupBox1;           // telescope and eyepiece (left column)
     QGroupBox* GroupBox2;           // exposure
     QGroupBox* GroupBox4;           // image size on the negative
@@ -51,7 +51,7 @@ public:
     QTimer* Timer1;                 // start-mode check after the first show
     QTimer* Pamet;                  // memory text every minute
 
-    // ---- Menu --------------------------------------------------------------------------
+    // ---- Menu ----
     QMenu* Soubor1;                 // file menu
     QAction* Konec1;                // ends the program, Alt+F4
     QMenu* Sprvadatabz1;            // catalogue menu: the editor on one of its six tabs
@@ -77,7 +77,7 @@ public:
     QAction* Aktualizaceonline1;    // hand-over to the update wizard
     QAction* Email1;                // a new mail to the author
 
-    // ---- Telescope and eyepiece (GroupBox1) ---------------------------------------------
+    // ---- Telescope and eyepiece (GroupBox1) ----
     QLabel* Label11;
     platform::ComboBox* Dalekohled; // telescopes, sorted
     QLabel* Ddal;
@@ -103,7 +103,7 @@ public:
     QLabel* Pmag;                   // practical limiting magnitude
     QLabel* Mesic;                  // smallest lunar detail
 
-    // ---- Exposure (GroupBox2) -------------------------------------------------------------
+    // ---- Exposure (GroupBox2) ----
     QTabBar* TabControl1;           // 0 camera lens, 1 telescope, 2 afocal setup
     QLabel* Info;                   // setup line of tabs 1 and 2
     QLabel* Jas;
@@ -122,7 +122,7 @@ public:
     QLabel* Dopor;                  // recommended shutter speed
     QToolButton* BitBtn3;           // reset
 
-    // ---- Image size (GroupBox4) -----------------------------------------------------------
+    // ---- Image size (GroupBox4) ----
     QTabBar* TabControl2;           // 0 camera, 1 telescope, 2 afocal setup
     QLabel* info2;                  // setup line of tabs 1 and 2
     QLabel* Label9;
@@ -135,7 +135,7 @@ public:
     QLabel* Rozmer;                 // image size on the negative
     QToolButton* BitBtn4;           // reset
 
-    // ---- Camera-lens field of view (GroupBox5) ---------------------------------------------
+    // ---- Camera-lens field of view (GroupBox5) ----
     QLabel* Label13;
     QLineEdit* FF1;                 // film frame width, mm
     QLabel* Label14;
@@ -147,7 +147,7 @@ public:
     QToolButton* SpeedButton2;      // shows the field in the viewer
     QToolButton* BitBtn6;           // reset
 
-    // ---- CCD (GroupBox7) -------------------------------------------------------------------
+    // ---- CCD (GroupBox7) ----
     QLabel* Label15;
     platform::ComboBox* CCD;        // CCD chips, sorted
     QLabel* Label21;
@@ -165,7 +165,7 @@ public:
     QToolButton* SpeedButton3;      // shows the field in the viewer
     QToolButton* BitBtn5;           // reset
 
-    // ---- Guiding tolerance (GroupBox6) -----------------------------------------------------
+    // ---- Guiding tolerance (GroupBox6) ----
     QPlainTextEdit* Memo1;          // note on the tolerance
     QLabel* Label16;
     QLineEdit* CtverecEdit;         // side q of the reticle square, mm
@@ -177,7 +177,7 @@ public:
     QLabel* Potvrzeni;              // the verdict on a coloured ground
     QToolButton* BitBtn8;           // reset
 
-    // ---- Star trail (GroupBox3) -------------------------------------------------------------
+    // ---- Star trail (GroupBox3) ----
     QLabel* Label1;
     QLineEdit* D1;                  // declination degrees
     QLabel* Label2;
@@ -192,7 +192,7 @@ public:
     QLabel* Draha;                  // trail length on the negative
     QToolButton* BitBtn7;           // reset
 
-    // ---- Point exposure (GroupBox8) ---------------------------------------------------------
+    // ---- Point exposure (GroupBox8) ----
     QLabel* Label20;
     QLineEdit* D4;                  // declination degrees
     QLabel* Label27;
@@ -205,7 +205,7 @@ public:
     QLabel* Label31;                // longest point-like exposure
     QToolButton* BitBtn2;           // reset
 
-    // ---- Handlers: window, menu, buttons, status bar ------------------------------------------
+    // ---- Handlers: window, menu, buttons, status bar ----
     void FormCreate();   // the update check at start
     void FormShow();
     void PametTimer();
@@ -239,7 +239,7 @@ public:
                                                  platform::MsgKind kind, platform::MsgButtons buttons,
                                                  platform::ModalResult defaultResult, int helpContext);
 
-    // ---- Handlers: catalogue look-ups ---------------------------------------------------------
+    // ---- Handlers: catalogue look-ups ----
     // Refills the six catalogue lists, each with its first entry selected, then runs the given
     // look-ups in that order (the show and the catalogue editor's close use it). A catalogue
     // that cannot be read raises platform::InOutError: that list and the ones after it keep
@@ -252,13 +252,13 @@ public:
     void FilmChange();
     void CCDChange();
 
-    // ---- Handlers: telescope and eyepiece -------------------------------------------------------
+    // ---- Handlers: telescope and eyepiece ----
     void DdalEditChange();
     void BitBtn9Click();
     void ZPClick();
     void SpeedButton1Click();
 
-    // ---- Handlers: exposure -----------------------------------------------------------------------
+    // ---- Handlers: exposure ----
     void TabControl1Change();
     void JasEditChange();
     void ExposureCameraLens();
@@ -266,7 +266,7 @@ public:
     void ExposureAfocal();
     void BitBtn3Click();
 
-    // ---- Handlers: image size ---------------------------------------------------------------------
+    // ---- Handlers: image size ----
     void TabControl2Change();
     void RozmerEditChange();
     void ImageSizeCameraLens();
@@ -274,31 +274,31 @@ public:
     void ImageSizeAfocal();
     void BitBtn4Click();
 
-    // ---- Handlers: camera-lens field of view ------------------------------------------------------
+    // ---- Handlers: camera-lens field of view ----
     void FF1Change();
     void ZorPoleClick();
     void SpeedButton2Click();
     void BitBtn6Click();
 
-    // ---- Handlers: CCD ----------------------------------------------------------------------------
+    // ---- Handlers: CCD ----
     void CCD1Change();
     void ZorPole2Click();
     void SpeedButton3Click();
     void BitBtn5Click();
 
-    // ---- Handlers: guiding tolerance ----------------------------------------------------------------
+    // ---- Handlers: guiding tolerance ----
     void CtverecEditChange();
     void BitBtn8Click();
 
-    // ---- Handlers: star trail -----------------------------------------------------------------------
+    // ---- Handlers: star trail ----
     void D1Change();
     void BitBtn7Click();
 
-    // ---- Handlers: point exposure -------------------------------------------------------------------
+    // ---- Handlers: point exposure ----
     void D4Change();
     void BitBtn2Click();
 
-    // ---- Key handlers: whether a typed character goes into the field ---------------------------------
+    // ---- Key handlers: whether a typed character goes into the field ----
     bool DdalEditKeyPress(char32_t key);   // backspace, "," and the digits
     bool D1KeyPress(char32_t key);         // backspace, "-" and the digits
     bool D2KeyPress(char32_t key);         // backspace and the digits

@@ -300,7 +300,7 @@ std::vector<QLineEdit*> TForm3::VisibleValueFields() const
     return {fields.begin(), fields.begin() + catalogue::FieldCount(Kind())};
 }
 
-// ==== Showing ===============================================================================
+// ---- Showing ----
 
 void TForm3::FormShow()
 {
@@ -360,7 +360,7 @@ void TForm3::ShowSelectedRecord()
         platform::ShowMessage(catalogue::CatalogueErrorMessage(catalogue::CatalogueFileName(kind)));
 }
 
-// ==== New-record mode ========================================================================
+// ---- New-record mode ----
 
 void TForm3::SetNewRecordButton()
 {
@@ -393,7 +393,7 @@ void TForm3::BitBtn2Click()
         field->clear();
 }
 
-// ==== Saving and deleting ======================================================================
+// ---- Saving and deleting ----
 
 bool TForm3::ValidateRecordFields()
 {
@@ -505,7 +505,7 @@ void TForm3::BitBtn4Click()
         field->clear();
 }
 
-// ==== Closing ==================================================================================
+// ---- Closing ----
 
 void TForm3::BitBtn3Click()
 {
@@ -522,7 +522,7 @@ void TForm3::FormClose()
     ReleaseMainWindows();
 }
 
-// ==== Key handlers =============================================================================
+// ---- Key handlers ----
 
 bool TForm3::e1KeyPress(char32_t key)
 {

@@ -14,7 +14,7 @@
 
 namespace morvane {
 
-// ==== Field and list glue of the setup dialogs ===================================================
+// ---- Field and list glue of the setup dialogs ----
 
 namespace dialogs {
 
@@ -179,7 +179,7 @@ void LookUp(const QComboBox* list, std::string_view file, catalogue::CatalogueKi
 
 } // namespace dialogs
 
-// ==== Narrow text and notes ====================================================================
+// ---- Narrow text and notes ----
 
 namespace dialogs {
 

@@ -23,7 +23,7 @@ class TForm8 : public platform::Form {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    // ---- Camera lens ------------------------------------------------------------------------
+    // ---- Camera lens ----
     QGroupBox* groupbox1;           // " Objektiv fotoaparátu "
     QLabel* Label1;                 // "Poměrná jasnost objektu:"
     QLineEdit* jasedit;             // relative brightness J
@@ -41,7 +41,7 @@ public:
     QLabel* exp;                    // exposure time
     QLabel* dopor;                  // recommended shutter speed
 
-    // ---- Telescope --------------------------------------------------------------------------
+    // ---- Telescope ----
     QGroupBox* GroupBox2;           // " Objektiv dalekohledu "
     QLabel* Label6;                 // "D (mm):"
     QLineEdit* ddaledit2;           // aperture D, mm
@@ -62,7 +62,7 @@ public:
     QLabel* exp2;                   // exposure time
     QLabel* dopor2;                 // recommended shutter speed
 
-    // ---- Afocal setup -----------------------------------------------------------------------
+    // ---- Afocal setup ----
     QGroupBox* GroupBox3;           // " Afokální konfigurace "
     QLabel* Label12;
     QLineEdit* ddaledit3;           // aperture D, mm
@@ -89,7 +89,7 @@ public:
     QLabel* exp3;                   // exposure time
     QLabel* dopor3;                 // recommended shutter speed
 
-    // ---- Longest point-like exposure --------------------------------------------------------
+    // ---- Longest point-like exposure ----
     QGroupBox* GroupBox4;           // the longest point-like exposure of a star
     QLabel* Label21;                // "Deklinace:"
     QLineEdit* d4;                  // degrees
@@ -106,7 +106,7 @@ public:
     QLabel* exp4;                   // longest point-like exposure
     QLabel* dopor4;                 // its recommended shutter speed
 
-    // ---- Outside the groups -----------------------------------------------------------------
+    // ---- Outside the groups ----
     platform::ClickLabel* Memo3;    // the manual link
     QLabel* Memo1;                  // note on faint objects
     QLabel* Memo2;                  // note on reciprocity failure

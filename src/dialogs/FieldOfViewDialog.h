@@ -16,7 +16,7 @@ class TForm10 : public platform::Form {
 public:
     explicit TForm10(QWidget* parent = nullptr);
 
-    // ---- Camera lens with a film frame ------------------------------------------------------
+    // ---- Camera lens with a film frame ----
     QGroupBox* GroupBox1;           // " Zorné pole fotoaparátu "
     QLabel* Label1;                 // "f objektivu (mm):"
     QLineEdit* ffotedit;            // lens focal length f, mm
@@ -28,7 +28,7 @@ public:
     platform::ClickLabel* zorpole;  // field of view
     QToolButton* Speed1;            // shows it in the viewer
 
-    // ---- Telescope with an eyepiece ---------------------------------------------------------
+    // ---- Telescope with an eyepiece ----
     QGroupBox* GroupBox2;           // " Zorné pole dalekohledu "
     QLabel* Label4;                 // "F (mm):"
     QLineEdit* fdaledit;            // telescope focal length F, mm
@@ -41,7 +41,7 @@ public:
     platform::ClickLabel* Label7;   // field of view
     QToolButton* Speed2;            // shows it in the viewer
 
-    // ---- Lens with a CCD chip ---------------------------------------------------------------
+    // ---- Lens with a CCD chip ----
     QGroupBox* GroupBox3;           // " Zorné pole CCD čipu "
     QLabel* Label12;                // "f použitého objektivu (mm):"
     QLineEdit* Edit1;               // lens focal length f, mm

@@ -125,7 +125,7 @@ void TForm9::FormShow()
     ComboBox4Change();
 }
 
-// ---- Catalogue look-ups -----------------------------------------------------------------------
+// ---- Catalogue look-ups ----
 
 void TForm9::ComboBox1Change()
 {
@@ -151,7 +151,7 @@ void TForm9::ComboBox4Change()
                     dialogs::Entry::AtOnce);
 }
 
-// ---- Focal ratios ----------------------------------------------------------------------------
+// ---- Focal ratios ----
 
 void TForm9::ddaleditChange()
 {
@@ -183,7 +183,7 @@ void TForm9::Edit3Change()
     });
 }
 
-// ---- Keys and buttons -------------------------------------------------------------------------
+// ---- Keys and buttons ----
 
 bool TForm9::ddaleditKeyPress(char32_t key)
 {

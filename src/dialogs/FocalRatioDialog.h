@@ -17,7 +17,7 @@ class TForm9 : public platform::Form {
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
-    // ---- Telescope or camera lens -----------------------------------------------------------
+    // ---- Telescope or camera lens ----
     QGroupBox* GroupBox1;           // " Světelnost dalekohledu (popř. fotoaparátu) "
     QLabel* Label1;                 // "D (mm):"
     QLineEdit* ddaledit;            // aperture D, mm
@@ -26,7 +26,7 @@ public:
     QLineEdit* fdaledit;            // focal length F, mm
     QLabel* Label3;                 // focal ratio
 
-    // ---- Afocal setup from D and F ----------------------------------------------------------
+    // ---- Afocal setup from D and F ----
     QGroupBox* GroupBox2;           // " Světelnost afokální konfigurace (z parametrů D a F) "
     QLabel* label4;                 // "D (mm):"
     QLineEdit* ddaledit2;           // aperture D, mm
@@ -40,7 +40,7 @@ public:
     QLineEdit* ffotedit;            // camera-lens focal length fc, mm
     QLabel* Label8;                 // focal ratio of the setup
 
-    // ---- Afocal setup from the magnification ------------------------------------------------
+    // ---- Afocal setup from the magnification ----
     QGroupBox* GroupBox3;           // " Světelnost afokální konfigurace (ze zvětšení) "
     QLabel* Label9;                 // "Zvětšení (x):"
     QLineEdit* Edit3;               // magnification M

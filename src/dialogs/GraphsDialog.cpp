@@ -131,7 +131,7 @@ void FitTitle(QLabel* title)
 
 } // namespace
 
-// ---- The drawing surface --------------------------------------------------------------------
+// ---- The drawing surface ----
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 {
@@ -161,7 +161,7 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
         platform::Guarded(onMouseMove);
 }
 
-// ---- The window -----------------------------------------------------------------------------
+// ---- The window ----
 
 TForm12::TForm12(QWidget* parent) : platform::Form(parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {

@@ -49,7 +49,7 @@ class TForm12 : public platform::Form {
 public:
     explicit TForm12(QWidget* parent = nullptr);
 
-    // The graph panel.
+    // ---- The graph panel ----
     QWidget* Panel1;
     QLabel* Label2;              // title: the chosen graph
     GraphImage* Image1;          // drawing surface 430 × 260
@@ -82,7 +82,7 @@ public:
     QLabel* Label30;             // read-out caption of Y
     QLabel* osay;                // read-out of Y
 
-    // Below the panel.
+    // ---- Below the panel ----
     QLabel* Label1;              // "Závislost:"
     platform::ComboBox* ComboBox1;   // the graph
     QLabel* Label25;             // "Rozsah:"

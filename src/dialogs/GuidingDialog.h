@@ -20,7 +20,7 @@ class TForm11 : public platform::Form {
 public:
     explicit TForm11(QWidget* parent = nullptr);
 
-    // ---- Smallest magnification of the guide scope -----------------------------------------
+    // ---- Smallest magnification of the guide scope ----
     QGroupBox* GroupBox1;           // " Minimální zvětšení pointačního dalekohledu "
     QLabel* Label1;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit1;               // focal length F, mm, a whole number
@@ -29,7 +29,7 @@ public:
     QLabel* Label2;                 // "Minimální zvětšení:" result
     QLabel* Memo1;                  // note on Barlow lenses and reducers
 
-    // ---- Largest guiding error ----------------------------------------------------------------
+    // ---- Largest guiding error ----
     QGroupBox* GroupBox2;           // " Maximální chyba při pointaci ('') "
     QLabel* Label4;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit2;               // focal length F, mm
@@ -38,7 +38,7 @@ public:
     QLabel* Label6;                 // "Maximální chyba:" result
     QLabel* Memo2;                  // note on the enlargement
 
-    // ---- Guiding tolerance --------------------------------------------------------------------
+    // ---- Guiding tolerance ----
     QGroupBox* GroupBox6;           // " Tolerance při pointování point. okulárem (mm) "
     QLabel* Label16;                // "Rozměr zám. čtverce v pointačním okuláru (mm):"
     QLineEdit* CtverecEdit;         // side q of the reticle square, mm

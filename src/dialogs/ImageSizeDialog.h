@@ -16,7 +16,7 @@ class TForm13 : public platform::Form {
 public:
     explicit TForm13(QWidget* parent = nullptr);
 
-    // ---- Prime focus --------------------------------------------------------------------------
+    // ---- Prime focus ----
     QGroupBox* GroupBox4;           // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
     QLabel* Label9;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* RozmerEdit;          // angular size a, arcminutes
@@ -25,7 +25,7 @@ public:
     QLineEdit* FfotEdit3;           // focal length F, mm
     QLabel* rozmer;                 // "Rozměr:" result
 
-    // ---- Afocal setup -------------------------------------------------------------------------
+    // ---- Afocal setup ----
     QGroupBox* GroupBox1;           // " Rozměr obrazu na negativu pořízeném afokálně "
     QLabel* Label7;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* Edit2;               // angular size a, arcminutes
@@ -39,7 +39,7 @@ public:
     QLineEdit* fokedit;             // eyepiece focal length fe, mm
     QLabel* rozmer1;                // "Rozměr:" result
 
-    // ---- Star trail ---------------------------------------------------------------------------
+    // ---- Star trail ----
     QGroupBox* GroupBox3;           // " Dráha hvězdy na nepointované fotografii "
     QLabel* Label1;                 // "Deklinace:"
     QLineEdit* D1;                  // declination degrees

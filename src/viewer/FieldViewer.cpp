@@ -99,7 +99,7 @@ void ReleaseOpeners()
 
 } // namespace
 
-// ---- The frame -----------------------------------------------------------------------------
+// ---- The frame ----
 
 FieldFrame::FieldFrame(QWidget* parent) : QWidget(parent)
 {
@@ -143,7 +143,7 @@ void FieldFrame::mouseReleaseEvent(QMouseEvent* event)
     emit mouseUp();
 }
 
-// ---- The window ----------------------------------------------------------------------------
+// ---- The window ----
 
 TForm16::TForm16(QWidget* parent) : platform::Form(parent)
 {
@@ -475,7 +475,7 @@ void TForm16::FormClose()
     ReleaseOpeners();
 }
 
-// ---- The openers ---------------------------------------------------------------------------
+// ---- The openers ----
 
 void OpenFieldViewer(platform::Form* caller, ViewerTab tab, const QString& aaText, const QString& bbText,
                      const QString& ccText)

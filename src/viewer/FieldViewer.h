@@ -44,12 +44,12 @@ class TForm16 : public platform::Form {
 public:
     explicit TForm16(QWidget* parent = nullptr);
 
-    // ---- Picture area, in pixels of the client area ---------------------------------------
+    // ---- Picture area, in pixels of the client area ----
     static constexpr int kAreaLeft = 8, kAreaTop = 104, kAreaWidth = 635, kAreaHeight = 500;
     // Every placement puts the frame's centre here.
     static constexpr int kFrameCentreX = 325, kFrameCentreY = 353;
 
-    // ---- Controls --------------------------------------------------------------------------
+    // ---- Controls ----
     QTabBar* TabControl1;         // "Dalekohled", "CCD", "Film"
     QFrame* TabSheet;             // the tab control's face below the tabs, holding the fields
     QLabel* a;                    // caption of aa, set by the tab
@@ -72,7 +72,7 @@ public:
     QLabel* StatusPanel1;         // the angle the picture area shows
     QTimer* Timer1;               // drag steps, 100 ms
 
-    // ---- State for the whole run; hiding the window resets none of it -----------------------
+    // ---- State for the whole run; hiding the window resets none of it ----
     double ZoomDivisor = 1.0;
     std::int32_t ViewFieldWidth = 0;    // arcseconds across the 635 pixels at the current zoom
     std::int32_t ViewFieldHeight = 0;   // arcseconds down the 500 pixels
@@ -89,7 +89,7 @@ public:
     // its data/ folder.
     QString PictureFolder;
 
-    // ---- Handlers ------------------------------------------------------------------------------
+    // ---- Handlers ----
     void FormCreate();
     void ComboBox1Change();
     void ComboBox2Change();
