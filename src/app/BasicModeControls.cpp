@@ -172,8 +172,9 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const QString& capti
     return button;
 }
 
-// A menu item with its picture and shortcut (none for a null icon or an empty sequence).
-QAction* MakeItem(QMenu* menu, const QIcon& icon, const QString& caption, const QKeySequence& shortcut, TForm1* form,
+// An item of a menu or of the menu bar with its picture and shortcut (none for a null icon or an
+// empty sequence).
+QAction* MakeItem(QWidget* menu, const QIcon& icon, const QString& caption, const QKeySequence& shortcut, TForm1* form,
                   Handler onTrigger)
 {
     QAction* item = menu->addAction(icon, caption);
@@ -282,8 +283,7 @@ void TForm1::CreateMenu()
     Rozenvpoty1 = MakeItem(Reim1, none, QStringLiteral("Rozšířené výpočty"), QKeySequence(Qt::Key_F9), this,
                            &TForm1::Rozenvpoty1Click);
 
-    Vpoty1 = bar->addAction(QStringLiteral("Nastavení..."));
-    platform::OnTrigger(Vpoty1, this, &TForm1::Vpoty1Click);
+    Vpoty1 = MakeItem(bar, none, QStringLiteral("Nastavení..."), noKey, this, &TForm1::Vpoty1Click);
 
     Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
     Oaplikaci1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
