@@ -5,20 +5,22 @@
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
-#include <QAction>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTimer>
-#include <QToolButton>
 
 #include <cstdint>
+#include <initializer_list>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabBar;
+class QTimer;
+class QToolButton;
 
 namespace morvane {
 
@@ -26,184 +28,184 @@ class TForm1 : public platform::Form {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // ---- Frame -------------------------------------------------------------------------
-    QGroupBox* GroupBox1;   // telescope and eyepiece (left column)
-    QGroupBox* GroupBox2;   // exposure
-    QGroupBox* GroupBox4;   // image size on the negative
-    QGroupBox* GroupBox8;   // longest point-like exposure
-    QGroupBox* GroupBox5;   // camera-lens field of view
-    QGroupBox* GroupBox7;   // CCD
-    QGroupBox* GroupBox3;   // star trail
-    QGroupBox* GroupBox6;   // guiding tolerance
+    // ---- Frame ----
+    QGroupBox* GroupBox1;           // telescope and eyepiece (left column)
+    QGroupBox* GroupBox2;           // exposure
+    QGroupBox* GroupBox4;           // image size on the negative
+    QGroupBox* GroupBox8;           // longest point-like exposure
+    QGroupBox* GroupBox5;           // camera-lens field of view
+    QGroupBox* GroupBox7;           // CCD
+    QGroupBox* GroupBox3;           // star trail
+    QGroupBox* GroupBox6;           // guiding tolerance
 
-    QPushButton* BitBtn10;  // "Přepnout do rozšířeného režimu"
-    QPushButton* BitBtn12;  // "O aplikaci ..."
-    QPushButton* BitBtn11;  // "Správa databází"
-    QPushButton* BitBtn1;   // "&Konec"
+    QPushButton* BitBtn10;          // "Přepnout do rozšířeného režimu"
+    QPushButton* BitBtn12;          // "O aplikaci ..."
+    QPushButton* BitBtn11;          // "Správa databází"
+    QPushButton* BitBtn1;           // "&Konec"
 
-    QStatusBar* StatusBar1;
-    QLabel* Panel0;         // free memory
-    QLabel* Panel1;         // constants of the group with the focus
-    QLabel* Panel2;         // screen size
+    QStatusBar* StatusBar1;         // three panels under the left and middle columns
+    QLabel* Panel0;                 // free memory
+    QLabel* Panel1;                 // constants of the group with the focus
+    QLabel* Panel2;                 // screen size
 
-    QTimer* Timer1;         // start-mode check after the first show
-    QTimer* Pamet;          // memory text every minute
+    QTimer* Timer1;                 // start-mode check after the first show
+    QTimer* Pamet;                  // memory text every minute
 
-    // ---- Menu --------------------------------------------------------------------------
-    QMenu* Soubor1;
-    QAction* Konec1;
-    QMenu* Sprvadatabz1;
-    QAction* Dalekohledy1;
-    QAction* Okulry1;
-    QAction* Jasnostiobjekt1;
-    QAction* Rozmryobjekt1;
-    QAction* Formtyfilm1;
-    QAction* CCDipy1;
-    QMenu* Reim1;
-    QAction* Zkladnvpoty1;
-    QAction* Rozenvpoty1;
-    QAction* Vpoty1;
-    QMenu* Npovda1;
-    QAction* Oaplikaci1;
-    QMenu* PopisprogramuIE1;
-    QAction* Index1;
-    QAction* Popisprogramuoffline1;
-    QAction* Vzorce1;
-    QAction* Oaplikaci2;
-    QMenu* Npovdaonline1;
-    QAction* wwwmorvane1;
-    QAction* Aktualizaceonline1;
-    QAction* Email1;
+    // ---- Menu ----
+    QMenu* Soubor1;                 // file menu
+    QAction* Konec1;                // ends the program, Alt+F4
+    QMenu* Sprvadatabz1;            // catalogue menu: the editor on one of its six tabs
+    QAction* Dalekohledy1;          // telescopes, F2
+    QAction* Okulry1;               // eyepieces, F3
+    QAction* Jasnostiobjekt1;       // object brightness, F4
+    QAction* Rozmryobjekt1;         // object sizes, F5
+    QAction* Formtyfilm1;           // film formats, F6
+    QAction* CCDipy1;               // CCD chips, F7
+    QMenu* Reim1;                   // mode menu
+    QAction* Zkladnvpoty1;          // basic mode, F8: checked for good
+    QAction* Rozenvpoty1;           // extended mode, F9
+    QAction* Vpoty1;                // settings window, a top item
+    QMenu* Npovda1;                 // help menu
+    QAction* Oaplikaci1;            // about box, F1
+    QMenu* PopisprogramuIE1;        // manual (offline) submenu
+    QAction* Index1;                // manual: index
+    QAction* Popisprogramuoffline1; // manual: program description
+    QAction* Vzorce1;               // manual: formulas
+    QAction* Oaplikaci2;            // manual: about the program
+    QMenu* Npovdaonline1;           // web submenu
+    QAction* wwwmorvane1;           // the product web page
+    QAction* Aktualizaceonline1;    // hand-over to the update wizard
+    QAction* Email1;                // a new mail to the author
 
-    // ---- Telescope and eyepiece (GroupBox1) ---------------------------------------------
+    // ---- Telescope and eyepiece (GroupBox1) ----
     QLabel* Label11;
-    platform::ComboBox* Dalekohled;
+    platform::ComboBox* Dalekohled; // telescopes, sorted
     QLabel* Ddal;
-    QLineEdit* DdalEdit;
+    QLineEdit* DdalEdit;            // aperture D, mm
     QLabel* Fdal;
-    QLineEdit* FdalEdit;
+    QLineEdit* FdalEdit;            // focal length F, mm
     QLabel* Label8;
-    platform::ComboBox* Okular;
+    platform::ComboBox* Okular;     // eyepieces, sorted
     QLabel* Fok;
-    QLineEdit* FokEdit;
+    QLineEdit* FokEdit;             // eyepiece focal length f, mm
     QLabel* Uhel;
-    QLineEdit* UhelEdit;
-    QToolButton* BitBtn9;
-    QLabel* Svetelnost;
-    QLabel* Zvetseni;
-    QLabel* Max;
-    platform::ClickLabel* ZP;
-    QToolButton* SpeedButton1;
-    QLabel* VP;
-    QLabel* Maxroz;
-    QLabel* Minroz;
-    QLabel* Tmag;
-    QLabel* Pmag;
-    QLabel* Mesic;
+    QLineEdit* UhelEdit;            // apparent field u, degrees
+    QToolButton* BitBtn9;           // reset; the cancel button (Esc)
+    QLabel* Svetelnost;             // focal ratio
+    QLabel* Zvetseni;               // magnification, with its warning
+    QLabel* Max;                    // resolving power
+    platform::ClickLabel* ZP;       // true field; a click shows it in the viewer
+    QToolButton* SpeedButton1;      // shows the true field in the viewer
+    QLabel* VP;                     // exit pupil
+    QLabel* Maxroz;                 // largest useful magnification
+    QLabel* Minroz;                 // smallest useful magnification
+    QLabel* Tmag;                   // theoretical limiting magnitude
+    QLabel* Pmag;                   // practical limiting magnitude
+    QLabel* Mesic;                  // smallest lunar detail
 
-    // ---- Exposure (GroupBox2) -------------------------------------------------------------
-    QTabBar* TabControl1;
-    QLabel* Info;
+    // ---- Exposure (GroupBox2) ----
+    QTabBar* TabControl1;           // 0 camera lens, 1 telescope, 2 afocal setup
+    QLabel* Info;                   // setup line of tabs 1 and 2
     QLabel* Jas;
-    QLineEdit* JasEdit;
-    platform::ComboBox* Jasnosti;
+    QLineEdit* JasEdit;             // relative brightness J
+    platform::ComboBox* Jasnosti;   // objects of data\Jasnosti.dat, sorted
     QLabel* ASA;
-    QLineEdit* ASAEdit;
+    QLineEdit* ASAEdit;             // film speed, ASA
     QLabel* clona;
-    QLineEdit* ClonaEdit;
+    QLineEdit* ClonaEdit;           // f-number N (tab 0)
     QLabel* Fok2;
-    QLineEdit* FokEdit2;
+    QLineEdit* FokEdit2;            // eyepiece focal length fe (tab 2), copied from FokEdit
     QLabel* Ffot;
-    QLineEdit* FfotEdit;
-    QLabel* Svet;
-    QLabel* Exp;
-    QLabel* Dopor;
-    QToolButton* BitBtn3;
+    QLineEdit* FfotEdit;            // camera-lens focal length fc (tab 2)
+    QLabel* Svet;                   // focal ratio of the afocal setup (tab 2)
+    QLabel* Exp;                    // exposure time
+    QLabel* Dopor;                  // recommended shutter speed
+    QToolButton* BitBtn3;           // reset
 
-    // ---- Image size (GroupBox4) -----------------------------------------------------------
-    QTabBar* TabControl2;
-    QLabel* info2;
+    // ---- Image size (GroupBox4) ----
+    QTabBar* TabControl2;           // 0 camera, 1 telescope, 2 afocal setup
+    QLabel* info2;                  // setup line of tabs 1 and 2
     QLabel* Label9;
-    QLineEdit* RozmerEdit;
-    platform::ComboBox* Objekt;
+    QLineEdit* RozmerEdit;          // angular size a, arcminutes
+    platform::ComboBox* Objekt;     // objects of data\Rozmery.dat, sorted
     QLabel* Label12;
-    QLineEdit* FfotEdit3;
+    QLineEdit* FfotEdit3;           // camera-lens focal length (tabs 0 and 2)
     QLabel* Label29;
-    QLineEdit* ffokedit3;
-    QLabel* Rozmer;
-    QToolButton* BitBtn4;
+    QLineEdit* ffokedit3;           // eyepiece focal length (tab 2), copied from FokEdit
+    QLabel* Rozmer;                 // image size on the negative
+    QToolButton* BitBtn4;           // reset
 
-    // ---- Camera-lens field of view (GroupBox5) ---------------------------------------------
+    // ---- Camera-lens field of view (GroupBox5) ----
     QLabel* Label13;
-    QLineEdit* FF1;
+    QLineEdit* FF1;                 // film frame width, mm
     QLabel* Label14;
-    QLineEdit* FF2;
-    platform::ComboBox* Film;
+    QLineEdit* FF2;                 // film frame height, mm
+    platform::ComboBox* Film;       // film formats, sorted
     QLabel* Label10;
-    QLineEdit* FfotEdit4;
-    platform::ClickLabel* ZorPole;
-    QToolButton* SpeedButton2;
-    QToolButton* BitBtn6;
+    QLineEdit* FfotEdit4;           // lens focal length, mm
+    platform::ClickLabel* ZorPole;  // field of view; a click shows it in the viewer
+    QToolButton* SpeedButton2;      // shows the field in the viewer
+    QToolButton* BitBtn6;           // reset
 
-    // ---- CCD (GroupBox7) -------------------------------------------------------------------
+    // ---- CCD (GroupBox7) ----
     QLabel* Label15;
-    platform::ComboBox* CCD;
+    platform::ComboBox* CCD;        // CCD chips, sorted
     QLabel* Label21;
-    QLineEdit* CCD1;
+    QLineEdit* CCD1;                // chip width, mm
     QLabel* Label22;
-    QLineEdit* CCD2;
+    QLineEdit* CCD2;                // chip height, mm
     QLabel* Label23;
-    QLineEdit* CCD3;
+    QLineEdit* CCD3;                // pixels across
     QLabel* Label24;
-    QLineEdit* CCD4;
+    QLineEdit* CCD4;                // pixels down
     QLabel* Label25;
-    QLineEdit* FobjEdit;
-    QLabel* UhlZvetseni;
-    platform::ClickLabel* ZorPole2;
-    QToolButton* SpeedButton3;
-    QToolButton* BitBtn5;
+    QLineEdit* FobjEdit;            // lens focal length, mm
+    QLabel* UhlZvetseni;            // angle per pixel
+    platform::ClickLabel* ZorPole2; // field of view; a click shows it in the viewer
+    QToolButton* SpeedButton3;      // shows the field in the viewer
+    QToolButton* BitBtn5;           // reset
 
-    // ---- Guiding tolerance (GroupBox6) -----------------------------------------------------
-    QPlainTextEdit* Memo1;
+    // ---- Guiding tolerance (GroupBox6) ----
+    QPlainTextEdit* Memo1;          // note on the tolerance
     QLabel* Label16;
-    QLineEdit* CtverecEdit;
+    QLineEdit* CtverecEdit;         // side q of the reticle square, mm
     QLabel* Label17;
-    QLineEdit* PointEdit;
+    QLineEdit* PointEdit;           // guide-scope focal length Fg, mm
     QLabel* Label18;
-    QLineEdit* FfotEdit5;
-    QLabel* Tolerance;
-    QLabel* Potvrzeni;
-    QToolButton* BitBtn8;
+    QLineEdit* FfotEdit5;           // photographing focal length Ff, mm
+    QLabel* Tolerance;              // guiding tolerance
+    QLabel* Potvrzeni;              // the verdict on a coloured ground
+    QToolButton* BitBtn8;           // reset
 
-    // ---- Star trail (GroupBox3) -------------------------------------------------------------
+    // ---- Star trail (GroupBox3) ----
     QLabel* Label1;
-    QLineEdit* D1;
+    QLineEdit* D1;                  // declination degrees
     QLabel* Label2;
-    QLineEdit* D2;
+    QLineEdit* D2;                  // declination minutes
     QLabel* Label3;
-    QLineEdit* D3;
+    QLineEdit* D3;                  // declination seconds
     QLabel* Label4;
     QLabel* Label6;
-    QLineEdit* FfotEdit2;
+    QLineEdit* FfotEdit2;           // lens focal length f, mm
     QLabel* Label5;
-    QLineEdit* CasEdit;
-    QLabel* Draha;
-    QToolButton* BitBtn7;
+    QLineEdit* CasEdit;             // exposure time t, seconds
+    QLabel* Draha;                  // trail length on the negative
+    QToolButton* BitBtn7;           // reset
 
-    // ---- Point exposure (GroupBox8) ---------------------------------------------------------
+    // ---- Point exposure (GroupBox8) ----
     QLabel* Label20;
-    QLineEdit* D4;
+    QLineEdit* D4;                  // declination degrees
     QLabel* Label27;
-    QLineEdit* D5;
+    QLineEdit* D5;                  // declination minutes
     QLabel* Label28;
-    QLineEdit* D6;
+    QLineEdit* D6;                  // declination seconds
     QLabel* Label30;
     QLabel* Label26;
-    QLineEdit* F;
-    QLabel* Label31;
-    QToolButton* BitBtn2;
+    QLineEdit* F;                   // lens focal length F, mm
+    QLabel* Label31;                // longest point-like exposure
+    QToolButton* BitBtn2;           // reset
 
-    // ---- Handlers: window, menu, buttons, status bar ------------------------------------------
+    // ---- Handlers: window, menu, buttons, status bar ----
     void FormCreate();   // the update check at start
     void FormShow();
     void PametTimer();
@@ -237,7 +239,7 @@ public:
                                                  platform::MsgKind kind, platform::MsgButtons buttons,
                                                  platform::ModalResult defaultResult, int helpContext);
 
-    // ---- Handlers: catalogue look-ups ---------------------------------------------------------
+    // ---- Handlers: catalogue look-ups ----
     // Refills the six catalogue lists, each with its first entry selected, then runs the given
     // look-ups in that order (the show and the catalogue editor's close use it). A catalogue
     // that cannot be read raises platform::InOutError: that list and the ones after it keep
@@ -250,13 +252,13 @@ public:
     void FilmChange();
     void CCDChange();
 
-    // ---- Handlers: telescope and eyepiece -------------------------------------------------------
+    // ---- Handlers: telescope and eyepiece ----
     void DdalEditChange();
     void BitBtn9Click();
     void ZPClick();
     void SpeedButton1Click();
 
-    // ---- Handlers: exposure -----------------------------------------------------------------------
+    // ---- Handlers: exposure ----
     void TabControl1Change();
     void JasEditChange();
     void ExposureCameraLens();
@@ -264,7 +266,7 @@ public:
     void ExposureAfocal();
     void BitBtn3Click();
 
-    // ---- Handlers: image size ---------------------------------------------------------------------
+    // ---- Handlers: image size ----
     void TabControl2Change();
     void RozmerEditChange();
     void ImageSizeCameraLens();
@@ -272,31 +274,31 @@ public:
     void ImageSizeAfocal();
     void BitBtn4Click();
 
-    // ---- Handlers: camera-lens field of view ------------------------------------------------------
+    // ---- Handlers: camera-lens field of view ----
     void FF1Change();
     void ZorPoleClick();
     void SpeedButton2Click();
     void BitBtn6Click();
 
-    // ---- Handlers: CCD ----------------------------------------------------------------------------
+    // ---- Handlers: CCD ----
     void CCD1Change();
     void ZorPole2Click();
     void SpeedButton3Click();
     void BitBtn5Click();
 
-    // ---- Handlers: guiding tolerance ----------------------------------------------------------------
+    // ---- Handlers: guiding tolerance ----
     void CtverecEditChange();
     void BitBtn8Click();
 
-    // ---- Handlers: star trail -----------------------------------------------------------------------
+    // ---- Handlers: star trail ----
     void D1Change();
     void BitBtn7Click();
 
-    // ---- Handlers: point exposure -------------------------------------------------------------------
+    // ---- Handlers: point exposure ----
     void D4Change();
     void BitBtn2Click();
 
-    // ---- Key handlers: whether a typed character goes into the field ---------------------------------
+    // ---- Key handlers: whether a typed character goes into the field ----
     bool DdalEditKeyPress(char32_t key);   // backspace, "," and the digits
     bool D1KeyPress(char32_t key);         // backspace, "-" and the digits
     bool D2KeyPress(char32_t key);         // backspace and the digits
@@ -313,8 +315,6 @@ private:
     void CreateGuidingGroup();
     void CreateButtons();
     void CreateStatusBar();
-    void ConnectHandlers();
-    void ConnectKeyFilters();
     // "F = ... mm" of the telescope's focal length.
     QString FocalLengthSetupText() const;
     // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.

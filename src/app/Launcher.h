@@ -35,36 +35,36 @@ public:
     QPushButton* BitBtn19;   // "O aplikaci ..."
     QPushButton* BitBtn1;    // "&Konec", the cancel button
 
-    QMenuBar* MainMenu1;
-    QMenu* Soubor1;
-    QAction* Konec1;
-    QMenu* Sprvadatabz1;
-    QAction* Dalekohledy1;
-    QAction* Okulry1;
-    QAction* Jasnostiobjekt1;
-    QAction* Rozmryobjekt1;
-    QAction* Formtyfilm1;
-    QAction* CCDipy1;
-    QMenu* Reim1;
-    QAction* Zkladnvpoty1;
-    QAction* Rozenvpoty1;
-    QAction* Vpoty1;
-    QMenu* Npovda1;
-    QAction* Oaplikaci1;
-    QMenu* Manuloffline1;
-    QAction* Index1;
-    QAction* Popisprogramu1;
-    QAction* Vpoetnvzorce1;
-    QAction* Oaplikaci2;
-    QMenu* online1;
-    QAction* wwwmorvane1;
-    QAction* Aktualizaceonline1;
-    QAction* Email1;
+    QMenuBar* MainMenu1;         // the menu bar
+    QMenu* Soubor1;              // file menu
+    QAction* Konec1;             // ends the program, Alt+F4
+    QMenu* Sprvadatabz1;         // catalogue menu: the editor on one of its tabs
+    QAction* Dalekohledy1;       // telescopes, F2
+    QAction* Okulry1;            // eyepieces, F3
+    QAction* Jasnostiobjekt1;    // object brightness, F4
+    QAction* Rozmryobjekt1;      // object sizes, F5
+    QAction* Formtyfilm1;        // film formats, F6
+    QAction* CCDipy1;            // CCD chips, F7: grey, no action here
+    QMenu* Reim1;                // mode menu
+    QAction* Zkladnvpoty1;       // basic mode, F8
+    QAction* Rozenvpoty1;        // extended mode, F9: checked for good
+    QAction* Vpoty1;             // settings window, a top item
+    QMenu* Npovda1;              // help menu
+    QAction* Oaplikaci1;         // about box, F1
+    QMenu* Manuloffline1;        // manual (offline) submenu
+    QAction* Index1;             // manual: index
+    QAction* Popisprogramu1;     // manual: program description
+    QAction* Vpoetnvzorce1;      // manual: formulas
+    QAction* Oaplikaci2;         // manual: about the program
+    QMenu* online1;              // web submenu
+    QAction* wwwmorvane1;        // the product web page
+    QAction* Aktualizaceonline1; // hand-over to the update wizard
+    QAction* Email1;             // a new mail to the author
 
-    QStatusBar* StatusBar1;
+    QStatusBar* StatusBar1;  // two panels under the buttons
     QLabel* Panel0;   // free memory
     QLabel* Panel1;   // screen size
-    QTimer* Pamet;
+    QTimer* Pamet;    // memory text every minute
 
     // The ten dialogs.
     void BitBtn2Click();

@@ -376,7 +376,7 @@ void TForm8::FormShow()
     ComboBox5Change();
 }
 
-// ---- Exposures ------------------------------------------------------------------------------
+// ---- Exposures ----
 
 void TForm8::jaseditChange()
 {
@@ -449,7 +449,7 @@ void TForm8::d4Change()
     });
 }
 
-// ---- Catalogue look-ups -----------------------------------------------------------------------
+// ---- Catalogue look-ups ----
 
 void TForm8::ComboBox1Change()
 {
@@ -487,7 +487,7 @@ void TForm8::ComboBox5Change()
                     catalogue::Entry::AtOnce);
 }
 
-// ---- Presets ----------------------------------------------------------------------------------
+// ---- Presets ----
 
 void TForm8::ComboBox8Change() { PutPreset(ComboBox8, ff1); }
 void TForm8::ComboBox12Change() { PutPreset(ComboBox12, ff2); }
@@ -503,7 +503,7 @@ void TForm8::ComboBox7Change()
         konst->setText(QString::fromUtf8(kConstantValues[static_cast<std::size_t>(index)]));
 }
 
-// ---- Links, keys, buttons ---------------------------------------------------------------------
+// ---- Links, keys, buttons ----
 
 void TForm8::Memo3Click()
 {

@@ -22,74 +22,74 @@ class TForm8 : public ToolDialog {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    // ---- Camera lens ------------------------------------------------------------------------
-    QGroupBox* groupbox1;
+    // ---- Camera lens ----
+    QGroupBox* groupbox1;           // " Objektiv fotoaparátu "
     QLabel* Label1;                 // "Poměrná jasnost objektu:"
     QLineEdit* jasedit;             // relative brightness J
     platform::ComboBox* ComboBox1;  // objects of data\Jasnosti.dat
     QLabel* Label2;                 // "Citlivost filmu (ASA):"
-    QLineEdit* asaedit;
+    QLineEdit* asaedit;             // film speed, ASA
     QLabel* Label3;                 // "Clonové číslo:"
     QLineEdit* clonaedit;           // f-number N
     QLabel* Label4;                 // "Faktor filtru:"
-    QLineEdit* ff1;
+    QLineEdit* ff1;                 // filter factor
     platform::ComboBox* ComboBox8;  // filter presets
     QLabel* Label5;                 // "Reciproční chyba filmu:"
-    QLineEdit* r1;
+    QLineEdit* r1;                  // reciprocity exponent of the film
     platform::ComboBox* ComboBox9;  // reciprocity presets
-    QLabel* exp;
-    QLabel* dopor;
+    QLabel* exp;                    // exposure time
+    QLabel* dopor;                  // recommended shutter speed
 
-    // ---- Telescope --------------------------------------------------------------------------
-    QGroupBox* GroupBox2;
+    // ---- Telescope ----
+    QGroupBox* GroupBox2;           // " Objektiv dalekohledu "
     QLabel* Label6;                 // "D (mm):"
-    QLineEdit* ddaledit2;
+    QLineEdit* ddaledit2;           // aperture D, mm
     platform::ComboBox* ComboBox2;  // telescopes
     QLabel* Label7;                 // "F (mm):"
-    QLineEdit* fdaledit2;
+    QLineEdit* fdaledit2;           // focal length F, mm
     QLabel* Label8;
-    QLineEdit* jasedit2;
+    QLineEdit* jasedit2;            // relative brightness J
     platform::ComboBox* ComboBox3;  // objects
     QLabel* Label9;
-    QLineEdit* asaedit2;
+    QLineEdit* asaedit2;            // film speed, ASA
     QLabel* Label18;
-    QLineEdit* ff2;
+    QLineEdit* ff2;                 // filter factor
     platform::ComboBox* ComboBox12; // filter presets
     QLabel* Label19;
-    QLineEdit* r2;
+    QLineEdit* r2;                  // reciprocity exponent of the film
     platform::ComboBox* ComboBox13; // reciprocity presets
-    QLabel* exp2;
-    QLabel* dopor2;
+    QLabel* exp2;                   // exposure time
+    QLabel* dopor2;                 // recommended shutter speed
 
-    // ---- Afocal setup -----------------------------------------------------------------------
-    QGroupBox* GroupBox3;
+    // ---- Afocal setup ----
+    QGroupBox* GroupBox3;           // " Afokální konfigurace "
     QLabel* Label12;
-    QLineEdit* ddaledit3;
+    QLineEdit* ddaledit3;           // aperture D, mm
     platform::ComboBox* ComboBox4;  // telescopes
     QLabel* Label13;
-    QLineEdit* fdaledit3;
+    QLineEdit* fdaledit3;           // focal length F, mm
     QLabel* Label14;                // "f - okuláru (mm):"
-    QLineEdit* fokedit3;
+    QLineEdit* fokedit3;            // eyepiece focal length fe, mm
     platform::ComboBox* ComboBox5;  // eyepieces
     QLabel* Label15;                // "f -  fotoaparátu (mm):"
-    QLineEdit* ffotedit3;
+    QLineEdit* ffotedit3;           // camera-lens focal length fc, mm
     QLabel* Label16;
-    QLineEdit* jasedit3;
+    QLineEdit* jasedit3;            // relative brightness J
     platform::ComboBox* ComboBox6;  // objects
     QLabel* Label17;
-    QLineEdit* asaedit3;
+    QLineEdit* asaedit3;            // film speed, ASA
     QLabel* Label10;
-    QLineEdit* ff3;
+    QLineEdit* ff3;                 // filter factor
     platform::ComboBox* ComboBox10; // filter presets
     QLabel* Label11;
-    QLineEdit* r3;
+    QLineEdit* r3;                  // reciprocity exponent of the film
     platform::ComboBox* ComboBox11; // reciprocity presets
     QLabel* svet;                   // focal ratio of the setup
-    QLabel* exp3;
-    QLabel* dopor3;
+    QLabel* exp3;                   // exposure time
+    QLabel* dopor3;                 // recommended shutter speed
 
-    // ---- Longest point-like exposure --------------------------------------------------------
-    QGroupBox* GroupBox4;
+    // ---- Longest point-like exposure ----
+    QGroupBox* GroupBox4;           // the longest point-like exposure of a star
     QLabel* Label21;                // "Deklinace:"
     QLineEdit* d4;                  // degrees
     QLabel* Label24;
@@ -98,14 +98,14 @@ public:
     QLineEdit* d6;                  // seconds
     QLabel* Label26;
     QLabel* Label22;                // "Ohnisková vzdál. objektivu (mm):"
-    QLineEdit* f;
+    QLineEdit* f;                   // lens focal length, mm
     QLabel* Label27;                // "Hodnota konstanty:"
-    QLineEdit* konst;
+    QLineEdit* konst;               // the constant k
     platform::ComboBox* ComboBox7;  // k presets
-    QLabel* exp4;
-    QLabel* dopor4;
+    QLabel* exp4;                   // longest point-like exposure
+    QLabel* dopor4;                 // its recommended shutter speed
 
-    // ---- Outside the groups -----------------------------------------------------------------
+    // ---- Outside the groups ----
     platform::ClickLabel* Memo3;    // the manual link
     QLabel* Memo1;                  // note on faint objects
     QLabel* Memo2;                  // note on reciprocity failure

@@ -141,7 +141,7 @@ void TForm10::FormShow()
     CCDChange();
 }
 
-// ---- Catalogue look-ups -----------------------------------------------------------------------
+// ---- Catalogue look-ups ----
 
 void TForm10::FilmChange()
 {
@@ -169,7 +169,7 @@ void TForm10::CCDChange()
                     catalogue::Clearing::Keep);
 }
 
-// ---- Fields of view ---------------------------------------------------------------------------
+// ---- Fields of view ----
 
 void TForm10::ffoteditChange()
 {
@@ -198,7 +198,7 @@ void TForm10::Edit1Change()
     ShowLensField(Label8, ccd1, ccd2, Edit1);
 }
 
-// ---- The viewer ---------------------------------------------------------------------------------
+// ---- The viewer ----
 
 void TForm10::Speed1Click()
 {
@@ -230,7 +230,7 @@ void TForm10::Label8Click()
     Speed3Click();
 }
 
-// ---- Keys and buttons -------------------------------------------------------------------------
+// ---- Keys and buttons ----
 
 bool TForm10::ffoteditKeyPress(char32_t key)
 {

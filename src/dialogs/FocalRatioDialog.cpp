@@ -122,7 +122,7 @@ void TForm9::FormShow()
     ComboBox4Change();
 }
 
-// ---- Catalogue look-ups -----------------------------------------------------------------------
+// ---- Catalogue look-ups ----
 
 void TForm9::ComboBox1Change()
 {
@@ -148,7 +148,7 @@ void TForm9::ComboBox4Change()
                     catalogue::Entry::AtOnce);
 }
 
-// ---- Focal ratios ----------------------------------------------------------------------------
+// ---- Focal ratios ----
 
 void TForm9::ddaleditChange()
 {
@@ -180,7 +180,7 @@ void TForm9::Edit3Change()
     });
 }
 
-// ---- Keys and buttons -------------------------------------------------------------------------
+// ---- Keys and buttons ----
 
 bool TForm9::ddaleditKeyPress(char32_t key)
 {

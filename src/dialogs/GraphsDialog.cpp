@@ -1,9 +1,9 @@
 #include "dialogs/GraphsDialog.h"
 
 #include "common/FieldText.h"
-#include "common/TextLines.h"
 #include "optics/Graphs.h"
 #include "optics/Optics.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/KeyFilter.h"
@@ -22,8 +22,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace morvane {
@@ -56,93 +54,6 @@ const QColor kRed(255, 0, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kNavy(0, 0, 128);
 
-// Pen and brush drawing on a picture, pixel for pixel: a line from A to B colours A but not B;
-// a rectangle from (x1, y1) to (x2, y2) covers columns x1 … x2−1 and rows y1 … y2−1.
-class Canvas {
-public:
-    explicit Canvas(QImage& image) : image_(image) {}
-    QColor pen = Qt::black;
-    QColor brush = Qt::white;
-
-    void MoveTo(std::int64_t x, std::int64_t y) { x_ = x; y_ = y; }
-
-    void LineTo(std::int64_t x, std::int64_t y)
-    {
-        Line(x_, y_, x, y);
-        MoveTo(x, y);
-    }
-
-    void Rectangle(int x1, int y1, int x2, int y2)
-    {
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                Pixel(x, y, (y == y1 || y == y2 - 1 || x == x1 || x == x2 - 1) ? pen : brush);
-    }
-
-private:
-    void Pixel(std::int64_t x, std::int64_t y, const QColor& colour)
-    {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-            image_.setPixelColor(static_cast<int>(x), static_cast<int>(y), colour);
-    }
-
-    void Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
-    {
-        // A far end (a curve that runs off the picture) is first brought into a box around
-        // the picture along the line; what lies outside the picture is not drawn anyway.
-        constexpr std::int64_t kFar = 1 << 14;
-        bool clipped = false;
-        if (std::llabs(x0) > kFar || std::llabs(y0) > kFar || std::llabs(x1) > kFar || std::llabs(y1) > kFar) {
-            if (!Clip(x0, y0, x1, y1))
-                return;
-            clipped = true;
-        }
-        const std::int64_t dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
-        const std::int64_t stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-        std::int64_t error = dx + dy;
-        while (x0 != x1 || y0 != y1) {
-            Pixel(x0, y0, pen);
-            const std::int64_t e2 = 2 * error;
-            if (e2 >= dy) { error += dy; x0 += stepX; }
-            if (e2 <= dx) { error += dx; y0 += stepY; }
-        }
-        if (clipped)
-            Pixel(x0, y0, pen);
-    }
-
-    // The part of the line inside the box of half-width kFar (Liang–Barsky); false when none.
-    static bool Clip(std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1)
-    {
-        constexpr long double lo = -(1 << 14), hi = 1 << 14;
-        const long double fx = x0, fy = y0, ddx = static_cast<long double>(x1) - x0,
-                          ddy = static_cast<long double>(y1) - y0;
-        long double t0 = 0, t1 = 1;
-        const long double p[4] = {-ddx, ddx, -ddy, ddy};
-        const long double q[4] = {fx - lo, hi - fx, fy - lo, hi - fy};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0)
-                    return false;
-                continue;
-            }
-            const long double t = q[i] / p[i];
-            if (p[i] < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-        }
-        if (t0 > t1)
-            return false;
-        x1 = std::llround(fx + t1 * ddx);
-        y1 = std::llround(fy + t1 * ddy);
-        x0 = std::llround(fx + t0 * ddx);
-        y0 = std::llround(fy + t0 * ddy);
-        return true;
-    }
-
-    QImage& image_;
-    std::int64_t x_ = 0, y_ = 0;
-};
 
 double LabelValue(const QLabel* label)
 {
@@ -216,42 +127,7 @@ void FitTitle(QLabel* title)
 
 } // namespace
 
-// ---- data/grafy.dat -------------------------------------------------------------------------
-
-std::optional<GraphDefinition> ParseGraphDefinition(std::string_view bytes, int index)
-{
-    const char wanted = static_cast<char>('0' + index);
-    std::string_view line;
-    bool found = false;
-    for (const std::string_view candidate : common::SplitLines(bytes)) {
-        if (candidate.empty())
-            return std::nullopt;
-        if (candidate.front() == wanted) {
-            line = candidate;
-            found = true;
-            break;
-        }
-    }
-    if (!found || line.size() < 2)
-        return std::nullopt;
-
-    std::array<QString, 12> fields;
-    std::size_t pos = 2;
-    for (QString& field : fields) {
-        if (pos >= line.size())
-            return std::nullopt;
-        // The first character always belongs to the field, even a "#".
-        const std::size_t end = line.find('#', pos + 1);
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        field = platform::FromCp1250(line.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return GraphDefinition{fields[0], fields[1], fields[2], fields[3], fields[4],  fields[5],
-                           fields[6], fields[7], fields[8], fields[9], fields[10], fields[11]};
-}
-
-// ---- The drawing surface --------------------------------------------------------------------
+// ---- The drawing surface ----
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 {
@@ -281,7 +157,7 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
         platform::GuardedPassingNothing(onMouseMove);
 }
 
-// ---- The window -----------------------------------------------------------------------------
+// ---- The window ----
 
 TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {
@@ -456,8 +332,7 @@ void TForm12::ComboBox1Change()
     const int index = ComboBox1->currentIndex();
     if (index < 0)
         return;
-    const std::optional<std::string> bytes = platform::ReadFileBytes(kGraphDefinitionFile);
-    const std::optional<GraphDefinition> graph = bytes ? ParseGraphDefinition(*bytes, index) : std::nullopt;
+    const std::optional<GraphDefinition> graph = ReadGraphDefinition(index);
     if (!graph) {
         platform::ShowMessage(kFileErrorText);
         return;
@@ -545,7 +420,7 @@ void TForm12::DrawPlotArea()
 {
     Image1->EnsurePicture();
     Image1->update();
-    Canvas canvas(Image1->Picture());
+    platform::Canvas canvas(Image1->Picture());
     canvas.pen = kSilver;
     canvas.brush = kSilver;
     canvas.Rectangle(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom);
@@ -567,7 +442,7 @@ void TForm12::DrawPlotArea()
 void TForm12::DrawGraph()
 {
     Image1->EnsurePicture();
-    Canvas canvas(Image1->Picture());
+    platform::Canvas canvas(Image1->Picture());
     canvas.pen = Qt::black;
     canvas.brush = Qt::white;
     canvas.Rectangle(0, 0, kImageW, kImageH);
@@ -579,7 +454,7 @@ void TForm12::DrawCurve()
 {
     Image1->EnsurePicture();
     Image1->update();
-    Canvas canvas(Image1->Picture());
+    platform::Canvas canvas(Image1->Picture());
     canvas.MoveTo(kPlotLeft, kPlotTop);
     canvas.pen = kRed;
     const auto graph = static_cast<optics::GraphKind>(ComboBox1->currentIndex());
@@ -645,7 +520,7 @@ void TForm12::Image1MouseMove()
 
     Image1->setCursor(Qt::SplitHCursor);
     DrawGraph();
-    Canvas canvas(Image1->Picture());
+    platform::Canvas canvas(Image1->Picture());
     canvas.pen = kGrey;
     canvas.MoveTo(px, kPlotBottom);
     canvas.LineTo(px, kPlotTop - 1);
@@ -686,7 +561,7 @@ QImage TForm12::PanelPicture()
     // the screen.
     QImage picture = platform::GrabWidgetFromScreen(Panel1);
     const int right = picture.width() - 1, bottom = picture.height() - 1;
-    Canvas canvas(picture);
+    platform::Canvas canvas(picture);
     canvas.pen = Qt::black;
     canvas.MoveTo(0, 0);
     canvas.LineTo(right, 0);

@@ -3,6 +3,7 @@
 // labelled axes; the range on either axis, the decimals of each axis and a parameter are the
 // user's. The graphs' texts come from data/grafy.dat. The pointer read-out follows the mouse
 // over the plot; the graph panel can be saved as a bitmap.
+#include "dialogs/GraphDefinition.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -18,37 +19,12 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 namespace platform {
 class ComboBox;
 }
 
 namespace morvane {
-
-// One line of data/grafy.dat: the graph's twelve texts, as they stand in the file.
-struct GraphDefinition {
-    QString xQuantity;       // 1: "X: " + it on the first range button
-    QString yQuantity;       // 2: "Y: " + it on the second
-    QString rangeStart;      // 3
-    QString rangeEnd;        // 4
-    QString xCaption;        // 5
-    QString yCaption;        // 6
-    QString xDecimals;       // 7: an integer
-    QString yDecimals;       // 8: an integer
-    QString rangeAxis;       // 9: "1" the range is on X, anything else on Y
-    QString parameterFlag;   // 10: "0" no parameter
-    QString parameterName;   // 11
-    QString parameterValue;  // 12
-};
-
-inline constexpr std::string_view kGraphDefinitionFile = "data\\grafy.dat";
-
-// The definition of graph index (0 … 9) in the file's bytes: the first line that starts with
-// the index's digit; nullopt when an empty line comes before it, when no line does, or when
-// the line ends before its twelfth field. Each field runs from its first character (even a
-// "#") to the next "#".
-std::optional<GraphDefinition> ParseGraphDefinition(std::string_view bytes, int index);
 
 // The image the graph is drawn on: a picture of its own size, shown as it is; empty (see-through)
 // until the first drawing. Reports every pointer movement over it.
@@ -73,7 +49,7 @@ class TForm12 : public ToolDialog {
 public:
     explicit TForm12(QWidget* parent = nullptr);
 
-    // The graph panel.
+    // ---- The graph panel ----
     QWidget* Panel1;
     QLabel* Label2;              // title: the chosen graph
     GraphImage* Image1;          // drawing surface 430 × 260
@@ -106,7 +82,7 @@ public:
     QLabel* Label30;             // read-out caption of Y
     QLabel* osay;                // read-out of Y
 
-    // Below the panel.
+    // ---- Below the panel ----
     QLabel* Label1;              // "Závislost:"
     platform::ComboBox* ComboBox1;   // the graph
     QLabel* Label25;             // "Rozsah:"

@@ -19,8 +19,8 @@ class TForm11 : public ToolDialog {
 public:
     explicit TForm11(QWidget* parent = nullptr);
 
-    // ---- Smallest magnification of the guide scope -----------------------------------------
-    QGroupBox* GroupBox1;
+    // ---- Smallest magnification of the guide scope ----
+    QGroupBox* GroupBox1;           // " Minimální zvětšení pointačního dalekohledu "
     QLabel* Label1;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit1;               // focal length F, mm, a whole number
     QLabel* Label3;                 // "Přesnost pointace:"
@@ -28,8 +28,8 @@ public:
     QLabel* Label2;                 // "Minimální zvětšení:" result
     QLabel* Memo1;                  // note on Barlow lenses and reducers
 
-    // ---- Largest guiding error ----------------------------------------------------------------
-    QGroupBox* GroupBox2;
+    // ---- Largest guiding error ----
+    QGroupBox* GroupBox2;           // " Maximální chyba při pointaci ('') "
     QLabel* Label4;                 // "Ohnisková vzdál. fotografujícího objektivu (mm):"
     QLineEdit* Edit2;               // focal length F, mm
     QLabel* Label5;                 // "Zvětšení filmu (x):"
@@ -37,8 +37,8 @@ public:
     QLabel* Label6;                 // "Maximální chyba:" result
     QLabel* Memo2;                  // note on the enlargement
 
-    // ---- Guiding tolerance --------------------------------------------------------------------
-    QGroupBox* GroupBox6;
+    // ---- Guiding tolerance ----
+    QGroupBox* GroupBox6;           // " Tolerance při pointování point. okulárem (mm) "
     QLabel* Label16;                // "Rozměr zám. čtverce v pointačním okuláru (mm):"
     QLineEdit* CtverecEdit;         // side q of the reticle square, mm
     QLabel* Label17;                // "Ohnisková vzdál. pointačního dalekohledu (mm):"

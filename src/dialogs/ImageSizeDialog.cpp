@@ -153,7 +153,7 @@ void TForm13::FormShow()
     DalekohledChange();
 }
 
-// ---- Image sizes: the labels are not reset, so a failure keeps the last result -----------------
+// ---- Image sizes: the labels are not reset, so a failure keeps the last result ----
 
 void TForm13::RozmerEditChange()
 {
@@ -175,7 +175,7 @@ void TForm13::Edit2Change()
     });
 }
 
-// ---- Star trail ----------------------------------------------------------------------------------
+// ---- Star trail ----
 
 // No negative guard: a negative focal length or time gives a negative length.
 void TForm13::D1Change()
@@ -204,7 +204,7 @@ void TForm13::D1Change()
     });
 }
 
-// ---- Catalogue look-ups ----------------------------------------------------------------------------
+// ---- Catalogue look-ups ----
 
 void TForm13::ObjektChange()
 {
@@ -223,7 +223,7 @@ void TForm13::DalekohledChange()
                     catalogue::Entry::AtOnce);
 }
 
-// ---- Key filters -----------------------------------------------------------------------------------
+// ---- Key filters ----
 
 bool TForm13::D1KeyPress(char32_t key)
 {

@@ -16,8 +16,8 @@ class TForm13 : public ToolDialog {
 public:
     explicit TForm13(QWidget* parent = nullptr);
 
-    // ---- Prime focus --------------------------------------------------------------------------
-    QGroupBox* GroupBox4;
+    // ---- Prime focus ----
+    QGroupBox* GroupBox4;           // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
     QLabel* Label9;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* RozmerEdit;          // angular size a, arcminutes
     platform::ComboBox* Objekt;     // objects of data\Rozmery.dat, sorted
@@ -25,8 +25,8 @@ public:
     QLineEdit* FfotEdit3;           // focal length F, mm
     QLabel* rozmer;                 // "Rozměr:" result
 
-    // ---- Afocal setup -------------------------------------------------------------------------
-    QGroupBox* GroupBox1;
+    // ---- Afocal setup ----
+    QGroupBox* GroupBox1;           // " Rozměr obrazu na negativu pořízeném afokálně "
     QLabel* Label7;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* Edit2;               // angular size a, arcminutes
     platform::ComboBox* ComboBox1;  // objects of data\Rozmery.dat, sorted
@@ -39,8 +39,8 @@ public:
     QLineEdit* fokedit;             // eyepiece focal length fe, mm
     QLabel* rozmer1;                // "Rozměr:" result
 
-    // ---- Star trail ---------------------------------------------------------------------------
-    QGroupBox* GroupBox3;
+    // ---- Star trail ----
+    QGroupBox* GroupBox3;           // " Dráha hvězdy na nepointované fotografii "
     QLabel* Label1;                 // "Deklinace:"
     QLineEdit* D1;                  // declination degrees
     QLabel* Label2;                 // "°"

@@ -31,8 +31,8 @@ class TForm6 : public ToolDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
-    // GroupBox1 " Zadání hlavních parametrů "
-    QGroupBox* GroupBox1;
+    // ---- Telescope and eyepiece ----
+    QGroupBox* GroupBox1;             // " Zadání hlavních parametrů "
     platform::ComboBox* Dalekohled;   // telescopes, sorted
     platform::ComboBox* Okular;       // eyepieces, sorted
     QLineEdit* ddaledit;              // aperture D, mm
@@ -51,8 +51,8 @@ public:
     QLabel* Label17;                  // largest useful magnification
     QLabel* Label24;                  // lunar detail
 
-    // GroupBox2 " Zvětšení "
-    QGroupBox* GroupBox2;
+    // ---- Magnification ----
+    QGroupBox* GroupBox2;             // " Zvětšení "
     QTabBar* TabControl1;             // 0 from the focal lengths, 1 from D and the exit pupil
     QLabel* Label11;
     QLineEdit* Edit6;                 // tab 0: F
@@ -63,10 +63,10 @@ public:
     QLabel* Label13;
     QLineEdit* Edit1;                 // tab 1: exit pupil
     QLabel* Label12;                  // magnification
-    QPlainTextEdit* Memo2;
+    QPlainTextEdit* Memo2;            // note on the two methods differing
 
-    // GroupBox3 " Mezní magnitudy "
-    QGroupBox* GroupBox3;
+    // ---- Limiting magnitudes ----
+    QGroupBox* GroupBox3;             // " Mezní magnitudy "
     QLabel* Label20;
     QLineEdit* Edit9;                 // aperture D
     QLabel* Label19;
@@ -75,10 +75,10 @@ public:
     QLineEdit* Edit3;                 // naked-eye limiting magnitude
     QLabel* Label21;                  // theoretical limiting magnitude
     QLabel* Label22;                  // practical limiting magnitude
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo1;            // note on the naked-eye limiting magnitude
 
-    // GroupBox4 " Průměr Airyho disku a hloubka ostrosti "
-    QGroupBox* GroupBox4;
+    // ---- Airy disk and depth of focus ----
+    QGroupBox* GroupBox4;             // " Průměr Airyho disku a hloubka ostrosti "
     QLabel* Label26;
     QLineEdit* Edit5;                 // aperture D
     QLabel* Label27;
@@ -91,8 +91,8 @@ public:
     QLabel* Label38;                  // depth of focus, theoretical
     QLabel* Label39;                  // depth of focus, practical
 
-    // GroupBox5 " Světelný zisk "
-    QGroupBox* GroupBox5;
+    // ---- Light gain ----
+    QGroupBox* GroupBox5;             // " Světelný zisk "
     QLabel* Label32;
     QLineEdit* Edit10;                // aperture D
     QLabel* Label33;

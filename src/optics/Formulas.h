@@ -11,7 +11,7 @@
 
 namespace optics {
 
-// ---- Focal ratio -------------------------------------------------------------
+// ---- Focal ratio ----
 
 // F / D, unrounded (telescope exposures).
 Ext FocalRatioValue(double F, double D);
@@ -28,7 +28,7 @@ double AfocalFocalRatio(double F, double D, double fe, double fc, int decimals);
 // round(M·10ⁿ·fc / D) / 10ⁿ from a magnification M: focal-ratios dialog, n = 2.
 double AfocalFocalRatioFromMagnification(double M, double D, double fc, int decimals);
 
-// ---- Magnifications ----------------------------------------------------------
+// ---- Magnifications ----
 
 // round(F / f), a whole number; the telescope dialog also uses it as round(D / p).
 double Magnification(double F, double f);
@@ -41,7 +41,7 @@ bool ExceedsMaxUsefulMagnification(double D, double k, double M);
 // The telescope dialog's quality list: item 0 → 2.5, 1 → 1.5873, 2 → 1.2, none → 0.
 double OpticsQualityFactor(int itemIndex);
 
-// ---- Resolution, pupil, magnitudes, lunar detail -------------------------------
+// ---- Resolution, pupil, magnitudes, lunar detail ----
 
 // round(115800 / D) / 1000 arcseconds.
 double DawesLimit(double D);
@@ -60,7 +60,7 @@ double PracticalLimitingMagnitude(double theoretical);
 // round(3128.916 / D) / 10 kilometres.
 double LunarDetail(double D);
 
-// ---- Telescope dialog: Airy disk, depth of focus, light gain -------------------
+// ---- Telescope dialog: Airy disk, depth of focus, light gain ----
 // The wavelength is given in nanometres; λ = nm / 1000000 millimetres.
 
 // round(46203360·λ / D) / 100 arcseconds.
@@ -73,7 +73,7 @@ double DepthOfFocus(double N, double wavelengthNm, DepthOfFocusKind kind);
 // round((D/p)² · 100) / 100.
 double LightGain(double D, double p);
 
-// ---- Fields of view (degrees) --------------------------------------------------
+// ---- Fields of view (degrees) ----
 
 // round(100000·f·u / F) / 100000: eyepiece focal length f, apparent field u, F.
 double TelescopeFieldOfView(double f, double u, double F);
@@ -82,7 +82,7 @@ double LensFieldOfView(double s, double f);
 // The field-of-view viewer's form: round(degrees(atan(s·0.5 / f))·200000) / 100000.
 double ViewerLensFieldOfView(double s, double f);
 
-// ---- CCD -----------------------------------------------------------------------
+// ---- CCD ----
 
 // round(20626500·s / (n·f)) / 100 arcseconds: basic-mode window.
 double ArcsecPerPixel(double s, double n, double f);
@@ -94,7 +94,7 @@ double CcdPixelSize(double s, double n);
 // round(5·(2000000·sx / λ + 2000000·sy / λ)) · 0.1, λ in nanometres.
 double CcdOptimalFocalRatio(double w, double h, double nx, double ny, double wavelengthNm);
 
-// ---- Image on the negative, star trail, point exposure -------------------------
+// ---- Image on the negative, star trail, point exposure ----
 
 // round(10ⁿ·a·F / 3438) / 10ⁿ mm, a in arcminutes: basic-mode window n = 3, dialog n = 2.
 double ImageSizeOnNegative(double a, double F, int decimals);
@@ -105,7 +105,7 @@ double StarTrailLength(double f, double t, Ext cosDeclination);
 // k / (F·cos δ) / 3600, the exposure in hours, stored.
 double MaxPointExposure(double k, double F, Ext cosDeclination);
 
-// ---- Exposure time ---------------------------------------------------------------
+// ---- Exposure time ----
 
 // N·N / (ASA·J) / 3600, the exposure in hours (basic-mode window). N is the f-number,
 // FocalRatioValue or AfocalFocalRatioValue.
@@ -118,7 +118,7 @@ double ApplyFilterFactor(double t0, double ff);
 // t = t + 1, t = t^(1/r), each stored; the result in hours is (t − 1) / 3600.
 double ApplyReciprocity(double t, double r);
 
-// ---- Guiding -----------------------------------------------------------------------
+// ---- Guiding ----
 
 // Basic-mode window, drift 0.035 mm: round(350·Fg / (Ff·q)) / 10000.
 double GuidingTolerance(double q, double Fg, double Ff);
@@ -132,14 +132,14 @@ double GuideScopeMinMagnification(std::int32_t F, double fe);
 // round(825000 / (Z·F)) / 100 arcseconds.
 double MaxGuidingError(double F, double Z);
 
-// ---- Double star, surface brightness --------------------------------------------
+// ---- Double star, surface brightness ----
 
 // round(((Δm·2.4 + 8)·60) / (ρ·1.5)), ρ the separation in arcseconds.
 double MinMagnificationDoubleStar(double separation, double magnitudeDifference);
 // round((10^0.4)^(9.5 − m) · 1000) · 0.001.
 double RelativeBrightness(double m);
 
-// ---- Field-of-view viewer: arcseconds on the picture area -------------------------
+// ---- Field-of-view viewer: arcseconds on the picture area ----
 // Whole values are 32-bit; one that does not fit is an invalid operation.
 
 // A field in degrees as whole arcseconds: round(deg·3600).

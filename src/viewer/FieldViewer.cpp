@@ -78,7 +78,7 @@ int FrameExtent(std::int64_t pixels)
 
 } // namespace
 
-// ---- The frame -----------------------------------------------------------------------------
+// ---- The frame ----
 
 FieldFrame::FieldFrame(QWidget* parent) : QWidget(parent)
 {
@@ -122,7 +122,7 @@ void FieldFrame::mouseReleaseEvent(QMouseEvent* event)
     emit mouseUp();
 }
 
-// ---- The window ----------------------------------------------------------------------------
+// ---- The window ----
 
 TForm16::TForm16(QWidget* parent) : platform::Form(parent)
 {
@@ -458,7 +458,7 @@ void TForm16::FormClose()
     ReleaseOpeners();
 }
 
-// ---- The openers ---------------------------------------------------------------------------
+// ---- The openers ----
 
 void OpenFieldViewer(platform::Form* caller, ViewerTab tab, const QString& aaText, const QString& bbText,
                      const QString& ccText)

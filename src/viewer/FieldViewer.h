@@ -45,20 +45,20 @@ class TForm16 : public platform::Form {
 public:
     explicit TForm16(QWidget* parent = nullptr);
 
-    // ---- Picture area, in pixels of the client area ---------------------------------------
+    // ---- Picture area, in pixels of the client area ----
     static constexpr int kAreaLeft = 8, kAreaTop = 104, kAreaWidth = 635, kAreaHeight = 500;
     // Every placement puts the frame's centre here.
     static constexpr int kFrameCentreX = 325, kFrameCentreY = 353;
 
-    // ---- Controls --------------------------------------------------------------------------
+    // ---- Controls ----
     QTabBar* TabControl1;         // "Dalekohled", "CCD", "Film"
     QFrame* TabSheet;             // the tab control's face below the tabs, holding the fields
-    QLabel* a;
-    QLabel* b;
-    QLabel* c;
-    QLineEdit* aa;
-    QLineEdit* bb;
-    QLineEdit* cc;
+    QLabel* a;                    // caption of aa, set by the tab
+    QLabel* b;                    // caption of bb
+    QLabel* c;                    // caption of cc
+    QLineEdit* aa;                // focal length of the telescope or lens, mm
+    QLineEdit* bb;                // eyepiece focal length, or the chip's or film frame's width, mm
+    QLineEdit* cc;                // apparent field in degrees, or the height, mm
     QLabel* zp;                   // the field of view, red and bold
     QFrame* Shape2;               // the black ground of the picture area
     QLabel* Image;                // the picture, stretched to its box
@@ -68,12 +68,12 @@ public:
     platform::ComboBox* ComboBox2;   // the zoom
     QPushButton* rotace;          // "Otoč pole"
     QPushButton* BitBtn1;         // "Zavřít", the close button
-    QStatusBar* StatusBar1;
+    QStatusBar* StatusBar1;       // two panels
     QLabel* StatusPanel0;         // the picture's path
     QLabel* StatusPanel1;         // the angle the picture area shows
     QTimer* Timer1;               // drag steps, 100 ms
 
-    // ---- State for the whole run; hiding the window resets none of it -----------------------
+    // ---- State for the whole run; hiding the window resets none of it ----
     double ZoomDivisor = 1.0;
     std::int32_t ViewFieldWidth = 0;    // arcseconds across the 635 pixels at the current zoom
     std::int32_t ViewFieldHeight = 0;   // arcseconds down the 500 pixels
@@ -93,7 +93,7 @@ public:
     // the viewer enables them all.
     std::vector<platform::Form*> Openers;
 
-    // ---- Handlers ------------------------------------------------------------------------------
+    // ---- Handlers ----
     void FormCreate();
     void ComboBox1Change();
     void ComboBox2Change();

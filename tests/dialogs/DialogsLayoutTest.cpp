@@ -16,7 +16,7 @@ namespace {
 
 using testsupport::KeyFilter;
 
-// ---- The exposure, focal-ratio and field-of-view dialogs ---------------------------------------
+// ---- The exposure, focal-ratio and field-of-view dialogs ----
 
 
 struct Window {
@@ -154,7 +154,7 @@ TEST_F(LayoutKeysTest, EveryTextWholeAfterTheShowAndWithLongResults)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// ---- The guiding, double-star, brightness and image-size dialogs --------------------------------
+// ---- The guiding, double-star, brightness and image-size dialogs ----
 
 
 using morvane::Form11;

@@ -15,7 +15,7 @@ const QString kBareSvet = QStringLiteral("Světelnost:");
 
 class ExposureDialogTest : public SetupsTest {};
 
-// ---- The photographic groups -------------------------------------------------------------------
+// ---- The photographic groups ----
 
 struct CameraCase {
     const char* name;
@@ -130,7 +130,7 @@ TEST_F(ExposureDialogTest, OverflowOfTheReciprocityReachesTheErrorBox)
     EXPECT_EQ(Form8->dopor->text(), kBareDopor);
 }
 
-// ---- The point-like exposure -------------------------------------------------------------------
+// ---- The point-like exposure ----
 
 struct PointCase {
     const char* name;
@@ -190,7 +190,7 @@ TEST_F(ExposureDialogTest, RangeMessageOnEveryChange)
     EXPECT_EQ(PlainMessages().size(), 3u);
 }
 
-// ---- Presets ----------------------------------------------------------------------------------
+// ---- Presets ----
 
 struct PresetCase {
     const char* name;
@@ -250,7 +250,7 @@ TEST_F(ExposureDialogTest, ConstantPresetsSetKAtOnce)
     EXPECT_EQ(Form8->dopor4->text(), QStringLiteral("Doporučená expozice: B (popř. T)"));
 }
 
-// ---- Showing, lists and look-ups -----------------------------------------------------------------
+// ---- Showing, lists and look-ups ----
 
 TEST_F(ExposureDialogTest, ShowFillsTheListsAndRunsTheLookUps)
 {
@@ -379,7 +379,7 @@ TEST_F(ExposureDialogTest, EmptyBrightnessCatalogue)
     EXPECT_EQ(Form8->ddaledit2->text(), U("80"));
 }
 
-// ---- Manual link --------------------------------------------------------------------------------
+// ---- Manual link ----
 
 TEST_F(ExposureDialogTest, ManualLinkOpensTheFormulasPage)
 {

@@ -161,7 +161,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"catalogue.dat", "config.ini"}));   // nothing left behind
 }
 
-// ---- Reading only what is a file -----------------------------------------------------------
+// ---- Reading only what is a file ----
 
 // The reader refuses what is no regular file of a sane size at once, as a read failure with
 // the platform's text: a named pipe without a writer, a link to an endless device, a file
@@ -210,7 +210,7 @@ TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
     EXPECT_NE(maps->find("[stack]"), std::string::npos);
 }
 
-// ---- Writing that cannot be redirected -----------------------------------------------------
+// ---- Writing that cannot be redirected ----
 
 TEST(Files, ALinkPlantedAtATemporaryNameIsNotFollowed)
 {

@@ -23,7 +23,7 @@ namespace {
 
 using testsupport::FileDialogUser;
 
-// ---- LaunchCalculator ----------------------------------------------------------------------------
+// ---- LaunchCalculator ----
 
 struct LaunchCase {
     const char* name;
@@ -82,7 +82,7 @@ TEST_P(Launch, StartsThePathAndTellsTheStartsFailure)
 INSTANTIATE_TEST_SUITE_P(Results, Launch, ::testing::ValuesIn(kLaunches),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- "Zjisti" ------------------------------------------------------------------------------------
+// ---- "Zjisti" ----
 
 struct SearchCase {
     const char* name;
@@ -135,7 +135,7 @@ TEST_F(SettingsWindowTest, SystemFoldersOfThisDesktop)
     EXPECT_EQ(SystemFolders(), (std::vector<std::string>{"/usr/bin", "/bin"}));
 }
 
-// ---- "Procházet..." --------------------------------------------------------------------------------
+// ---- "Procházet..." ----
 
 // A folder of programs, made before the windows: the file dialog lists folders from its
 // creation on, and a folder that changes while it is listed may be dropped by that listing.
@@ -196,7 +196,7 @@ TEST_F(BrowseTest, CancelledKeepsThePath)
     EXPECT_EQ(QDir::currentPath(), current);
 }
 
-// ---- A saved path starts --------------------------------------------------------------------------
+// ---- A saved path starts ----
 
 // A program of the program folder saved by its bare name starts from a dialog's calculator button.
 TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
@@ -231,7 +231,7 @@ TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
     EXPECT_TRUE(started);
 }
 
-// ---- The manual link ----------------------------------------------------------------------------------
+// ---- The manual link ----
 
 TEST_F(SettingsWindowTest, ConstantsLinkOpensTheDescriptionPageMaximised)
 {

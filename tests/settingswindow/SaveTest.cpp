@@ -13,7 +13,7 @@ using namespace morvane;
 namespace settingswindowtest {
 namespace {
 
-// ---- Refusals ------------------------------------------------------------------------------
+// ---- Refusals ----
 
 enum class Path { Program, Folder, Missing, WindowsRoot, NotStorable };
 enum class Field { Edit1, Edit2, Edit3, Edit4 };
@@ -179,7 +179,7 @@ TEST_F(SettingsWindowTest, StornoWritesNothingAndFreesTheMainWindows)
     EXPECT_TRUE(Boxes().empty());
 }
 
-// ---- The file written ------------------------------------------------------------------------
+// ---- The file written ----
 
 struct WriteCase {
     const char* name;
@@ -327,7 +327,7 @@ TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
     EXPECT_EQ(folder.ReadBytes("config.ini/obsah"), "x");
 }
 
-// ---- The mode after saving ---------------------------------------------------------------------
+// ---- The mode after saving ----
 
 struct ModeCase {
     const char* name;
@@ -387,7 +387,7 @@ TEST_F(SettingsWindowTest, SwitchToBasicModeAfterSavingHidesTheAboutBox)
     EXPECT_FALSE(Form2->isVisible());
 }
 
-// ---- The basic-mode window's recomputation -------------------------------------------------------
+// ---- The basic-mode window's recomputation ----
 
 class SaveRecompute : public SettingsWindowTest {
 protected:

@@ -55,7 +55,7 @@ protected:
 
 const QString kThree = QStringLiteral("A$a.bmp$3600\r\nB$b.bmp$7200\r\nC$c.jpg$1800\r\n;");
 
-// ---- The picture list ---------------------------------------------------------------------
+// ---- The picture list ----
 
 TEST_F(ViewerTest, ListsTheEntriesAndStartsWithTheSecond)
 {
@@ -116,7 +116,7 @@ TEST_F(ViewerTest, OneEntryIsListedButNotSelected)
     EXPECT_EQ(v.ViewFieldWidth, 0);
 }
 
-// ---- View field and zoom ------------------------------------------------------------------
+// ---- View field and zoom ----
 
 TEST_F(ViewerTest, ViewFieldAtFullSizeAndAtThreeQuarters)
 {
@@ -171,7 +171,7 @@ TEST_F(ViewerTest, BadEntriesChangeNothing)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// ---- The frame ----------------------------------------------------------------------------
+// ---- The frame ----
 
 TEST_F(ViewerTest, FilmFrameTurnsAboutItsCornerUntilTheNextPlacement)
 {
@@ -371,7 +371,7 @@ TEST_F(ViewerTest, NoPartOfTheFrameShowsOverAControl)
     QTest::mouseRelease(v.Shape1, Qt::LeftButton, Qt::NoModifier, QPoint(95, 95));
 }
 
-// ---- Pictures -----------------------------------------------------------------------------
+// ---- Pictures ----
 
 TEST_F(ViewerTest, RejectedPictureClearsButUnreadableOneStays)
 {
@@ -402,7 +402,7 @@ TEST_F(ViewerTest, RejectedPictureClearsButUnreadableOneStays)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// ---- Openers, the preset flag and closing -------------------------------------------------
+// ---- Openers, the preset flag and closing ----
 
 struct OpenerCase {
     const char* name;

@@ -262,7 +262,7 @@ std::vector<QLineEdit*> TForm3::VisibleValueFields() const
     return {fields.begin(), fields.begin() + catalogue::FieldCount(Kind())};
 }
 
-// ==== Showing ===============================================================================
+// ---- Showing ----
 
 void TForm3::FormShow()
 {
@@ -322,7 +322,7 @@ void TForm3::ShowSelectedRecord()
         platform::ShowMessage(catalogue::CatalogueErrorMessage(catalogue::CatalogueFileName(kind)));
 }
 
-// ==== New-record mode ========================================================================
+// ---- New-record mode ----
 
 void TForm3::SetNewRecordButton()
 {
@@ -355,7 +355,7 @@ void TForm3::BitBtn2Click()
         field->clear();
 }
 
-// ==== Saving and deleting ======================================================================
+// ---- Saving and deleting ----
 
 bool TForm3::ValidateRecordFields()
 {
@@ -467,7 +467,7 @@ void TForm3::BitBtn4Click()
         field->clear();
 }
 
-// ==== Closing ==================================================================================
+// ---- Closing ----
 
 void TForm3::BitBtn3Click()
 {
@@ -494,7 +494,7 @@ void OpenCatalogueEditor(int tab)
     DisableMainWindows();
 }
 
-// ==== Key handlers =============================================================================
+// ---- Key handlers ----
 
 bool TForm3::e1KeyPress(char32_t key)
 {

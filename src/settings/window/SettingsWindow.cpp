@@ -13,12 +13,15 @@
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
+#include "platform/Widgets.h"
 #include "settings/CalculatorLauncher.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QStyle>
+#include <QToolButton>
 
 #include <algorithm>
 #include <initializer_list>

@@ -18,7 +18,7 @@ using basicwindowtest::ConfigWithConstants;
 using basicwindowtest::Entries;
 using basicwindowtest::kConfigError;
 
-// ---- Show -----------------------------------------------------------------------------------
+// ---- Show ----
 
 TEST_F(BasicWindowTest, ShowFillsTheListsAndRunsTheLookups)
 {
@@ -119,7 +119,7 @@ TEST_F(BasicWindowTest, UnreadableConfigAtShowIsReportedAndTheShowGoesOn)
     EXPECT_EQ(f.Panel2->text(), "1280 x 1024");
 }
 
-// ---- Status bar ------------------------------------------------------------------------------
+// ---- Status bar ----
 
 struct MemoryCase {
     std::uint64_t total, available;
@@ -243,7 +243,7 @@ TEST_F(BasicWindowTest, TeardownWithTheFocusInsideRunsNoHandlerOfTheWindow)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// ---- Menu, buttons, close ---------------------------------------------------------------------
+// ---- Menu, buttons, close ----
 
 TEST_F(BasicWindowTest, MenuItemsWithTheirShortcuts)
 {
@@ -295,7 +295,7 @@ TEST_F(BasicWindowTest, KonecClosesTheWindow)
     EXPECT_FALSE(f.isVisible());
 }
 
-// ---- Low-resolution prompt --------------------------------------------------------------------
+// ---- Low-resolution prompt ----
 
 TEST_F(BasicWindowTest, NoPromptFromAWidthOf1024)
 {

@@ -233,7 +233,7 @@ TEST_F(BasicWindowTest, ResetButtonAndEscapeSetTheFieldsToZero)
     EXPECT_TRUE(f.isVisible()) << "Escape does not close the window";
 }
 
-// ---- Look-ups -----------------------------------------------------------------------------
+// ---- Look-ups ----
 
 // Each run of the telescope group's handler without config.ini shows one message, so the
 // messages count the recomputations.

@@ -28,7 +28,7 @@ std::string Standard(const char* mode)
     return testsupport::Cp1250(testsupport::StandardConfig(QString::fromUtf8(mode), QStringLiteral("1")));
 }
 
-// ---- Start-mode check -------------------------------------------------------------------
+// ---- Start-mode check ----
 
 struct StartCase {
     const char* modeLine;
@@ -227,7 +227,7 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
     EXPECT_FALSE(Form4->isVisible());
 }
 
-// ---- Switches ---------------------------------------------------------------------------
+// ---- Switches ----
 
 TEST_F(WindowsTest, SwitchesShowExactlyOneMainWindow)
 {
@@ -335,7 +335,7 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(ConfigBytes(), before);
 }
 
-// ---- The rewrite, byte for byte ---------------------------------------------------------
+// ---- The rewrite, byte for byte ----
 
 struct RewriteCase {
     const char* name;

@@ -125,7 +125,7 @@ TEST_F(WindowsTest, SettingsWindowFromEitherMainWindow)
     EXPECT_TRUE(Form4->isEnabled());
 }
 
-// ---- The catalogue editor's openers select the tab first, without its change handler ------
+// ---- The catalogue editor's openers select the tab first, without its change handler ----
 
 struct EditorCase {
     const char* name;
@@ -185,7 +185,7 @@ TEST_F(WindowsTest, CatalogueButtonsOpenTheFirstTab)
     EXPECT_TRUE(Form1->isEnabled());
 }
 
-// ---- Disabled main windows take no input ------------------------------------------------
+// ---- Disabled main windows take no input ----
 
 TEST_F(WindowsTest, DisabledLauncherIgnoresButtonsMenusFunctionKeysAndEscape)
 {
@@ -238,7 +238,7 @@ TEST_F(WindowsTest, DisabledBasicModeWindowIgnoresButtonsAndFunctionKeys)
     EXPECT_TRUE(Form4->isVisible());
 }
 
-// ---- The viewer frees the windows that can open it, not the launcher ----------------------
+// ---- The viewer frees the windows that can open it, not the launcher ----
 
 TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
 {
@@ -254,7 +254,7 @@ TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
     EXPECT_FALSE(Form4->isEnabled());
 }
 
-// ---- The basic-mode window's field labels and buttons open the viewer ---------------------
+// ---- The basic-mode window's field labels and buttons open the viewer ----
 
 struct BasicOpenerCase {
     const char* name;
@@ -323,7 +323,7 @@ TEST_P(BasicOpener, ShowsTheFieldOnItsTabAndDisablesTheWindowUntilTheViewerClose
 INSTANTIATE_TEST_SUITE_P(Triggers, BasicOpener, ::testing::ValuesIn(kBasicOpeners),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Minimising -------------------------------------------------------------------------
+// ---- Minimising ----
 
 TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsItBack)
 {

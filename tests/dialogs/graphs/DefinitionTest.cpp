@@ -89,7 +89,7 @@ TEST(GraphDefinition, ShippedFileHoldsThreeGraphsInWindows1250WithCrLf)
     }
 }
 
-// ---- Reading it in the window -----------------------------------------------------------------
+// ---- Reading it in the window ----
 
 using graphstest::GraphsTest;
 

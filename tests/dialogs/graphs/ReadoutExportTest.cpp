@@ -95,7 +95,7 @@ TEST_F(ReadoutTest, ZeroEndLabelGivesTheInformationBoxThenTheErrorBox)
     EXPECT_EQ(messages.shown[1].form, platform::MessageRequest::Form::Error);
 }
 
-// ---- Export ---------------------------------------------------------------------------------
+// ---- Export ----
 
 class ExportTest : public GraphsTest {
 protected:
