@@ -70,6 +70,7 @@ void WireHooks()
     });
 
     // The windows that open the viewer; its close frees them.
+    Form6->showField = Form7->showField = Form10->showField = OpenFieldViewer;
     Form16->Openers = {Form1, Form6, Form7, Form10};
 }
 

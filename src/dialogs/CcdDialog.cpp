@@ -9,7 +9,6 @@
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
-#include "viewer/FieldViewer.h"
 
 #include <QStyle>
 
@@ -193,7 +192,8 @@ bool TForm7::ccd1KeyPress(char32_t key)
 
 void TForm7::Label8Click()
 {
-    OpenFieldViewer(this, ViewerTab::Ccd, fok->text(), ccd1->text(), ccd2->text());
+    if (showField)
+        showField(this, ViewerTab::Ccd, fok->text(), ccd1->text(), ccd2->text());
 }
 
 void TForm7::SpeedButton3Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The CCD camera parameters window: pixel size, angle per pixel, field of view and the focal
 // ratio that suits the pixels, for a chip behind a lens.
+#include "kit/FieldShowing.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -14,6 +15,9 @@ namespace morvane {
 class TForm7 : public ToolDialog {
 public:
     explicit TForm7(QWidget* parent = nullptr);
+
+    // Opens the viewer on a field of this window's setups.
+    ShowField showField;
 
     QLabel* Label1;
     platform::ComboBox* CCD;          // CCD chips, sorted

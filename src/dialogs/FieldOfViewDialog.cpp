@@ -8,7 +8,6 @@
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
-#include "viewer/FieldViewer.h"
 
 
 namespace morvane {
@@ -202,7 +201,8 @@ void TForm10::Edit1Change()
 
 void TForm10::Speed1Click()
 {
-    OpenFieldViewer(this, ViewerTab::Film, ffotedit->text(), ff1->text(), ff2->text());
+    if (showField)
+        showField(this, ViewerTab::Film, ffotedit->text(), ff1->text(), ff2->text());
 }
 
 void TForm10::zorpoleClick()
@@ -212,7 +212,8 @@ void TForm10::zorpoleClick()
 
 void TForm10::Speed2Click()
 {
-    OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
+    if (showField)
+        showField(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
 }
 
 void TForm10::Label7Click()
@@ -222,7 +223,8 @@ void TForm10::Label7Click()
 
 void TForm10::Speed3Click()
 {
-    OpenFieldViewer(this, ViewerTab::Ccd, Edit1->text(), ccd1->text(), ccd2->text());
+    if (showField)
+        showField(this, ViewerTab::Ccd, Edit1->text(), ccd1->text(), ccd2->text());
 }
 
 void TForm10::Label8Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The fields of view of setups window: a camera lens with a film frame, a telescope with an
 // eyepiece and a lens with a CCD chip, each of which the field-of-view viewer can show.
+#include "kit/FieldShowing.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -15,6 +16,9 @@ namespace morvane {
 class TForm10 : public ToolDialog {
 public:
     explicit TForm10(QWidget* parent = nullptr);
+
+    // Opens the viewer on a field of this window's setups.
+    ShowField showField;
 
     // ---- Camera lens with a film frame ----
     QGroupBox* GroupBox1;           // " Zorné pole fotoaparátu "

@@ -11,7 +11,6 @@
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
-#include "viewer/FieldViewer.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -573,7 +572,8 @@ void TForm6::SpeedButton2Click()
 
 void TForm6::Label36Click()
 {
-    OpenFieldViewer(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
+    if (showField)
+        showField(this, ViewerTab::Telescope, fdaledit->text(), fokedit->text(), uheledit->text());
 }
 
 bool TForm6::ddaleditKeyPress(char32_t key)

@@ -3,6 +3,7 @@
 // magnifications, lunar detail and true field of a telescope with an eyepiece; the magnification
 // by two methods; limiting magnitudes with a central obstruction; the Airy disk and the depth of
 // focus for a wavelength; the light gain over the dark-adapted eye.
+#include "kit/FieldShowing.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -30,6 +31,9 @@ public:
 class TForm6 : public ToolDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
+
+    // Opens the viewer on a field of this window's setups.
+    ShowField showField;
 
     // ---- Telescope and eyepiece ----
     QGroupBox* GroupBox1;             // " Zadání hlavních parametrů "

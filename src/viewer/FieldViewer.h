@@ -2,6 +2,7 @@
 // The field-of-view viewer: a sky picture from data/pics.dat with the field of view of a setup
 // drawn over it as a yellow frame (a circle for a telescope with an eyepiece, a rectangle for a
 // lens with a CCD chip or a film frame), which the user can drag and, for a rectangle, turn.
+#include "kit/FieldShowing.h"
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace morvane {
-
-// The viewer's tabs: the setups whose field it draws.
-enum class ViewerTab { Telescope = 0, Ccd = 1, Film = 2 };
 
 // The frame over the picture: a 2-pixel yellow outline on a transparent ground, moved with the
 // mouse. It reports the press and the release of any mouse button.
