@@ -16,9 +16,8 @@ namespace {
 
 // Syllables whose order differs between a byte and a Czech comparison: ch after h, č after c,
 // ř after r, accented vowels beside the plain ones, upper and lower case mixed.
-constexpr std::array<const char*, 24> kSyllables{
-    "ch", "Ca", "ča", "Ha", "ro", "řa", "Sa", "šo", "zu", "Žo", "ta", "ťo",
-    "ne", "ňa", "dý", "ďá", "ko", "Lu", "mí", "pé", "vě", "bů", "Ja", "ú"};
+constexpr std::array<const char*, 24> kSyllables{"ch", "Ca", "ča", "Ha", "ro", "řa", "Sa", "šo", "zu", "Žo", "ta", "ťo",
+                                                 "ne", "ňa", "dý", "ďá", "ko", "Lu", "mí", "pé", "vě", "bů", "Ja", "ú"};
 
 std::uint32_t Mix(std::uint32_t x)
 {
@@ -35,11 +34,16 @@ QStringList FieldValues(Kind kind, int index)
     const QString a = QString::number(50 + index % 400);
     const QString b = QString::number(300 + index % 1700);
     switch (kind) {
-    case Kind::Telescopes: return {a, b};
-    case Kind::Eyepieces: return {QString::number(4 + index % 36), QString::number(40 + index % 60)};
-    case Kind::ObjectBrightness: return {QStringLiteral("0,%1").arg(1 + index % 9)};
-    case Kind::ObjectSizes: return {QString::number(1 + index % 180)};
-    case Kind::FilmFormats: return {QString::number(10 + index % 50), QString::number(20 + index % 70)};
+    case Kind::Telescopes:
+        return {a, b};
+    case Kind::Eyepieces:
+        return {QString::number(4 + index % 36), QString::number(40 + index % 60)};
+    case Kind::ObjectBrightness:
+        return {QStringLiteral("0,%1").arg(1 + index % 9)};
+    case Kind::ObjectSizes:
+        return {QString::number(1 + index % 180)};
+    case Kind::FilmFormats:
+        return {QString::number(10 + index % 50), QString::number(20 + index % 70)};
     case Kind::CcdChips:
         return {QStringLiteral("6,%1").arg(index % 10), QStringLiteral("4,%1").arg(index % 10),
                 QString::number(640 + index % 2000), QString::number(480 + index % 1500)};

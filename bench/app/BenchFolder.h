@@ -22,6 +22,7 @@ QString RecordName(Kind kind, int index);
 class Folder {
 public:
     explicit Folder(int records, int catalogues = 6);
+
 private:
     testsupport::ProgramFolder folder_;
 };

@@ -6,9 +6,9 @@
 // locale of LC_ALL (C or cs_CZ.UTF-8, for instance).
 #include "BenchFolder.h"
 
-#include "kit/ToolWindows.h"
 #include "app/Windows.h"
 #include "catalogue/Catalogue.h"
+#include "kit/ToolWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -121,7 +121,7 @@ void BM_OpenTelescopeDropDown(benchmark::State& state)
         if (!Form1->Dalekohled->view()->isVisible())
             state.SkipWithError("the drop-down did not open");
         Form1->Dalekohled->hidePopup();
-        Form1->FillCatalogueLists({});   // measured anew at each opening after a fill
+        Form1->FillCatalogueLists({}); // measured anew at each opening after a fill
         state.ResumeTiming();
     }
 }

@@ -4,8 +4,8 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "BenchFolder.h"
 
-#include "kit/ToolWindows.h"
 #include "app/Windows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -54,6 +54,7 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     int paints = 0;
+
 private:
     QWidget* window_;
 };
@@ -199,13 +200,12 @@ void OpenByClick(benchmark::State& state, void (*click)(), platform::Form* (*win
     QApplication::processEvents();
 }
 
-#define OPENED_BY_CLICK(name, clickOn, form)                                                       \
-    void name(benchmark::State& state)                                                             \
-    {                                                                                              \
-        OpenByClick(                                                                               \
-            state, [] { clickOn; }, [] { return static_cast<platform::Form*>(form); },             \
-            state.range(0) != 0);                                                                  \
-    }                                                                                              \
+#define OPENED_BY_CLICK(name, clickOn, form)                                                                           \
+    void name(benchmark::State& state)                                                                                 \
+    {                                                                                                                  \
+        OpenByClick(                                                                                                   \
+            state, [] { clickOn; }, [] { return static_cast<platform::Form*>(form); }, state.range(0) != 0);           \
+    }                                                                                                                  \
     BENCHMARK(name)->ArgName("first")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 #define LAUNCHER_BUTTON(button) QTest::mouseClick(Form4->button, Qt::LeftButton)

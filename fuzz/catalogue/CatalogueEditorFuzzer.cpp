@@ -2,10 +2,10 @@
 // any bytes read as the lists and look-ups read them; records built from the input are added,
 // saved under a new name and deleted as the editor does it, and the file then holds exactly
 // the records that should remain, in order, each read back with its values.
-#include "support/FuzzSupport.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueFormat.h"
 #include "platform/Files.h"
+#include "support/FuzzSupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -113,7 +113,8 @@ void CheckRewrites(std::string_view bytes)
 {
     if (bytes.size() < 2)
         return;
-    const CatalogueKind kind = catalogue::kCatalogueKinds[static_cast<unsigned char>(bytes[0]) % catalogue::kCatalogueKinds.size()];
+    const CatalogueKind kind =
+        catalogue::kCatalogueKinds[static_cast<unsigned char>(bytes[0]) % catalogue::kCatalogueKinds.size()];
     const std::size_t fields = catalogue::KindInfo(kind).fieldCount;
     std::string_view rest = bytes.substr(2);
     std::string tail;
@@ -132,9 +133,10 @@ void CheckRewrites(std::string_view bytes)
     std::vector<CatalogueRecord> records;
     for (std::size_t at = 0; at + fields < pieces.size() && records.size() < 32; at += fields + 1) {
         if (pieces[at].empty())
-            continue;   // the editor stores no empty name
-        records.push_back(CatalogueRecord{pieces[at], {pieces.begin() + static_cast<std::ptrdiff_t>(at + 1),
-                                                       pieces.begin() + static_cast<std::ptrdiff_t>(at + 1 + fields)}});
+            continue; // the editor stores no empty name
+        records.push_back(CatalogueRecord{pieces[at],
+                                          {pieces.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                           pieces.begin() + static_cast<std::ptrdiff_t>(at + 1 + fields)}});
     }
     if (records.empty())
         return;
@@ -160,14 +162,15 @@ void CheckRewrites(std::string_view bytes)
 
     // "Smazat záznam": the rest of the first line.
     Check(platform::WriteFileBytes(file, original));
-    Check(platform::WriteFileBytes(file, catalogue::WithoutRecord(*platform::ReadFileBytes(file), records[chosen].name, kind)));
+    Check(platform::WriteFileBytes(
+        file, catalogue::WithoutRecord(*platform::ReadFileBytes(file), records[chosen].name, kind)));
     CheckHolds(kind, others, "");
 
     // "Uložit" of an edited record: removed and appended at the end with its new name.
     Check(platform::WriteFileBytes(file, original));
     Check(platform::WriteFileBytes(
-        file, catalogue::WithRecordAdded(catalogue::WithoutRecord(*platform::ReadFileBytes(file), records[chosen].name, kind),
-                                         editorRecord)));
+        file, catalogue::WithRecordAdded(
+                  catalogue::WithoutRecord(*platform::ReadFileBytes(file), records[chosen].name, kind), editorRecord)));
     std::vector<CatalogueRecord> saved = others;
     saved.push_back(renamed);
     CheckHolds(kind, saved, "");

@@ -72,7 +72,8 @@ void CheckRoundTrip(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    const auto kind = catalogue::kCatalogueKinds[static_cast<unsigned char>(bytes[0]) % catalogue::kCatalogueKinds.size()];
+    const auto kind =
+        catalogue::kCatalogueKinds[static_cast<unsigned char>(bytes[0]) % catalogue::kCatalogueKinds.size()];
     const std::size_t fields = catalogue::KindInfo(kind).fieldCount;
     const std::string_view rest = bytes.substr(1);
     const std::size_t part = rest.size() / (fields + 2) + 1;
@@ -81,7 +82,8 @@ void CheckRoundTrip(std::string_view bytes)
     for (std::size_t i = 0; i < fields; ++i)
         record.values.push_back(Plain(rest.substr(std::min(rest.size(), (i + 1) * part), part)));
 
-    const std::string text = catalogue::FormatRecord(kind, record) + std::string(rest.substr(0, std::min(rest.size(), (fields + 1) * part)));
+    const std::string text =
+        catalogue::FormatRecord(kind, record) + std::string(rest.substr(0, std::min(rest.size(), (fields + 1) * part)));
     const CatalogueFile file(text);
     const auto values = file.Values(record.name, kind);
     Check(values.has_value());

@@ -2,13 +2,13 @@
 // rule puts it, its twelve fields make up the line in order, and the graphs dialog's
 // arithmetic on those fields (decimals, range, parameter: the tick labels, the curve and the
 // read-out) fails only with the module's own errors.
-#include "support/FuzzSupport.h"
+#include "common/TextLines.h"
 #include "dialogs/GraphsDialog.h"
 #include "optics/Errors.h"
 #include "optics/Graphs.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
-#include "common/TextLines.h"
+#include "support/FuzzSupport.h"
 
 #include <QString>
 
@@ -54,7 +54,8 @@ void Compute(optics::GraphKind graph, const morvane::GraphDefinition& d)
     try {
         const double a = optics::ParseNumber(d.rangeStart.toStdU16String());
         const double b = optics::ParseNumber(d.rangeEnd.toStdU16String());
-        const double P = d.parameterFlag == QStringLiteral("0") ? 0.0 : optics::ParseNumber(d.parameterValue.toStdU16String());
+        const double P =
+            d.parameterFlag == QStringLiteral("0") ? 0.0 : optics::ParseNumber(d.parameterValue.toStdU16String());
         for (const std::int64_t m : {mX, mY}) {
             try {
                 const double ya = optics::GraphValueRounded(graph, a, P, m);
@@ -63,8 +64,7 @@ void Compute(optics::GraphKind graph, const morvane::GraphDefinition& d)
                     (void)optics::GraphInteriorValue(ya, yb, k, m);
                 (void)optics::GraphInverseRounded(graph, a, P, m);
                 (void)optics::FormatNumber(ya);
-            } catch (const optics::MathError&) {
-            }
+            } catch (const optics::MathError&) {}
         }
         try {
             const double sx = optics::GraphStepX(a, b);
@@ -75,10 +75,8 @@ void Compute(optics::GraphKind graph, const morvane::GraphDefinition& d)
                 (void)optics::GraphRow(optics::GraphValue(graph, optics::GraphPointX(i, sx, a), P), gb, sy);
             for (int px : {50, 140, 230, 410})
                 (void)optics::GraphReadoutX(a, b, px, mX), (void)optics::GraphPointerX(a, b, px);
-        } catch (const optics::MathError&) {
-        }
-    } catch (const optics::MathError&) {
-    }
+        } catch (const optics::MathError&) {}
+    } catch (const optics::MathError&) {}
 }
 
 } // namespace
@@ -94,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (!definition)
-            continue;   // a line of fewer than twelve fields
+            continue; // a line of fewer than twelve fields
         // The fields follow one another from the third character, each ended by "#".
-        const QString fields[] = {definition->xQuantity, definition->yQuantity, definition->rangeStart,
-                                  definition->rangeEnd, definition->xCaption, definition->yCaption,
-                                  definition->xDecimals, definition->yDecimals, definition->rangeAxis,
+        const QString fields[] = {definition->xQuantity,     definition->yQuantity,     definition->rangeStart,
+                                  definition->rangeEnd,      definition->xCaption,      definition->yCaption,
+                                  definition->xDecimals,     definition->yDecimals,     definition->rangeAxis,
                                   definition->parameterFlag, definition->parameterName, definition->parameterValue};
         QString rebuilt = platform::FromCp1250(line->substr(0, 2));
         for (const QString& field : fields) {

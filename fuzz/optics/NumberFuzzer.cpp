@@ -65,7 +65,7 @@ void CheckReadsBack(double value, int inputDigits)
     try {
         back = optics::ParseNumber(text);
     } catch (const optics::OverflowError&) {
-        Check(std::fabs(value) > 1.797693134862315e308);   // rounded above the largest double
+        Check(std::fabs(value) > 1.797693134862315e308); // rounded above the largest double
         return;
     }
     Check(optics::FormatNumber(back) == text);
@@ -82,8 +82,7 @@ void CheckReadsBack(double value, int inputDigits)
         (void)optics::FormatAngleDms(value);
         (void)optics::FormatExposureText(value, optics::ExposureFlavour::Dialog);
         (void)optics::FormatExposureTextFixed(value);
-    } catch (const optics::MathError&) {
-    }
+    } catch (const optics::MathError&) {}
 }
 
 } // namespace
@@ -95,12 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double value = optics::ParseNumber(text);
         CheckReadsBack(value, SignificantDigits(text));
     } catch (const optics::ConversionError&) {
-    } catch (const optics::OverflowError&) {
-    }
+    } catch (const optics::OverflowError&) {}
     try {
         (void)optics::ParseInteger(text);
-    } catch (const optics::ConversionError&) {
-    }
+    } catch (const optics::ConversionError&) {}
 
     // The same bytes as a double, for values no text would give.
     if (size >= sizeof(double)) {

@@ -1,8 +1,8 @@
 // Any bytes as a picture file of each extension the viewer loads (bmp, ico, jpg through the
 // project's own libjpeg decoder, jpeg; emf and wmf where a reader exists): the decoding either
 // gives a picture or raises PictureError, never anything else.
-#include "support/FuzzSupport.h"
 #include "platform/Pictures.h"
+#include "support/FuzzSupport.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int x = 0; x < image.width(); x += 1 + image.width() / 16)
                 sum = sum + image.pixel(x, y);
         (void)sum;
-    } catch (const platform::PictureError&) {
-    }
+    } catch (const platform::PictureError&) {}
     return 0;
 }

@@ -1,7 +1,7 @@
 // Any bytes as /proc/net/route: the online test's reading never crashes, and a default route
 // that is up on another interface than the loopback is found after whatever comes before it.
-#include "support/FuzzSupport.h"
 #include "platform/Network.h"
+#include "support/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>

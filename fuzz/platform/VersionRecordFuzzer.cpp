@@ -1,10 +1,10 @@
 // Any bytes as an executable: the version record is read back from them as from a file on
 // disk, never beyond the file, and what is read is a part of the file that holds a valid
 // fixed file information, whose numbers GetFileVersionNumbers gives.
-#include "support/FuzzSupport.h"
 #include "common/Versions.h"
 #include "platform/VersionInfo.h"
 #include "platform/VersionRecord.h"
+#include "support/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>

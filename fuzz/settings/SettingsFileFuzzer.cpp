@@ -2,12 +2,12 @@
 // writer read back byte for byte, every reader of the windows gives what the key rule says of
 // those bytes, the mode-line rewrite writes what the rewrite rule gives, and a file written
 // whole by the settings window reads back through every reader with the values it was given.
-#include "support/FuzzSupport.h"
 #include "optics/Errors.h"
 #include "optics/Numbers.h"
 #include "platform/Files.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsFormat.h"
+#include "support/FuzzSupport.h"
 
 #include <QString>
 
@@ -37,7 +37,9 @@ std::optional<double> Number(std::string_view text)
 void CheckReaders(std::string_view bytes)
 {
     const auto lines = common::SplitLines(bytes);
-    const auto find = [&](std::string_view key, std::size_t from = 0) { return settings::FindSettingsLine(lines, key, from); };
+    const auto find = [&](std::string_view key, std::size_t from = 0) {
+        return settings::FindSettingsLine(lines, key, from);
+    };
     const auto mode = find(settings::kModeKey);
     const auto remember = find(settings::kSwitchKey);
     const auto update = find(settings::kUpdateKey);
@@ -52,7 +54,8 @@ void CheckReaders(std::string_view bytes)
     const auto primary = settings::ReadPrimaryModeBasic();
     Check(primary.ok() == mode.has_value() && (!mode || primary.value() == mode->text.ends_with('1')));
     const auto rememberRead = settings::ReadRememberLastMode();
-    Check(rememberRead.ok() == remember.has_value() && (!remember || rememberRead.value() == (remember->text == "Prepinac:1")));
+    Check(rememberRead.ok() == remember.has_value() &&
+          (!remember || rememberRead.value() == (remember->text == "Prepinac:1")));
     const auto ticked = settings::ReadRememberLastModeTicked();
     Check(ticked.ok() == remember.has_value() && (!remember || ticked.value() == remember->text.ends_with('1')));
     const auto atStart = settings::ReadCheckUpdatesAtStart();
@@ -75,7 +78,8 @@ void CheckReaders(std::string_view bytes)
     const auto v3 = k3 ? Number(k3->text.substr(3)) : std::nullopt;
     Check(point.ok() == v3.has_value() && (!v3 || point.value() == *v3));
 
-    for (Constant c : {Constant::MagnificationFactor, Constant::LimitingMagnitudeConstant, Constant::PointExposureConstant}) {
+    for (Constant c :
+         {Constant::MagnificationFactor, Constant::LimitingMagnitudeConstant, Constant::PointExposureConstant}) {
         const std::string key = "k" + std::to_string(static_cast<int>(c));
         const auto line = find(key);
         const auto shown = settings::ReadConstantLine(c);
@@ -87,7 +91,8 @@ void CheckReaders(std::string_view bytes)
     }
     const auto updateAfter = k3 ? find(settings::kUpdateKey, k3->index + 1) : std::nullopt;
     const auto box = settings::ReadCheckUpdatesTicked();
-    Check(box.ok() == updateAfter.has_value() && (!updateAfter || box.value() == updateAfter->text.starts_with("Aktualizace:1")));
+    Check(box.ok() == updateAfter.has_value() &&
+          (!updateAfter || box.value() == updateAfter->text.starts_with("Aktualizace:1")));
 }
 
 // A value of the settings window from a piece of the input, as the window's edit would hold it.
@@ -134,7 +139,8 @@ void CheckWholeFile(std::string_view bytes)
     Check(settings::ReadRememberLastMode().value() == file.rememberLastMode);
     Check(settings::ReadCalculatorPath().value() == Stored(file.calculatorPath));
     Check(settings::ReadConstantText(Constant::MagnificationFactor).value() == Stored(file.magnificationFactor));
-    Check(settings::ReadConstantText(Constant::LimitingMagnitudeConstant).value() == Stored(file.limitingMagnitudeConstant));
+    Check(settings::ReadConstantText(Constant::LimitingMagnitudeConstant).value() ==
+          Stored(file.limitingMagnitudeConstant));
     Check(settings::ReadConstantText(Constant::PointExposureConstant).value() == Stored(file.pointExposureConstant));
     Check(settings::ReadCheckUpdatesAtStart().value() == file.checkUpdatesAtStart);
     Check(settings::ReadCheckUpdatesTicked().value() == file.checkUpdatesAtStart);
@@ -159,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings::ReplaceModeLine(QStringLiteral("Rezim:2"));
         Check(rewritten && platform::ReadFileBytes(settings::kSettingsFileName) == rewritten);
     } catch (const platform::InOutError&) {
-        Check(!rewritten && platform::ReadFileBytes(settings::kSettingsFileName) == std::optional<std::string>(std::string(bytes)));
+        Check(!rewritten &&
+              platform::ReadFileBytes(settings::kSettingsFileName) == std::optional<std::string>(std::string(bytes)));
     }
 
     CheckWholeFile(bytes);

@@ -71,12 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = common::SplitLines(text);
     CheckLines(text, lines);
 
-    for (std::string_view key : {settings::kModeKey, settings::kSwitchKey, settings::kCalculatorKey,
-                                 settings::kUpdateKey, settings::kEndMarker, std::string_view("k1="),
-                                 std::string_view("k3"), std::string_view()})
+    for (std::string_view key :
+         {settings::kModeKey, settings::kSwitchKey, settings::kCalculatorKey, settings::kUpdateKey,
+          settings::kEndMarker, std::string_view("k1="), std::string_view("k3"), std::string_view()})
         CheckFind(lines, key);
     if (!lines.empty())
-        CheckFind(lines, lines.front().substr(0, 12));   // a key the text itself holds
+        CheckFind(lines, lines.front().substr(0, 12)); // a key the text itself holds
 
     CheckRewrite(text, lines);
     return 0;

@@ -3,9 +3,9 @@
 // folder, the download plan built from the records stages and replaces only files there and
 // divides the gauge into parts of 100, and the version rule on the first line says "newer"
 // exactly when the available major is greater, or equal with a greater minor.
-#include "support/FuzzSupport.h"
-#include "common/Versions.h"
 #include "common/TextLines.h"
+#include "common/Versions.h"
+#include "support/FuzzSupport.h"
 #include "update/DownloadPlan.h"
 #include "update/VersionFile.h"
 
@@ -42,7 +42,10 @@ bool Inside(const QString& path)
 void CheckVersionRule(const QString& line, unsigned major, unsigned minor)
 {
     const common::VersionVerdict verdict = common::IsNewerVersion(line, major, minor);
-    const auto digit = [&](int i) { return line.size() > i && line[i] >= QLatin1Char('0') && line[i] <= QLatin1Char('9') ? line[i].unicode() - '0' : -1; };
+    const auto digit = [&](int i) {
+        return line.size() > i && line[i] >= QLatin1Char('0') && line[i] <= QLatin1Char('9') ? line[i].unicode() - '0'
+                                                                                             : -1;
+    };
     const int a = digit(0);
     const int b = digit(2);
     if (a < 0) {
@@ -68,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const wizard::VersionFileReading reading = wizard::ReadVersionText(bytes);
     const auto lines = common::SplitLines(bytes);
-    Check(reading.headerLines >= 0 && reading.headerLines <= 3 && static_cast<std::size_t>(reading.headerLines) <= lines.size());
+    Check(reading.headerLines >= 0 && reading.headerLines <= 3 &&
+          static_cast<std::size_t>(reading.headerLines) <= lines.size());
     Check(reading.records.size() <= wizard::kMaxUpdateFiles);
     Check(reading.records.empty() || reading.headerLines == 3);
     Check(!reading.complete || reading.headerLines == 3);

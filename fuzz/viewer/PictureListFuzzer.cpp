@@ -3,11 +3,11 @@
 // into three fields that make up its line; a width reads as a whole number or fails with the
 // module's error; the view field and the frame are the rounded products and quotients within
 // half a unit, and never a division by zero.
-#include "support/FuzzSupport.h"
+#include "common/TextLines.h"
 #include "optics/Errors.h"
 #include "optics/Formulas.h"
 #include "optics/Numbers.h"
-#include "common/TextLines.h"
+#include "support/FuzzSupport.h"
 #include "viewer/PictureList.h"
 
 #include <cmath>
@@ -63,10 +63,10 @@ void CheckScale(std::int32_t w, double zoom, std::int32_t fieldWidth, std::int32
         down = optics::ViewSpanDown(w, zoom, kAreaWidth, kAreaHeight);
         Check(Near(down, static_cast<long double>(w) * zoom * kAreaHeight / kAreaWidth));
     } catch (const optics::MathError&) {
-        return;   // beyond 32 bits: the entry is not loaded
+        return; // beyond 32 bits: the entry is not loaded
     }
     if (across <= 0 || down <= 0)
-        return;   // no scale, no frame
+        return; // no scale, no frame
     const std::int64_t width = optics::FramePixels(fieldWidth, kAreaWidth, across);
     const std::int64_t height = optics::FramePixels(fieldHeight, kAreaHeight, down);
     Check(Near(width, static_cast<long double>(fieldWidth) * kAreaWidth / across));
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             w = optics::ParseInteger(entry->width);
         } catch (const optics::MathError&) {
-            continue;   // not a whole number: nothing is loaded
+            continue; // not a whole number: nothing is loaded
         }
         for (double zoom : kZoomDivisors)
             CheckScale(w, zoom, fields[0], fields[1]);

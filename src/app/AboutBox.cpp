@@ -158,8 +158,7 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
     SetColour(Label4, QColor(255, 255, 0));
     Label4->setGeometry(14, 190, 240, 18);
 
-    BitBtn1 = new QPushButton(platform::StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
-                              Client());
+    BitBtn1 = new QPushButton(platform::StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Client());
     BitBtn1->setGeometry(265, 186, 75, 25);
     BitBtn1->setDefault(true);
     platform::OnClick(BitBtn1, this, &TForm2::BitBtn1Click);

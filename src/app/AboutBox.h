@@ -13,12 +13,12 @@ class TForm2 : public platform::Form {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    QLabel* Image1;        // the picture, filling the box
-    QLabel* Label3;        // "verze 1.4"
-    QLabel* Label1;        // the web address; a click opens the page
-    QLabel* Label2;        // the mail address; a click opens a new mail
-    QLabel* Label4;        // the credits line
-    QPushButton* BitBtn1;  // OK, the default button (Enter presses it)
+    QLabel* Image1;       // the picture, filling the box
+    QLabel* Label3;       // "verze 1.4"
+    QLabel* Label1;       // the web address; a click opens the page
+    QLabel* Label2;       // the mail address; a click opens a new mail
+    QLabel* Label4;       // the credits line
+    QPushButton* BitBtn1; // OK, the default button (Enter presses it)
 
     void Label1Click();
     void Label2Click();

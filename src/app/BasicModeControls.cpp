@@ -92,8 +92,9 @@ QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int 
 {
     auto* tabs = new QTabBar(parent);
     // Flat, close-set tabs so that the three captions fit the group's width whole.
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 3px; margin-right: 1px; background: palette(button); }"
-                                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 1px 3px; margin-right: 1px; background: palette(button); }"
+                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(false);
@@ -171,9 +172,8 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     // Esc presses the first cancel button in control order: the telescope group's reset.
     SetCancelButton(BitBtn9);
     onShow = [this] { FormShow(); };
-    listening_.Listen(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-        platform::GuardedPassingNothing([&] { FocusMoved(now); });
-    });
+    listening_.Listen(qApp, &QApplication::focusChanged,
+                      [this](QWidget*, QWidget* now) { platform::GuardedPassingNothing([&] { FocusMoved(now); }); });
     Pamet->start();
     platform::GuardedPassingNothing([this] { FormCreate(); });
 }
@@ -191,16 +191,16 @@ void TForm1::CreateMenu()
     Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
     Dalekohledy1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Dalekohledy"), QKeySequence(Qt::Key_F2), this,
                             &TForm1::Dalekohledy1Click);
-    Okulry1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Okuláry"), QKeySequence(Qt::Key_F3), this,
-                       &TForm1::Okulry1Click);
+    Okulry1 =
+        MakeItem(Sprvadatabz1, none, QStringLiteral("Okuláry"), QKeySequence(Qt::Key_F3), this, &TForm1::Okulry1Click);
     Jasnostiobjekt1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Jasnosti objektů"), QKeySequence(Qt::Key_F4), this,
                                &TForm1::Jasnostiobjekt1Click);
     Rozmryobjekt1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Rozměry objektů"), QKeySequence(Qt::Key_F5), this,
                              &TForm1::Rozmryobjekt1Click);
     Formtyfilm1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Formáty filmů"), QKeySequence(Qt::Key_F6), this,
                            &TForm1::Formtyfilm1Click);
-    CCDipy1 = MakeItem(Sprvadatabz1, none, QStringLiteral("CCD čipy"), QKeySequence(Qt::Key_F7), this,
-                       &TForm1::CCDipy1Click);
+    CCDipy1 =
+        MakeItem(Sprvadatabz1, none, QStringLiteral("CCD čipy"), QKeySequence(Qt::Key_F7), this, &TForm1::CCDipy1Click);
 
     Reim1 = bar->addMenu(QStringLiteral("Režim"));
     Zkladnvpoty1 = Reim1->addAction(QStringLiteral("Základní výpočty"));
@@ -215,24 +215,28 @@ void TForm1::CreateMenu()
     Vpoty1 = MakeItem(bar, none, QStringLiteral("Nastavení..."), noKey, this, &TForm1::Vpoty1Click);
 
     Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
-    Oaplikaci1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
-                          QKeySequence(Qt::Key_F1), this, &TForm1::Oaplikaci1Click);
-    PopisprogramuIE1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
-    Index1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"), noKey,
-                      this, &TForm1::Index1Click);
-    Popisprogramuoffline1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileIcon),
-                                     QStringLiteral("Popis programu"), noKey, this, &TForm1::Popisprogramuoffline1Click);
+    Oaplikaci1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_MessageBoxInformation),
+                          QStringLiteral("O aplikaci ..."), QKeySequence(Qt::Key_F1), this, &TForm1::Oaplikaci1Click);
+    PopisprogramuIE1 =
+        Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Index1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"),
+                      noKey, this, &TForm1::Index1Click);
+    Popisprogramuoffline1 =
+        MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"), noKey,
+                 this, &TForm1::Popisprogramuoffline1Click);
     Vzorce1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogDetailedView),
                        QStringLiteral("Výpočetní vzorce"), noKey, this, &TForm1::Vzorce1Click);
     Oaplikaci2 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_MessageBoxInformation),
                           QStringLiteral("O aplikaci ..."), noKey, this, &TForm1::Oaplikaci2Click);
-    Npovdaonline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(), noKey,
-                           this, &TForm1::wwwmorvane1Click);
-    Aktualizaceonline1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_BrowserReload),
-                                  QStringLiteral("Aktualizace (online)"), noKey, this, &TForm1::Aktualizaceonline1Click);
-    Email1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"), noKey, this,
-                      &TForm1::Email1Click);
+    Npovdaonline1 =
+        Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
+    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(),
+                           noKey, this, &TForm1::wwwmorvane1Click);
+    Aktualizaceonline1 =
+        MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"),
+                 noKey, this, &TForm1::Aktualizaceonline1Click);
+    Email1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"), noKey,
+                      this, &TForm1::Email1Click);
 }
 
 void TForm1::CreateTelescopeGroup()
@@ -243,8 +247,8 @@ void TForm1::CreateTelescopeGroup()
     constexpr Handler change = &TForm1::DdalEditChange;
 
     Label11 = MakeLabel(g, QStringLiteral("Dalekohled:"), lx, 22 + kLabelDrop);
-    Dalekohled = MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled"), this,
-                          &TForm1::DalekohledChange);
+    Dalekohled =
+        MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled"), this, &TForm1::DalekohledChange);
     Ddal = MakeLabel(g, QStringLiteral("Průměr objektivu D (mm):"), lx, 48 + kLabelDrop);
     DdalEdit = MakeEdit(g, Ddal, QStringLiteral("0"), ex, 48, ew, kOwnValueHint, this, change, kNumericKeys);
     Fdal = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost f (mm):"), lx, 70 + kLabelDrop);
@@ -263,7 +267,8 @@ void TForm1::CreateTelescopeGroup()
     Svetelnost = MakeResult(g, QStringLiteral("Světelnost:"), lx, ry, rw - 24);
     Zvetseni = MakeResult(g, QStringLiteral("Zvětšení:"), lx, ry + step, rw);
     Max = MakeResult(g, QStringLiteral("Maximální rozlišovací schopnost:"), lx, ry + 2 * step, rw);
-    ZP = MakeClickResult(g, QStringLiteral("Velikost zorného pole:"), lx, ry + 3 * step, rw - 24, this, &TForm1::ZPClick);
+    ZP = MakeClickResult(g, QStringLiteral("Velikost zorného pole:"), lx, ry + 3 * step, rw - 24, this,
+                         &TForm1::ZPClick);
     SpeedButton1 = MakeShowFieldButton(g, kLeftW - 25, ry + 3 * step - 1, this, &TForm1::SpeedButton1Click);
     VP = MakeResult(g, QStringLiteral("Velikost výstupní pupily:"), lx, ry + 4 * step, rw);
     Maxroz = MakeResult(g, QStringLiteral("Maximální použitelné zvětšení:"), lx, ry + 5 * step, rw);
@@ -282,9 +287,10 @@ void TForm1::CreateExposureGroup()
     constexpr int lx = 8, ex = 152, ex2 = 264, ew = 50, rw = kMiddleW - 2 * lx - 26;
     constexpr Handler change = &TForm1::JasEditChange;
 
-    TabControl1 = MakeTabs(g, {QStringLiteral("Objektiv fotoaparátu"), QStringLiteral("Objektiv dalekohledu"),
-                               QStringLiteral("Afokální konfigurace")}, 4, 16, kMiddleW - 8, this,
-                           &TForm1::TabControl1Change);
+    TabControl1 = MakeTabs(g,
+                           {QStringLiteral("Objektiv fotoaparátu"), QStringLiteral("Objektiv dalekohledu"),
+                            QStringLiteral("Afokální konfigurace")},
+                           4, 16, kMiddleW - 8, this, &TForm1::TabControl1Change);
     Info = MakeLabel(g, QStringLiteral("D = mm, F = mm, f(okuláru) = mm"), lx, 36, kMiddleW - 2 * lx);
     SetBold(Info);
     Info->hide();
@@ -293,8 +299,8 @@ void TForm1::CreateExposureGroup()
     // The brightness field is wider: catalogue values such as 0,00000251 and 1096,478 show whole.
     constexpr int jw = 72;
     JasEdit = MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, jw, kOwnValueHint, this, change, kNumericKeys);
-    Jasnosti = MakeList(g, nullptr, ex + jw + 6, 53, kMiddleW - lx - (ex + jw + 6), QStringLiteral("Vyber objekt"), this,
-                        &TForm1::JasnostiChange);
+    Jasnosti = MakeList(g, nullptr, ex + jw + 6, 53, kMiddleW - lx - (ex + jw + 6), QStringLiteral("Vyber objekt"),
+                        this, &TForm1::JasnostiChange);
     ASA = MakeLabel(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 74 + kLabelDrop);
     ASAEdit = MakeEdit(g, ASA, QStringLiteral("0"), ex, 74, ew, kValueHint, this, change, kNumericKeys);
     clona = MakeLabel(g, QStringLiteral("Clonové číslo:"), lx, 95 + kLabelDrop);
@@ -322,9 +328,9 @@ void TForm1::CreateImageSizeGroup()
     constexpr int lx = 8, ex = 264, ew = 50;
     constexpr Handler change = &TForm1::RozmerEditChange;
 
-    TabControl2 = MakeTabs(g, {QStringLiteral("Fotoaparátem"), QStringLiteral("Dalekohledem"),
-                               QStringLiteral("Afokální konfigurací")}, 4, 16, kMiddleW - 8, this,
-                           &TForm1::TabControl2Change);
+    TabControl2 = MakeTabs(
+        g, {QStringLiteral("Fotoaparátem"), QStringLiteral("Dalekohledem"), QStringLiteral("Afokální konfigurací")}, 4,
+        16, kMiddleW - 8, this, &TForm1::TabControl2Change);
     info2 = MakeLabel(g, QStringLiteral("D = mm"), lx, 36, kMiddleW - 2 * lx);
     SetBold(info2);
     info2->hide();
@@ -384,8 +390,8 @@ void TForm1::CreateCameraFieldGroup()
                     &TForm1::FilmChange);
     Label10 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 37 + kLabelDrop);
     FfotEdit4 = MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint, this, change, kNumericKeys);
-    ZorPole = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48, this,
-                              &TForm1::ZorPoleClick);
+    ZorPole =
+        MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48, this, &TForm1::ZorPoleClick);
     SpeedButton2 = MakeShowFieldButton(g, kMiddleW - 46, 58, this, &TForm1::SpeedButton2Click);
     BitBtn6 = MakeResetButton(g, kMiddleW - 25, 58, this, &TForm1::BitBtn6Click);
 }
@@ -411,16 +417,16 @@ void TForm1::CreateCcdGroup()
     Label25 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 84 + kLabelDrop);
     FobjEdit = MakeEdit(g, Label25, QStringLiteral("0"), ex, 84, ew, kValueHint, this, change, kNumericKeys);
     UhlZvetseni = MakeResult(g, QStringLiteral("Úhlové zvětšení na pixel:"), lx, 107, kRightW - 2 * lx - 26);
-    ZorPole2 = MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 122, kRightW - 2 * lx - 48, this,
-                               &TForm1::ZorPole2Click);
+    ZorPole2 =
+        MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 122, kRightW - 2 * lx - 48, this, &TForm1::ZorPole2Click);
     SpeedButton3 = MakeShowFieldButton(g, kRightW - 46, 120, this, &TForm1::SpeedButton3Click);
     BitBtn5 = MakeResetButton(g, kRightW - 25, 120, this, &TForm1::BitBtn5Click);
 }
 
 void TForm1::CreateStarTrailGroup()
 {
-    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kRightX, 144, kRightW,
-                          104);
+    GroupBox3 =
+        MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kRightX, 144, kRightW, 104);
     QWidget* g = GroupBox3;
     constexpr int lx = 8, ex = 276, ew = 50;
     constexpr Handler change = &TForm1::D1Change;
@@ -446,8 +452,8 @@ void TForm1::CreateStarTrailGroup()
 
 void TForm1::CreateGuidingGroup()
 {
-    GroupBox6 = MakeGroup(Client(), QStringLiteral(" Tolerance při pointování point. okulárem "), kRightX, 252, kRightW,
-                          178);
+    GroupBox6 =
+        MakeGroup(Client(), QStringLiteral(" Tolerance při pointování point. okulárem "), kRightX, 252, kRightW, 178);
     QWidget* g = GroupBox6;
     constexpr int lx = 8, ex = 284, ew = kRightW - lx - 284;
     constexpr Handler change = &TForm1::CtverecEditChange;
@@ -474,8 +480,8 @@ void TForm1::CreateGuidingGroup()
     Tolerance = MakeResult(g, QStringLiteral("Tolerance:"), lx, 139, kRightW - 2 * lx - 26);
     BitBtn8 = MakeResetButton(g, kRightW - 25, 137, this, &TForm1::BitBtn8Click);
 
-    Potvrzeni = MakeLabel(g, QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '), lx, 157,
-                          kRightW - 2 * lx);
+    Potvrzeni =
+        MakeLabel(g, QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '), lx, 157, kRightW - 2 * lx);
     Potvrzeni->setAlignment(Qt::AlignCenter);
     Potvrzeni->setToolTip(QStringLiteral("Pouze pro objektiv fotoaparátu."));
     SetBold(Potvrzeni);
@@ -492,8 +498,8 @@ void TForm1::CreateButtons()
                           QStringLiteral("Přepnout do rozšířeného režimu"), kRightX, 438, kRightW, 30, this,
                           &TForm1::Rozenvpoty1Click);
     BitBtn10->setToolTip(QStringLiteral("Přepne na režim rozšířených výpočtů"));
-    BitBtn12 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O aplikaci ..."),
-                          kRightX, 474, 110, 30, this, &TForm1::Oaplikaci1Click);
+    BitBtn12 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_MessageBoxInformation),
+                          QStringLiteral("O aplikaci ..."), kRightX, 474, 110, 30, this, &TForm1::Oaplikaci1Click);
     BitBtn11 = MakeButton(Client(), platform::StandardIcon(QStyle::SP_DirIcon), QStringLiteral("Správa databází"),
                           kRightX + 114, 474, 130, 30, this, &TForm1::Dalekohledy1Click);
     BitBtn1 = MakeButton(Client(), QIcon(), QStringLiteral("&Konec"), kRightX + 248, 474, kRightW - 248, 30, this,

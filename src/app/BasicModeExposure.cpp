@@ -14,10 +14,10 @@
 
 namespace morvane {
 
-using common::AnyNegative;
 using basicmode::LookUp;
-using common::OpticsText;
 using basicmode::ResetFields;
+using common::AnyNegative;
+using common::OpticsText;
 
 namespace {
 

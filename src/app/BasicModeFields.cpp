@@ -15,10 +15,10 @@
 
 namespace morvane {
 
-using common::AnyNegative;
 using basicmode::LookUp;
-using common::OpticsText;
 using basicmode::ResetFields;
+using common::AnyNegative;
+using common::OpticsText;
 
 // ---- Camera-lens field of view ----
 
@@ -88,8 +88,8 @@ void TForm1::CCD1Change()
         const double f = common::FieldValue(FobjEdit);
         const double px = optics::ArcsecPerPixel(sx, nx, f);
         const double py = optics::ArcsecPerPixel(sy, ny, f);
-        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + common::NumberText(px) + QStringLiteral("'' x ") + common::NumberText(py) +
-                             QStringLiteral("''"));
+        UhlZvetseni->setText(QStringLiteral("Úhlové zvětšení na pixel: ") + common::NumberText(px) +
+                             QStringLiteral("'' x ") + common::NumberText(py) + QStringLiteral("''"));
         ShowTwoSidedField(ZorPole2, sx, sy, f);
     });
     if (!computed) {
@@ -140,7 +140,8 @@ void TForm1::CtverecEditChange()
         if (tol > 1)
             ShowVerdict(Potvrzeni, QColor(0, 255, 0), QString(29, u' ') + QStringLiteral("Vše OK") + QString(30, u' '));
         else
-            ShowVerdict(Potvrzeni, QColor(255, 0, 0), QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
+            ShowVerdict(Potvrzeni, QColor(255, 0, 0),
+                        QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
     });
     if (!computed) {
         ShowVerdict(Potvrzeni, QColor(128, 128, 0),
@@ -190,7 +191,8 @@ void TForm1::D1Change()
         const double t = common::FieldValue(CasEdit);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
         ShowForDeclination(declination, Draha, QStringLiteral("Délka dráhy: 0 mm"), [&] {
-            Draha->setText(QStringLiteral("Délka dráhy: ") + common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
+            Draha->setText(QStringLiteral("Délka dráhy: ") +
+                           common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
                            QStringLiteral(" mm"));
         });
     });

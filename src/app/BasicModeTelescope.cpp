@@ -60,8 +60,8 @@ void TForm1::DdalEditChange()
         const double M = optics::Magnification(F, f);
         Zvetseni->setText(QStringLiteral("Zvětšení: ") + common::NumberText(M) + QStringLiteral("x"));
         const double mt = optics::LimitingMagnitude(D, k2);
-        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") + common::NumberText(optics::PracticalLimitingMagnitude(mt)) +
-                      QStringLiteral(" m"));
+        Pmag->setText(QStringLiteral("Praktická mezní magnituda: ") +
+                      common::NumberText(optics::PracticalLimitingMagnitude(mt)) + QStringLiteral(" m"));
         Tmag->setText(QStringLiteral("Teoretická mezní magnituda: ") + common::NumberText(mt) + QStringLiteral(" m"));
         if (optics::ExceedsMaxUsefulMagnification(D, k1, M))
             Zvetseni->setText(Zvetseni->text() + QStringLiteral(" - větší než max. použitelné zv.!"));
@@ -69,19 +69,21 @@ void TForm1::DdalEditChange()
     optics::GuardedPassingNoMathError([&] {
         Max->setText(QStringLiteral("Maximální rozlišovací schopnost: ") + common::NumberText(optics::DawesLimit(D)) +
                      QStringLiteral("''"));
-        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") + common::NumberText(optics::MaxUsefulMagnification(D, k1)) +
-                        QStringLiteral("x"));
-        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") + common::NumberText(optics::MinUsefulMagnification(D)) +
-                        QStringLiteral("x"));
-        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") + common::NumberText(optics::LunarDetail(D)) +
-                       QStringLiteral(" km"));
+        Maxroz->setText(QStringLiteral("Maximální použitelné zvětšení: ") +
+                        common::NumberText(optics::MaxUsefulMagnification(D, k1)) + QStringLiteral("x"));
+        Minroz->setText(QStringLiteral("Minimální použitelné zvětšení: ") +
+                        common::NumberText(optics::MinUsefulMagnification(D)) + QStringLiteral("x"));
+        Mesic->setText(QStringLiteral("Teor. mezní detail viděný na Měsíci: ") +
+                       common::NumberText(optics::LunarDetail(D)) + QStringLiteral(" km"));
     });
     optics::GuardedPassingNoMathError([&] {
-        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + common::NumberText(optics::ExitPupil(f, D, F)) + QStringLiteral(" mm"));
+        VP->setText(QStringLiteral("Velikost výstupní pupily: ") + common::NumberText(optics::ExitPupil(f, D, F)) +
+                    QStringLiteral(" mm"));
         f = common::FieldValue(FokEdit);
         F = common::FieldValue(FdalEdit);
         const double u = common::FieldValue(UhelEdit);
-        ZP->setText(QStringLiteral("Velikost zorného pole: ") + common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
+        ZP->setText(QStringLiteral("Velikost zorného pole: ") +
+                    common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
     });
 
     // The eyepiece goes on to the afocal tabs of the exposure and image-size groups.
@@ -102,7 +104,8 @@ void TForm1::DdalEditChange()
 
     // A negative value anywhere leaves only the zero texts; a field that does not parse ends the check.
     optics::GuardedPassingNoMathError([&] {
-        const double d = common::FieldValue(DdalEdit), fl = common::FieldValue(FdalEdit), fe = common::FieldValue(FokEdit), u = common::FieldValue(UhelEdit);
+        const double d = common::FieldValue(DdalEdit), fl = common::FieldValue(FdalEdit),
+                     fe = common::FieldValue(FokEdit), u = common::FieldValue(UhelEdit);
         if (d < 0 || fl < 0 || fe < 0 || u < 0)
             zeroTexts();
     });

@@ -76,12 +76,9 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
         platform::ComboBox* list;
         catalogue::CatalogueKind kind;
     } fills[] = {
-        {Dalekohled, catalogue::CatalogueKind::Telescopes},
-        {Okular, catalogue::CatalogueKind::Eyepieces},
-        {Jasnosti, catalogue::CatalogueKind::ObjectBrightness},
-        {Objekt, catalogue::CatalogueKind::ObjectSizes},
-        {Film, catalogue::CatalogueKind::FilmFormats},
-        {CCD, catalogue::CatalogueKind::CcdChips},
+        {Dalekohled, catalogue::CatalogueKind::Telescopes},     {Okular, catalogue::CatalogueKind::Eyepieces},
+        {Jasnosti, catalogue::CatalogueKind::ObjectBrightness}, {Objekt, catalogue::CatalogueKind::ObjectSizes},
+        {Film, catalogue::CatalogueKind::FilmFormats},          {CCD, catalogue::CatalogueKind::CcdChips},
     };
     for (const auto& fill : fills)
         catalogue::FillLists(catalogue::CatalogueFileName(fill.kind), {fill.list});
@@ -111,8 +108,8 @@ void TForm1::Timer1Timer()
 void TForm1::GroupBox1Enter()
 {
     QStringList parts;
-    for (settings::Constant constant : {settings::Constant::MagnificationFactor,
-                                        settings::Constant::LimitingMagnitudeConstant}) {
+    for (settings::Constant constant :
+         {settings::Constant::MagnificationFactor, settings::Constant::LimitingMagnitudeConstant}) {
         const settings::SettingsRead<QString> line = settings::ReadConstantLine(constant);
         if (line.ok())
             parts << SpacedConstantLine(line.value());
@@ -157,24 +154,78 @@ void TForm1::FocusMoved(QWidget* now)
         GroupBox8Enter();
 }
 
-void TForm1::BitBtn1Click() { Close(); }
-void TForm1::Konec1Click() { Close(); }
-void TForm1::Rozenvpoty1Click() { SwitchToExtendedMode(); }
-void TForm1::Oaplikaci1Click() { ShowAboutBox(); }
-void TForm1::Dalekohledy1Click() { OpenCatalogueEditor(0); }
-void TForm1::Okulry1Click() { OpenCatalogueEditor(1); }
-void TForm1::Jasnostiobjekt1Click() { OpenCatalogueEditor(2); }
-void TForm1::Rozmryobjekt1Click() { OpenCatalogueEditor(3); }
-void TForm1::Formtyfilm1Click() { OpenCatalogueEditor(4); }
-void TForm1::CCDipy1Click() { OpenCatalogueEditor(5); }
-void TForm1::Vpoty1Click() { OpenToolWindow(Form15); }
-void TForm1::Index1Click() { ManualPage("html/index.html"); }
-void TForm1::Popisprogramuoffline1Click() { ManualPage("html/popis.html"); }
-void TForm1::Vzorce1Click() { ManualPage("html/vypocty.html"); }
-void TForm1::Oaplikaci2Click() { ManualPage("html/aplikace.html"); }
-void TForm1::wwwmorvane1Click() { OpenProductWebPage(); }
+void TForm1::BitBtn1Click()
+{
+    Close();
+}
+void TForm1::Konec1Click()
+{
+    Close();
+}
+void TForm1::Rozenvpoty1Click()
+{
+    SwitchToExtendedMode();
+}
+void TForm1::Oaplikaci1Click()
+{
+    ShowAboutBox();
+}
+void TForm1::Dalekohledy1Click()
+{
+    OpenCatalogueEditor(0);
+}
+void TForm1::Okulry1Click()
+{
+    OpenCatalogueEditor(1);
+}
+void TForm1::Jasnostiobjekt1Click()
+{
+    OpenCatalogueEditor(2);
+}
+void TForm1::Rozmryobjekt1Click()
+{
+    OpenCatalogueEditor(3);
+}
+void TForm1::Formtyfilm1Click()
+{
+    OpenCatalogueEditor(4);
+}
+void TForm1::CCDipy1Click()
+{
+    OpenCatalogueEditor(5);
+}
+void TForm1::Vpoty1Click()
+{
+    OpenToolWindow(Form15);
+}
+void TForm1::Index1Click()
+{
+    ManualPage("html/index.html");
+}
+void TForm1::Popisprogramuoffline1Click()
+{
+    ManualPage("html/popis.html");
+}
+void TForm1::Vzorce1Click()
+{
+    ManualPage("html/vypocty.html");
+}
+void TForm1::Oaplikaci2Click()
+{
+    ManualPage("html/aplikace.html");
+}
+void TForm1::wwwmorvane1Click()
+{
+    OpenProductWebPage();
+}
 // The hand-over to the update wizard comes with the update check.
-void TForm1::Aktualizaceonline1Click() { UpdateHandOver(); }
-void TForm1::Email1Click() { OpenMailLink(); }
+void TForm1::Aktualizaceonline1Click()
+{
+    UpdateHandOver();
+}
+void TForm1::Email1Click()
+{
+    OpenMailLink();
+}
 
 } // namespace morvane

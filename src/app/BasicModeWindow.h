@@ -29,27 +29,27 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // ---- Frame ----
-    QGroupBox* GroupBox1;           // telescope and eyepiece (left column)
-    QGroupBox* GroupBox2;           // exposure
-    QGroupBox* GroupBox4;           // image size on the negative
-    QGroupBox* GroupBox8;           // longest point-like exposure
-    QGroupBox* GroupBox5;           // camera-lens field of view
-    QGroupBox* GroupBox7;           // CCD
-    QGroupBox* GroupBox3;           // star trail
-    QGroupBox* GroupBox6;           // guiding tolerance
+    QGroupBox* GroupBox1; // telescope and eyepiece (left column)
+    QGroupBox* GroupBox2; // exposure
+    QGroupBox* GroupBox4; // image size on the negative
+    QGroupBox* GroupBox8; // longest point-like exposure
+    QGroupBox* GroupBox5; // camera-lens field of view
+    QGroupBox* GroupBox7; // CCD
+    QGroupBox* GroupBox3; // star trail
+    QGroupBox* GroupBox6; // guiding tolerance
 
-    QPushButton* BitBtn10;          // "Přepnout do rozšířeného režimu"
-    QPushButton* BitBtn12;          // "O aplikaci ..."
-    QPushButton* BitBtn11;          // "Správa databází"
-    QPushButton* BitBtn1;           // "&Konec"
+    QPushButton* BitBtn10; // "Přepnout do rozšířeného režimu"
+    QPushButton* BitBtn12; // "O aplikaci ..."
+    QPushButton* BitBtn11; // "Správa databází"
+    QPushButton* BitBtn1;  // "&Konec"
 
-    QStatusBar* StatusBar1;         // three panels under the left and middle columns
-    QLabel* Panel0;                 // free memory
-    QLabel* Panel1;                 // constants of the group with the focus
-    QLabel* Panel2;                 // screen size
+    QStatusBar* StatusBar1; // three panels under the left and middle columns
+    QLabel* Panel0;         // free memory
+    QLabel* Panel1;         // constants of the group with the focus
+    QLabel* Panel2;         // screen size
 
-    QTimer* Timer1;                 // start-mode check after the first show
-    QTimer* Pamet;                  // memory text every minute
+    QTimer* Timer1; // start-mode check after the first show
+    QTimer* Pamet;  // memory text every minute
 
     // ---- Menu ----
     QMenu* Soubor1;                 // file menu
@@ -81,83 +81,83 @@ public:
     QLabel* Label11;
     platform::ComboBox* Dalekohled; // telescopes, sorted
     QLabel* Ddal;
-    QLineEdit* DdalEdit;            // aperture D, mm
+    QLineEdit* DdalEdit; // aperture D, mm
     QLabel* Fdal;
-    QLineEdit* FdalEdit;            // focal length F, mm
+    QLineEdit* FdalEdit; // focal length F, mm
     QLabel* Label8;
-    platform::ComboBox* Okular;     // eyepieces, sorted
+    platform::ComboBox* Okular; // eyepieces, sorted
     QLabel* Fok;
-    QLineEdit* FokEdit;             // eyepiece focal length f, mm
+    QLineEdit* FokEdit; // eyepiece focal length f, mm
     QLabel* Uhel;
-    QLineEdit* UhelEdit;            // apparent field u, degrees
-    QToolButton* BitBtn9;           // reset; the cancel button (Esc)
-    QLabel* Svetelnost;             // focal ratio
-    QLabel* Zvetseni;               // magnification, with its warning
-    QLabel* Max;                    // resolving power
-    platform::ClickLabel* ZP;       // true field; a click shows it in the viewer
-    QToolButton* SpeedButton1;      // shows the true field in the viewer
-    QLabel* VP;                     // exit pupil
-    QLabel* Maxroz;                 // largest useful magnification
-    QLabel* Minroz;                 // smallest useful magnification
-    QLabel* Tmag;                   // theoretical limiting magnitude
-    QLabel* Pmag;                   // practical limiting magnitude
-    QLabel* Mesic;                  // smallest lunar detail
+    QLineEdit* UhelEdit;       // apparent field u, degrees
+    QToolButton* BitBtn9;      // reset; the cancel button (Esc)
+    QLabel* Svetelnost;        // focal ratio
+    QLabel* Zvetseni;          // magnification, with its warning
+    QLabel* Max;               // resolving power
+    platform::ClickLabel* ZP;  // true field; a click shows it in the viewer
+    QToolButton* SpeedButton1; // shows the true field in the viewer
+    QLabel* VP;                // exit pupil
+    QLabel* Maxroz;            // largest useful magnification
+    QLabel* Minroz;            // smallest useful magnification
+    QLabel* Tmag;              // theoretical limiting magnitude
+    QLabel* Pmag;              // practical limiting magnitude
+    QLabel* Mesic;             // smallest lunar detail
 
     // ---- Exposure (GroupBox2) ----
-    QTabBar* TabControl1;           // 0 camera lens, 1 telescope, 2 afocal setup
-    QLabel* Info;                   // setup line of tabs 1 and 2
+    QTabBar* TabControl1; // 0 camera lens, 1 telescope, 2 afocal setup
+    QLabel* Info;         // setup line of tabs 1 and 2
     QLabel* Jas;
-    QLineEdit* JasEdit;             // relative brightness J
-    platform::ComboBox* Jasnosti;   // objects of data\Jasnosti.dat, sorted
+    QLineEdit* JasEdit;           // relative brightness J
+    platform::ComboBox* Jasnosti; // objects of data\Jasnosti.dat, sorted
     QLabel* ASA;
-    QLineEdit* ASAEdit;             // film speed, ASA
+    QLineEdit* ASAEdit; // film speed, ASA
     QLabel* clona;
-    QLineEdit* ClonaEdit;           // f-number N (tab 0)
+    QLineEdit* ClonaEdit; // f-number N (tab 0)
     QLabel* Fok2;
-    QLineEdit* FokEdit2;            // eyepiece focal length fe (tab 2), copied from FokEdit
+    QLineEdit* FokEdit2; // eyepiece focal length fe (tab 2), copied from FokEdit
     QLabel* Ffot;
-    QLineEdit* FfotEdit;            // camera-lens focal length fc (tab 2)
-    QLabel* Svet;                   // focal ratio of the afocal setup (tab 2)
-    QLabel* Exp;                    // exposure time
-    QLabel* Dopor;                  // recommended shutter speed
-    QToolButton* BitBtn3;           // reset
+    QLineEdit* FfotEdit;  // camera-lens focal length fc (tab 2)
+    QLabel* Svet;         // focal ratio of the afocal setup (tab 2)
+    QLabel* Exp;          // exposure time
+    QLabel* Dopor;        // recommended shutter speed
+    QToolButton* BitBtn3; // reset
 
     // ---- Image size (GroupBox4) ----
-    QTabBar* TabControl2;           // 0 camera, 1 telescope, 2 afocal setup
-    QLabel* info2;                  // setup line of tabs 1 and 2
+    QTabBar* TabControl2; // 0 camera, 1 telescope, 2 afocal setup
+    QLabel* info2;        // setup line of tabs 1 and 2
     QLabel* Label9;
-    QLineEdit* RozmerEdit;          // angular size a, arcminutes
-    platform::ComboBox* Objekt;     // objects of data\Rozmery.dat, sorted
+    QLineEdit* RozmerEdit;      // angular size a, arcminutes
+    platform::ComboBox* Objekt; // objects of data\Rozmery.dat, sorted
     QLabel* Label12;
-    QLineEdit* FfotEdit3;           // camera-lens focal length (tabs 0 and 2)
+    QLineEdit* FfotEdit3; // camera-lens focal length (tabs 0 and 2)
     QLabel* Label29;
-    QLineEdit* ffokedit3;           // eyepiece focal length (tab 2), copied from FokEdit
-    QLabel* Rozmer;                 // image size on the negative
-    QToolButton* BitBtn4;           // reset
+    QLineEdit* ffokedit3; // eyepiece focal length (tab 2), copied from FokEdit
+    QLabel* Rozmer;       // image size on the negative
+    QToolButton* BitBtn4; // reset
 
     // ---- Camera-lens field of view (GroupBox5) ----
     QLabel* Label13;
-    QLineEdit* FF1;                 // film frame width, mm
+    QLineEdit* FF1; // film frame width, mm
     QLabel* Label14;
-    QLineEdit* FF2;                 // film frame height, mm
-    platform::ComboBox* Film;       // film formats, sorted
+    QLineEdit* FF2;           // film frame height, mm
+    platform::ComboBox* Film; // film formats, sorted
     QLabel* Label10;
-    QLineEdit* FfotEdit4;           // lens focal length, mm
-    platform::ClickLabel* ZorPole;  // field of view; a click shows it in the viewer
-    QToolButton* SpeedButton2;      // shows the field in the viewer
-    QToolButton* BitBtn6;           // reset
+    QLineEdit* FfotEdit4;          // lens focal length, mm
+    platform::ClickLabel* ZorPole; // field of view; a click shows it in the viewer
+    QToolButton* SpeedButton2;     // shows the field in the viewer
+    QToolButton* BitBtn6;          // reset
 
     // ---- CCD (GroupBox7) ----
     QLabel* Label15;
-    platform::ComboBox* CCD;        // CCD chips, sorted
+    platform::ComboBox* CCD; // CCD chips, sorted
     QLabel* Label21;
-    QLineEdit* CCD1;                // chip width, mm
+    QLineEdit* CCD1; // chip width, mm
     QLabel* Label22;
-    QLineEdit* CCD2;                // chip height, mm
+    QLineEdit* CCD2; // chip height, mm
     QLabel* Label23;
-    QLineEdit* CCD3;                // pixels across
+    QLineEdit* CCD3; // pixels across
     QLabel* Label24;
-    QLineEdit* CCD4;                // pixels down
+    QLineEdit* CCD4; // pixels down
     QLabel* Label25;
     QLineEdit* FobjEdit;            // lens focal length, mm
     QLabel* UhlZvetseni;            // angle per pixel
@@ -166,47 +166,47 @@ public:
     QToolButton* BitBtn5;           // reset
 
     // ---- Guiding tolerance (GroupBox6) ----
-    QPlainTextEdit* Memo1;          // note on the tolerance
+    QPlainTextEdit* Memo1; // note on the tolerance
     QLabel* Label16;
-    QLineEdit* CtverecEdit;         // side q of the reticle square, mm
+    QLineEdit* CtverecEdit; // side q of the reticle square, mm
     QLabel* Label17;
-    QLineEdit* PointEdit;           // guide-scope focal length Fg, mm
+    QLineEdit* PointEdit; // guide-scope focal length Fg, mm
     QLabel* Label18;
-    QLineEdit* FfotEdit5;           // photographing focal length Ff, mm
-    QLabel* Tolerance;              // guiding tolerance
-    QLabel* Potvrzeni;              // the verdict on a coloured ground
-    QToolButton* BitBtn8;           // reset
+    QLineEdit* FfotEdit5; // photographing focal length Ff, mm
+    QLabel* Tolerance;    // guiding tolerance
+    QLabel* Potvrzeni;    // the verdict on a coloured ground
+    QToolButton* BitBtn8; // reset
 
     // ---- Star trail (GroupBox3) ----
     QLabel* Label1;
-    QLineEdit* D1;                  // declination degrees
+    QLineEdit* D1; // declination degrees
     QLabel* Label2;
-    QLineEdit* D2;                  // declination minutes
+    QLineEdit* D2; // declination minutes
     QLabel* Label3;
-    QLineEdit* D3;                  // declination seconds
+    QLineEdit* D3; // declination seconds
     QLabel* Label4;
     QLabel* Label6;
-    QLineEdit* FfotEdit2;           // lens focal length f, mm
+    QLineEdit* FfotEdit2; // lens focal length f, mm
     QLabel* Label5;
-    QLineEdit* CasEdit;             // exposure time t, seconds
-    QLabel* Draha;                  // trail length on the negative
-    QToolButton* BitBtn7;           // reset
+    QLineEdit* CasEdit;   // exposure time t, seconds
+    QLabel* Draha;        // trail length on the negative
+    QToolButton* BitBtn7; // reset
 
     // ---- Point exposure (GroupBox8) ----
     QLabel* Label20;
-    QLineEdit* D4;                  // declination degrees
+    QLineEdit* D4; // declination degrees
     QLabel* Label27;
-    QLineEdit* D5;                  // declination minutes
+    QLineEdit* D5; // declination minutes
     QLabel* Label28;
-    QLineEdit* D6;                  // declination seconds
+    QLineEdit* D6; // declination seconds
     QLabel* Label30;
     QLabel* Label26;
-    QLineEdit* F;                   // lens focal length F, mm
-    QLabel* Label31;                // longest point-like exposure
-    QToolButton* BitBtn2;           // reset
+    QLineEdit* F;         // lens focal length F, mm
+    QLabel* Label31;      // longest point-like exposure
+    QToolButton* BitBtn2; // reset
 
     // ---- Handlers: window, menu, buttons, status bar ----
-    void FormCreate();   // the update check at start
+    void FormCreate(); // the update check at start
     void FormShow();
     void PametTimer();
     void Timer1Timer();
@@ -235,9 +235,9 @@ public:
     // Shows at every show while the screen is narrower than 1024 pixels.
     void LowResolutionPrompt();
     // A modal message box with Czech button captions ("&Ano", "&Ne", "&Vlastní...").
-    platform::ModalResult LocalizedMessageDialog(const QString& caption, const QString& message,
-                                                 platform::MsgKind kind, platform::MsgButtons buttons,
-                                                 platform::ModalResult defaultResult, int helpContext);
+    platform::ModalResult LocalizedMessageDialog(const QString& caption, const QString& message, platform::MsgKind kind,
+                                                 platform::MsgButtons buttons, platform::ModalResult defaultResult,
+                                                 int helpContext);
 
     // ---- Handlers: catalogue look-ups ----
     // Refills the six catalogue lists, each with its first entry selected, then runs the given
@@ -299,9 +299,9 @@ public:
     void BitBtn2Click();
 
     // ---- Key handlers: whether a typed character goes into the field ----
-    bool DdalEditKeyPress(char32_t key);   // backspace, "," and the digits
-    bool D1KeyPress(char32_t key);         // backspace, "-" and the digits
-    bool D2KeyPress(char32_t key);         // backspace and the digits
+    bool DdalEditKeyPress(char32_t key); // backspace, "," and the digits
+    bool D1KeyPress(char32_t key);       // backspace, "-" and the digits
+    bool D2KeyPress(char32_t key);       // backspace and the digits
 
 private:
     void CreateMenu();

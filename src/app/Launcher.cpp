@@ -64,7 +64,8 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     };
     int width = kButtonWidth;
     for (const ButtonSpec& entry : buttons) {
-        auto* button = new QPushButton(platform::StandardIcon(entry.picture), QString::fromUtf8(entry.caption), Client());
+        auto* button =
+            new QPushButton(platform::StandardIcon(entry.picture), QString::fromUtf8(entry.caption), Client());
         button->setAutoDefault(false);
         platform::OnClick(button, this, entry.handler);
         *entry.member = button;
@@ -72,8 +73,9 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     }
     int index = 0;
     for (const ButtonSpec& entry : buttons) {
-        (*entry.member)->setGeometry(kColumnLeft + (index / 5) * (width + kColumnGap), kRowTop + (index % 5) * kRowStep,
-                                    width, kButtonHeight);
+        (*entry.member)
+            ->setGeometry(kColumnLeft + (index / 5) * (width + kColumnGap), kRowTop + (index % 5) * kRowStep, width,
+                          kButtonHeight);
         ++index;
     }
     SetClientSize(3 * width + 2 * kColumnGap + 2 * kColumnLeft, 142);
@@ -118,7 +120,8 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     Npovda1 = MainMenu1->addMenu(QStringLiteral("Nápověda"));
     Oaplikaci1 = item(Npovda1, "O aplikaci ...", QKeySequence(Qt::Key_F1), &TForm4::Oaplikaci1Click);
     Oaplikaci1->setIcon(platform::StandardIcon(QStyle::SP_MessageBoxInformation));
-    Manuloffline1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
+    Manuloffline1 =
+        Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
     Index1 = item(Manuloffline1, "Index", QKeySequence(), &TForm4::Index1Click);
     Popisprogramu1 = item(Manuloffline1, "Popis programu", QKeySequence(), &TForm4::Popisprogramu1Click);
     Vpoetnvzorce1 = item(Manuloffline1, "Výpočetní vzorce", QKeySequence(), &TForm4::Vpoetnvzorce1Click);
@@ -152,39 +155,120 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     onMinimize = SysMinimizeToApplication;
 }
 
-void TForm4::BitBtn2Click() { OpenToolWindow(Form6); }
-void TForm4::BitBtn4Click() { OpenToolWindow(Form7); }
-void TForm4::BitBtn3Click() { OpenToolWindow(Form8); }
-void TForm4::BitBtn15Click() { OpenToolWindow(Form9); }
-void TForm4::BitBtn7Click() { OpenToolWindow(Form10); }
-void TForm4::BitBtn9Click() { OpenToolWindow(Form11); }
-void TForm4::BitBtn14Click() { OpenToolWindow(Form5); }
-void TForm4::BitBtn8Click() { OpenToolWindow(Form13); }
-void TForm4::BitBtn6Click() { OpenToolWindow(Form14); }
-void TForm4::BitBtn5Click() { OpenToolWindow(Form12); }
+void TForm4::BitBtn2Click()
+{
+    OpenToolWindow(Form6);
+}
+void TForm4::BitBtn4Click()
+{
+    OpenToolWindow(Form7);
+}
+void TForm4::BitBtn3Click()
+{
+    OpenToolWindow(Form8);
+}
+void TForm4::BitBtn15Click()
+{
+    OpenToolWindow(Form9);
+}
+void TForm4::BitBtn7Click()
+{
+    OpenToolWindow(Form10);
+}
+void TForm4::BitBtn9Click()
+{
+    OpenToolWindow(Form11);
+}
+void TForm4::BitBtn14Click()
+{
+    OpenToolWindow(Form5);
+}
+void TForm4::BitBtn8Click()
+{
+    OpenToolWindow(Form13);
+}
+void TForm4::BitBtn6Click()
+{
+    OpenToolWindow(Form14);
+}
+void TForm4::BitBtn5Click()
+{
+    OpenToolWindow(Form12);
+}
 
-void TForm4::Zkladnvpoty1Click() { SwitchToBasicMode(); }
+void TForm4::Zkladnvpoty1Click()
+{
+    SwitchToBasicMode();
+}
 
-void TForm4::Dalekohledy1Click() { OpenCatalogueEditor(0); }
-void TForm4::Okulry1Click() { OpenCatalogueEditor(1); }
-void TForm4::Jasnostiobjekt1Click() { OpenCatalogueEditor(2); }
-void TForm4::Rozmryobjekt1Click() { OpenCatalogueEditor(3); }
-void TForm4::Formtyfilm1Click() { OpenCatalogueEditor(4); }
+void TForm4::Dalekohledy1Click()
+{
+    OpenCatalogueEditor(0);
+}
+void TForm4::Okulry1Click()
+{
+    OpenCatalogueEditor(1);
+}
+void TForm4::Jasnostiobjekt1Click()
+{
+    OpenCatalogueEditor(2);
+}
+void TForm4::Rozmryobjekt1Click()
+{
+    OpenCatalogueEditor(3);
+}
+void TForm4::Formtyfilm1Click()
+{
+    OpenCatalogueEditor(4);
+}
 
-void TForm4::BitBtn18Click() { ManualPage(kManualIndex, platform::ShowMode::Normal); }
-void TForm4::Oaplikaci1Click() { ShowAboutBox(); }
+void TForm4::BitBtn18Click()
+{
+    ManualPage(kManualIndex, platform::ShowMode::Normal);
+}
+void TForm4::Oaplikaci1Click()
+{
+    ShowAboutBox();
+}
 
-void TForm4::BitBtn1Click() { Form1->Close(); }
-void TForm4::Konec1Click() { Form1->Close(); }
+void TForm4::BitBtn1Click()
+{
+    Form1->Close();
+}
+void TForm4::Konec1Click()
+{
+    Form1->Close();
+}
 
-void TForm4::Vpoty1Click() { OpenToolWindow(Form15); }
+void TForm4::Vpoty1Click()
+{
+    OpenToolWindow(Form15);
+}
 
-void TForm4::Index1Click() { ManualPage(kManualIndex); }
-void TForm4::Popisprogramu1Click() { ManualPage(kManualDescription); }
-void TForm4::Vpoetnvzorce1Click() { ManualPage(kManualFormulas); }
-void TForm4::Oaplikaci2Click() { ManualPage(kManualAbout); }
-void TForm4::wwwmorvane1Click() { OpenProductWebPage(); }
-void TForm4::Email1Click() { OpenMailLink(); }
+void TForm4::Index1Click()
+{
+    ManualPage(kManualIndex);
+}
+void TForm4::Popisprogramu1Click()
+{
+    ManualPage(kManualDescription);
+}
+void TForm4::Vpoetnvzorce1Click()
+{
+    ManualPage(kManualFormulas);
+}
+void TForm4::Oaplikaci2Click()
+{
+    ManualPage(kManualAbout);
+}
+void TForm4::wwwmorvane1Click()
+{
+    OpenProductWebPage();
+}
+void TForm4::Email1Click()
+{
+    OpenMailLink();
+}
 
 void TForm4::Aktualizaceonline1Click()
 {

@@ -19,21 +19,21 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
 
     // The buttons, column by column (also their keyboard order).
-    QPushButton* BitBtn2;    // "Parametry dalekohledu"
-    QPushButton* BitBtn4;    // "Parametry CCD"
-    QPushButton* BitBtn3;    // "Expoziční časy"
-    QPushButton* BitBtn15;   // "Světelnosti různých sestav"
-    QPushButton* BitBtn7;    // "Zorná pole různých sestav"
-    QPushButton* BitBtn9;    // "Parametry pointace"
-    QPushButton* BitBtn14;   // "Min zvětšení k rozliš. dvojhvězdy"
-    QPushButton* BitBtn8;    // "Rozměry obrazů na negativu"
-    QPushButton* BitBtn6;    // "Výpočet poměrných jasností"
-    QPushButton* BitBtn5;    // "Grafy"
-    QPushButton* BitBtn16;   // "Přepnout na základní režim"
-    QPushButton* BitBtn17;   // "Správa databází"
-    QPushButton* BitBtn18;   // "HTML Manuál"
-    QPushButton* BitBtn19;   // "O aplikaci ..."
-    QPushButton* BitBtn1;    // "&Konec", the cancel button
+    QPushButton* BitBtn2;  // "Parametry dalekohledu"
+    QPushButton* BitBtn4;  // "Parametry CCD"
+    QPushButton* BitBtn3;  // "Expoziční časy"
+    QPushButton* BitBtn15; // "Světelnosti různých sestav"
+    QPushButton* BitBtn7;  // "Zorná pole různých sestav"
+    QPushButton* BitBtn9;  // "Parametry pointace"
+    QPushButton* BitBtn14; // "Min zvětšení k rozliš. dvojhvězdy"
+    QPushButton* BitBtn8;  // "Rozměry obrazů na negativu"
+    QPushButton* BitBtn6;  // "Výpočet poměrných jasností"
+    QPushButton* BitBtn5;  // "Grafy"
+    QPushButton* BitBtn16; // "Přepnout na základní režim"
+    QPushButton* BitBtn17; // "Správa databází"
+    QPushButton* BitBtn18; // "HTML Manuál"
+    QPushButton* BitBtn19; // "O aplikaci ..."
+    QPushButton* BitBtn1;  // "&Konec", the cancel button
 
     QMenuBar* MainMenu1;         // the menu bar
     QMenu* Soubor1;              // file menu
@@ -61,10 +61,10 @@ public:
     QAction* Aktualizaceonline1; // hand-over to the update wizard
     QAction* Email1;             // a new mail to the author
 
-    QStatusBar* StatusBar1;  // two panels under the buttons
-    QLabel* Panel0;   // free memory
-    QLabel* Panel1;   // screen size
-    QTimer* Pamet;    // memory text every minute
+    QStatusBar* StatusBar1; // two panels under the buttons
+    QLabel* Panel0;         // free memory
+    QLabel* Panel1;         // screen size
+    QTimer* Pamet;          // memory text every minute
 
     // The ten dialogs.
     void BitBtn2Click();

@@ -59,12 +59,12 @@ void StartUpdateCheck()
             const common::VersionVerdict verdict =
                 common::IsNewerVersion(ReadAvailableVersion(), installed.major, installed.minor);
             if (verdict == common::VersionVerdict::Failed)
-                return;   // the version file stays for a look
+                return; // the version file stays for a look
             if (verdict == common::VersionVerdict::Newer &&
                 platform::MessageDlg(QStringLiteral("Na síti je k dispozici nejnovější verze programu. Chcete "
                                                     "provést aktualizaci nyní?"),
-                                     platform::MsgKind::Information, platform::mbOK | platform::mbCancel) ==
-                    platform::ModalResult::OK) {
+                                     platform::MsgKind::Information,
+                                     platform::mbOK | platform::mbCancel) == platform::ModalResult::OK) {
                 StartUpdateWizard(kStartCode3);
                 platform::HaltProgram();
                 return;

@@ -40,8 +40,8 @@ void RecomputeBasicWindow()
     };
     if (among({Form1->D4, Form1->D5, Form1->D6, Form1->F, Form1->BitBtn2}))
         Form1->GroupBox8Enter();
-    else if (among({Form1->DdalEdit, Form1->FdalEdit, Form1->FokEdit, Form1->UhelEdit, Form1->Dalekohled,
-                    Form1->Okular, Form1->BitBtn9}))
+    else if (among({Form1->DdalEdit, Form1->FdalEdit, Form1->FokEdit, Form1->UhelEdit, Form1->Dalekohled, Form1->Okular,
+                    Form1->BitBtn9}))
         Form1->GroupBox1Enter();
 }
 

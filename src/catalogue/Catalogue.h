@@ -24,14 +24,14 @@ namespace catalogue {
 QStringList ReadCatalogueNames(std::string_view file);
 
 enum class LookupStatus {
-    Found,        // values hold the record's fields
-    NotFound,     // no record of that name in the first line
-    Unreadable,   // the file cannot be opened or read
+    Found,      // values hold the record's fields
+    NotFound,   // no record of that name in the first line
+    Unreadable, // the file cannot be opened or read
 };
 
 struct CatalogueLookup {
     LookupStatus status = LookupStatus::Unreadable;
-    QStringList values;   // the kind's fields in stored order when found, else empty
+    QStringList values; // the kind's fields in stored order when found, else empty
     bool found() const { return status == LookupStatus::Found; }
 };
 

@@ -14,22 +14,30 @@ constexpr char kFieldEnd = '$';
 constexpr std::size_t kNameOffset = kNameKey.size();
 
 constexpr std::array<CatalogueKindInfo, 6> kKinds{{
-    {"Dalekohledy", "data\\Dalekohledy.dat", "data\\dalekohledy.dat", 2,
+    {"Dalekohledy",
+     "data\\Dalekohledy.dat",
+     "data\\dalekohledy.dat",
+     2,
      {"D=", "F="},
      {"Průměr objektivu D (mm):", "Ohnisková vzdálenost F (mm):"}},
-    {"Okuláry", "data\\Okulary.dat", "data\\okulary.dat", 2,
+    {"Okuláry",
+     "data\\Okulary.dat",
+     "data\\okulary.dat",
+     2,
      {"f=", "u="},
      {"Ohnisková vzdálenost f (mm):", "Zorný úhel (°):"}},
-    {"Jasnosti objektů", "data\\Jasnosti.dat", "data\\jasnosti.dat", 1,
-     {"j="},
-     {"Poměrná jasnost:"}},
-    {"Rozměry objektů", "data\\Rozmery.dat", "data\\rozmery.dat", 1,
-     {"r="},
-     {"Rozměr objektu ( ' )"}},
-    {"Formáty filmů", "data\\Filmy.dat", "data\\filmy.dat", 2,
+    {"Jasnosti objektů", "data\\Jasnosti.dat", "data\\jasnosti.dat", 1, {"j="}, {"Poměrná jasnost:"}},
+    {"Rozměry objektů", "data\\Rozmery.dat", "data\\rozmery.dat", 1, {"r="}, {"Rozměr objektu ( ' )"}},
+    {"Formáty filmů",
+     "data\\Filmy.dat",
+     "data\\filmy.dat",
+     2,
      {"x=", "y="},
      {"1 - Rozměr filmu (mm):", "2 - Rozměr filmu (mm):"}},
-    {"CCD čipy", "data\\CCD.dat", "data\\CCD.dat", 4,
+    {"CCD čipy",
+     "data\\CCD.dat",
+     "data\\CCD.dat",
+     4,
      {"x1=", "y1=", "x2=", "y2="},
      {"1 - Rozměr čipu (mm):", "2 - Rozměr čipu (mm):", "1 - Rozlišení čipu (px):", "2 - Rozlišení čipu (px):"}},
 }};
@@ -81,7 +89,7 @@ std::optional<std::vector<std::string_view>> CatalogueFile::Values(std::string_v
         return std::nullopt;
 
     const CatalogueKindInfo& info = KindInfo(kind);
-    const std::size_t keyLength = info.keys[0].size();   // every field key of a kind has one length
+    const std::size_t keyLength = info.keys[0].size(); // every field key of a kind has one length
     std::vector<std::string_view> values;
     std::size_t start = found + key.size() + keyLength;
     for (std::size_t i = 0; i < info.fieldCount; ++i) {

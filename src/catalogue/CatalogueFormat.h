@@ -1,7 +1,7 @@
 #pragma once
 // The equipment catalogues at the level of their bytes: the six kinds with their files and
-// fields, the record layout, the two reads and the editor's two rewrites. Plain standard C++ without files or Qt, so that
-// the rules can be tested and fuzzed on any input; Catalogue.h reads the files with them.
+// fields, the record layout, the two reads and the editor's two rewrites. Plain standard C++ without files or Qt, so
+// that the rules can be tested and fuzzed on any input; Catalogue.h reads the files with them.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -22,19 +22,19 @@ enum class CatalogueKind {
 };
 
 inline constexpr std::array<CatalogueKind, 6> kCatalogueKinds{
-    CatalogueKind::Telescopes, CatalogueKind::Eyepieces, CatalogueKind::ObjectBrightness,
+    CatalogueKind::Telescopes,  CatalogueKind::Eyepieces,   CatalogueKind::ObjectBrightness,
     CatalogueKind::ObjectSizes, CatalogueKind::FilmFormats, CatalogueKind::CcdChips};
 
 inline constexpr std::size_t kMaxFields = 4;
 
 // What a kind is: its editor tab, its file and its fields in stored order. Texts are UTF-8.
 struct CatalogueKindInfo {
-    std::string_view tabCaption;   // "Dalekohledy"
-    std::string_view file;         // the catalogue's file: "data\Dalekohledy.dat"
-    std::string_view lookupFile;   // the file as the look-ups' message names it: "data\dalekohledy.dat"
-    std::size_t fieldCount;        // 1, 2 or 4
-    std::array<std::string_view, kMaxFields> keys;     // "D=", "F=" (three characters for CCD chips)
-    std::array<std::string_view, kMaxFields> labels;   // the editor's labels of the fields
+    std::string_view tabCaption;                   // "Dalekohledy"
+    std::string_view file;                         // the catalogue's file: "data\Dalekohledy.dat"
+    std::string_view lookupFile;                   // the file as the look-ups' message names it: "data\dalekohledy.dat"
+    std::size_t fieldCount;                        // 1, 2 or 4
+    std::array<std::string_view, kMaxFields> keys; // "D=", "F=" (three characters for CCD chips)
+    std::array<std::string_view, kMaxFields> labels; // the editor's labels of the fields
 };
 
 const CatalogueKindInfo& KindInfo(CatalogueKind kind);
@@ -44,8 +44,8 @@ inline constexpr std::string_view kNameLabel = "Název:";
 
 // CatalogueRecord: "#name=" + name + "$", then for each field its key, its value and "$".
 struct CatalogueRecord {
-    std::string name;                  // without "#", "$" or a line end
-    std::vector<std::string> values;   // in stored order, one per field of the kind
+    std::string name;                // without "#", "$" or a line end
+    std::vector<std::string> values; // in stored order, one per field of the kind
 };
 
 // The record as the file stores it. Fields missing from values are written empty.

@@ -22,8 +22,8 @@ void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*>
 
 // How a look-up puts the record's values into its edits.
 enum class Entry {
-    AtOnce,       // each edit set once after the read; after a failure to what was read (nothing)
-    CharByChar,   // each value appended one character at a time, as the read goes
+    AtOnce,     // each edit set once after the read; after a failure to what was read (nothing)
+    CharByChar, // each value appended one character at a time, as the read goes
 };
 // Whether the look-up empties its edits before it reads.
 enum class Clearing { EmptyFirst, Keep };

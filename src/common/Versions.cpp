@@ -41,8 +41,8 @@ FileVersion GetFileVersionNumbers(const std::string& fileName)
         return version;
     const void* value = nullptr;
     std::uint32_t length = 0;
-    if (!platform::VerQueryValue(buffer.data(), size, "\\", &value, &length)
-        || length < sizeof(platform::VersionRecord))
+    if (!platform::VerQueryValue(buffer.data(), size, "\\", &value, &length) ||
+        length < sizeof(platform::VersionRecord))
         return version;
     platform::VersionRecord info;
     std::memcpy(&info, value, sizeof info);

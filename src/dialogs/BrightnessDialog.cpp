@@ -24,8 +24,7 @@ TForm14::TForm14(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
                      {"Magnituda na čtvereční sekundu je standardní fotometrickou ",
                       " veličinou. Udává, jakou magnitudu by objekt měl při rozměrech  ",
                       "1\" x 1\". Její hodnoty pro některé objekty můžete najít například v ",
-                      "Sky Catalogue 2000.0, Volume 2 nebo Astrophotography for the ",
-                      "Amateur, appendix A."},
+                      "Sky Catalogue 2000.0, Volume 2 nebo Astrophotography for the ", "Amateur, appendix A."},
                      2, 4, 316, 70);
     Label1 = MakeRowCaption(c, QStringLiteral("Magnituda objektu na čtvereční sekundu (m / \"^2):"), 8, 0);
     Edit1 = MakeRowEdit(c, Label1, 266, 0, 46);

@@ -23,7 +23,7 @@ TForm7* Form7 = nullptr;
 namespace {
 
 constexpr int kLineHeight = 14;
-constexpr int kWrappedHeight = 27;   // a result that may take two lines
+constexpr int kWrappedHeight = 27; // a result that may take two lines
 
 // The results stand one below the other from here, each on as many lines as its text takes.
 constexpr int kResultsLeft = 3, kResultsTop = 135, kResultsWidth = 222;
@@ -43,7 +43,6 @@ QLabel* MakeBoxLabel(QWidget* parent, const QString& text, int x, int y, int w, 
     label->setAlignment(Qt::AlignLeft | (h > kLineHeight + 1 ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
 }
-
 
 } // namespace
 
@@ -122,7 +121,7 @@ void TForm7::CCDChange()
 {
     constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::CcdChips;
     catalogue::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {ccd1, ccd2, ccd3, ccd4}, catalogue::Entry::AtOnce,
-                    catalogue::Clearing::Keep);
+                      catalogue::Clearing::Keep);
 }
 
 // Each result by itself: a failure leaves only its own label at the bare caption.
@@ -139,8 +138,9 @@ void TForm7::ccd1Change()
         const double nx = common::FieldValue(ccd3);
         const double ny = common::FieldValue(ccd4);
         const double f = common::FieldValue(fok);
-        Label7->setText(kAngleCaption + u' ' + common::NumberText(optics::CcdArcsecPerPixel(w, nx, f)) + QStringLiteral("'' x ") +
-                        common::NumberText(optics::CcdArcsecPerPixel(h, ny, f)) + QStringLiteral("''"));
+        Label7->setText(kAngleCaption + u' ' + common::NumberText(optics::CcdArcsecPerPixel(w, nx, f)) +
+                        QStringLiteral("'' x ") + common::NumberText(optics::CcdArcsecPerPixel(h, ny, f)) +
+                        QStringLiteral("''"));
     });
     // The pixel counts take no part in the field, but one that does not parse ends it too.
     optics::GuardedPassingOverflow([&] {
@@ -150,16 +150,16 @@ void TForm7::ccd1Change()
         common::FieldValue(ccd4);
         const double f = common::FieldValue(fok);
         Label8->setText(kFieldCaption + u' ' + common::AngleText(optics::LensFieldOfView(w, f)) +
-                        common::OpticsText(optics::kAngleJoin) +
-                        common::AngleText(optics::LensFieldOfView(h, f)));
+                        common::OpticsText(optics::kAngleJoin) + common::AngleText(optics::LensFieldOfView(h, f)));
     });
     optics::GuardedPassingOverflow([&] {
         const double w = common::FieldValue(ccd1);
         const double h = common::FieldValue(ccd2);
         const double nx = common::FieldValue(ccd3);
         const double ny = common::FieldValue(ccd4);
-        Label11->setText(kPixelCaption + u' ' + common::NumberText(optics::CcdPixelSize(w, nx)) + QStringLiteral(" mm x ") +
-                         common::NumberText(optics::CcdPixelSize(h, ny)) + QStringLiteral(" mm"));
+        Label11->setText(kPixelCaption + u' ' + common::NumberText(optics::CcdPixelSize(w, nx)) +
+                         QStringLiteral(" mm x ") + common::NumberText(optics::CcdPixelSize(h, ny)) +
+                         QStringLiteral(" mm"));
     });
     optics::GuardedPassingOverflow([&] {
         const double w = common::FieldValue(ccd1);

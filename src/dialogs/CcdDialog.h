@@ -20,26 +20,26 @@ public:
     ShowField showField;
 
     QLabel* Label1;
-    platform::ComboBox* CCD;          // CCD chips, sorted
+    platform::ComboBox* CCD; // CCD chips, sorted
     QLabel* Label2;
-    QLineEdit* ccd1;                  // chip width, mm
+    QLineEdit* ccd1; // chip width, mm
     QLabel* Label4;
-    QLineEdit* ccd2;                  // chip height, mm
+    QLineEdit* ccd2; // chip height, mm
     QLabel* Label3;
-    QLineEdit* ccd3;                  // pixels across
+    QLineEdit* ccd3; // pixels across
     QLabel* Label5;
-    QLineEdit* ccd4;                  // pixels down
+    QLineEdit* ccd4; // pixels down
     QLabel* Label6;
-    QLineEdit* fok;                   // focal length of the lens, mm
+    QLineEdit* fok; // focal length of the lens, mm
     QLabel* Label9;
-    QLineEdit* cit;                   // wavelength of the peak sensitivity, nm
-    QLabel* Label11;                  // pixel size
-    QLabel* Label7;                   // angle per pixel
-    platform::ClickLabel* Label8;     // field of view
-    QToolButton* SpeedButton3;        // shows the field in the viewer
-    QLabel* Label10;                  // optimal focal ratio
-    QToolButton* SpeedButton1;        // the user's calculator
-    QPushButton* BitBtn1;             // "Zavřít", the close button
+    QLineEdit* cit;               // wavelength of the peak sensitivity, nm
+    QLabel* Label11;              // pixel size
+    QLabel* Label7;               // angle per pixel
+    platform::ClickLabel* Label8; // field of view
+    QToolButton* SpeedButton3;    // shows the field in the viewer
+    QLabel* Label10;              // optimal focal ratio
+    QToolButton* SpeedButton1;    // the user's calculator
+    QPushButton* BitBtn1;         // "Zavřít", the close button
 
     void FormShow();
     void CCDChange();

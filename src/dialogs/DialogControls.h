@@ -14,12 +14,16 @@ namespace dialogs {
 // group's caption; a caption label stands 3 pixels below the top of its edit.
 inline constexpr int kRowStep = 22;
 inline constexpr int kFirstRow = 18;
-inline constexpr int RowY(int row) { return kFirstRow + row * kRowStep; }
+inline constexpr int RowY(int row)
+{
+    return kFirstRow + row * kRowStep;
+}
 
 // A black caption sized to its text, in the row of its input.
 QLabel* MakeRowCaption(QWidget* parent, const QString& text, int x, int row);
 // An input field in the row, with its caption as buddy.
-QLineEdit* MakeRowEdit(QWidget* parent, QLabel* caption, int x, int row, int w, const QString& text = QStringLiteral("0"));
+QLineEdit* MakeRowEdit(QWidget* parent, QLabel* caption, int x, int row, int w,
+                       const QString& text = QStringLiteral("0"));
 // A drop-down list in the row that takes no typing; sorted when asked.
 platform::ComboBox* MakeRowList(QWidget* parent, int x, int row, int w, bool sorted);
 // A list of fixed entries in the row, on its first one; its drop-down shows every entry whole.

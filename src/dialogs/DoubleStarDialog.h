@@ -14,13 +14,13 @@ class TForm5 : public ToolDialog {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    QLabel* Label1;              // "Vzdálenost složek dvojhvězdy (''):"
-    QLineEdit* Edit1;            // separation ρ of the components, arcseconds
-    QLabel* Label3;              // "Rozdíl jasností složek dvojhvězdy (m):"
-    QLineEdit* Edit2;            // brightness difference Δm, magnitudes
-    QLabel* Label2;              // "Minimální zvětšení:" result
-    QToolButton* SpeedButton1;   // the user's calculator
-    QPushButton* BitBtn1;        // "Zavřít", the close button
+    QLabel* Label1;            // "Vzdálenost složek dvojhvězdy (''):"
+    QLineEdit* Edit1;          // separation ρ of the components, arcseconds
+    QLabel* Label3;            // "Rozdíl jasností složek dvojhvězdy (m):"
+    QLineEdit* Edit2;          // brightness difference Δm, magnitudes
+    QLabel* Label2;            // "Minimální zvětšení:" result
+    QToolButton* SpeedButton1; // the user's calculator
+    QPushButton* BitBtn1;      // "Zavřít", the close button
 
     void FormShow();
     void Edit1Change();

@@ -252,7 +252,7 @@ void TForm8::CreatePointExposureGroup()
 {
     using namespace dialogs;
     GroupBox4 = MakeGreenGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení dráhy hvězdy "),
-                          kRightX, 258, kGroupW, 146);
+                               kRightX, 258, kGroupW, 146);
     QWidget* g = GroupBox4;
     Label21 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
     d4 = MakeRowEdit(g, Label21, ex, 0, 34);
@@ -286,22 +286,22 @@ void TForm8::CreateNotes()
     Memo3->setGeometry(x, 410, w, 30);
 
     Memo1 = new QLabel(Client());
-    Memo1->setText(QStringLiteral(
-        "Výsledné časy pro galaxie a jiné málo jasné objekty berte s rezervou... Pokud nabídka \n"
-        "jasností neobsahuje Vámi zvolený objekt nebo objekt jemu podobný, můžete si ji \n"
-        "vypočítat v sekci Výpočty poměrných jasností."));
+    Memo1->setText(
+        QStringLiteral("Výsledné časy pro galaxie a jiné málo jasné objekty berte s rezervou... Pokud nabídka \n"
+                       "jasností neobsahuje Vámi zvolený objekt nebo objekt jemu podobný, můžete si ji \n"
+                       "vypočítat v sekci Výpočty poměrných jasností."));
     Memo1->setAlignment(Qt::AlignCenter);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Memo1->setGeometry(x, 444, w, 44);
 
     Memo2 = new QLabel(Client());
-    Memo2->setText(QStringLiteral(
-        "Reciproční chyba je snížení citlivosti filmu v důsledku dlouhé expozice. Tuto chybu \n"
-        "ovlivňuje také mnoho dalších faktorů, nejvíce však teplota a vlhkost prostředí. Její \n"
-        "hodnota se může lišit podle různých sérií výrobků, výrobci ji proto na filmech neuvádí.\n"
-        "Jejím důsledkem je to, že jsme nuceni u dlouhých expozic dobu osvitu ještě více \n"
-        "prodloužit. Přitom je třeba upozornit, že dlouhé expozice reciproční chyba prodlužuje \n"
-        "více než krátké, pokud je expoziční doba příliš dlouhá, použijte světelnější sestavu."));
+    Memo2->setText(
+        QStringLiteral("Reciproční chyba je snížení citlivosti filmu v důsledku dlouhé expozice. Tuto chybu \n"
+                       "ovlivňuje také mnoho dalších faktorů, nejvíce však teplota a vlhkost prostředí. Její \n"
+                       "hodnota se může lišit podle různých sérií výrobků, výrobci ji proto na filmech neuvádí.\n"
+                       "Jejím důsledkem je to, že jsme nuceni u dlouhých expozic dobu osvitu ještě více \n"
+                       "prodloužit. Přitom je třeba upozornit, že dlouhé expozice reciproční chyba prodlužuje \n"
+                       "více než krátké, pokud je expoziční doba příliš dlouhá, použijte světelnější sestavu."));
     Memo2->setAlignment(Qt::AlignCenter);
     // A tab stop: the keyboard reaches the note and can select its text.
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -342,8 +342,9 @@ void TForm8::ConnectHandlers()
 
     platform::OnClick(Memo3, this, &TForm8::Memo3Click);
 
-    for (QLineEdit* edit : {jasedit, asaedit, clonaedit, ff1, r1, ddaledit2, fdaledit2, jasedit2, asaedit2, ff2, r2,
-                            ddaledit3, fdaledit3, fokedit3, ffotedit3, jasedit3, asaedit3, ff3, r3, f, konst})
+    for (QLineEdit* edit :
+         {jasedit,   asaedit,   clonaedit, ff1,       r1,       ddaledit2, fdaledit2, jasedit2, asaedit2, ff2,  r2,
+          ddaledit3, fdaledit3, fokedit3,  ffotedit3, jasedit3, asaedit3,  ff3,       r3,       f,        konst})
         OnKeyPress(edit, this, &TForm8::jaseditKeyPress);
     for (QLineEdit* edit : {d4, d5, d6})
         OnKeyPress(edit, this, &TForm8::d4KeyPress);
@@ -454,47 +455,65 @@ void TForm8::d4Change()
 void TForm8::ComboBox1Change()
 {
     catalogue::LookUp(ComboBox1, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit},
-                    catalogue::Entry::CharByChar);
+                      catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox3Change()
 {
     catalogue::LookUp(ComboBox3, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit2},
-                    catalogue::Entry::CharByChar);
+                      catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox6Change()
 {
     catalogue::LookUp(ComboBox6, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit3},
-                    catalogue::Entry::CharByChar);
+                      catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox2Change()
 {
     catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox4Change()
 {
     catalogue::LookUp(ComboBox4, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit3, fdaledit3},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox5Change()
 {
     catalogue::LookUp(ComboBox5, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit3},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 // ---- Presets ----
 
-void TForm8::ComboBox8Change() { PutPreset(ComboBox8, ff1); }
-void TForm8::ComboBox12Change() { PutPreset(ComboBox12, ff2); }
-void TForm8::ComboBox10Change() { PutPreset(ComboBox10, ff3); }
-void TForm8::ComboBox9Change() { PutPreset(ComboBox9, r1); }
-void TForm8::ComboBox13Change() { PutPreset(ComboBox13, r2); }
-void TForm8::ComboBox11Change() { PutPreset(ComboBox11, r3); }
+void TForm8::ComboBox8Change()
+{
+    PutPreset(ComboBox8, ff1);
+}
+void TForm8::ComboBox12Change()
+{
+    PutPreset(ComboBox12, ff2);
+}
+void TForm8::ComboBox10Change()
+{
+    PutPreset(ComboBox10, ff3);
+}
+void TForm8::ComboBox9Change()
+{
+    PutPreset(ComboBox9, r1);
+}
+void TForm8::ComboBox13Change()
+{
+    PutPreset(ComboBox13, r2);
+}
+void TForm8::ComboBox11Change()
+{
+    PutPreset(ComboBox11, r3);
+}
 
 void TForm8::ComboBox7Change()
 {

@@ -9,7 +9,6 @@
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 
-
 namespace morvane {
 
 TForm10* Form10 = nullptr;
@@ -145,27 +144,27 @@ void TForm10::FormShow()
 void TForm10::FilmChange()
 {
     catalogue::LookUp(Film, "data\\Filmy.dat", catalogue::CatalogueKind::FilmFormats, {ff1, ff2},
-                    catalogue::Entry::CharByChar);
+                      catalogue::Entry::CharByChar);
 }
 
 // The focal length only: the aperture is not shown in this window.
 void TForm10::ComboBox1Change()
 {
     catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm10::ComboBox2Change()
 {
     catalogue::LookUp(ComboBox2, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 // The chip's sides only, written over what the edits hold (with nothing after a failure).
 void TForm10::CCDChange()
 {
     catalogue::LookUp(CCD, "data\\CCD.dat", catalogue::CatalogueKind::CcdChips, {ccd1, ccd2}, catalogue::Entry::AtOnce,
-                    catalogue::Clearing::Keep);
+                      catalogue::Clearing::Keep);
 }
 
 // ---- Fields of view ----

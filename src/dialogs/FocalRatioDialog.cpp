@@ -26,7 +26,8 @@ template <class Compute>
 void ShowFocalRatio(QLabel* label, Compute compute)
 {
     label->setText(kBareRatio);
-    optics::GuardedPassingOverflow([&] { label->setText(QStringLiteral("Světelnost: ") + common::NumberText(compute())); });
+    optics::GuardedPassingOverflow(
+        [&] { label->setText(QStringLiteral("Světelnost: ") + common::NumberText(compute())); });
     if (label->text() == QStringLiteral("Světelnost: 0"))
         label->setText(kBareRatio);
 }
@@ -49,8 +50,8 @@ void TForm9::CreateGroups()
 {
     using namespace dialogs;
 
-    GroupBox1 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost dalekohledu (popř. fotoaparátu) "), kGroupX, 4, kGroupW,
-                          90);
+    GroupBox1 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost dalekohledu (popř. fotoaparátu) "), kGroupX, 4,
+                               kGroupW, 90);
     QWidget* g = GroupBox1;
     Label1 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
     ddaledit = MakeRowEdit(g, Label1, ex, 0, ew);
@@ -59,8 +60,8 @@ void TForm9::CreateGroups()
     fdaledit = MakeRowEdit(g, Label2, ex, 1, ew);
     Label3 = MakeRedResult(g, kBareRatio, lx, RowY(2) + 4, resultW);
 
-    GroupBox2 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (z parametrů D a F) "), kGroupX, 98,
-                          kGroupW, 134);
+    GroupBox2 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (z parametrů D a F) "),
+                               kGroupX, 98, kGroupW, 134);
     g = GroupBox2;
     label4 = MakeRowCaption(g, QStringLiteral("D (mm):"), lx, 0);
     ddaledit2 = MakeRowEdit(g, label4, ex, 0, ew);
@@ -74,8 +75,8 @@ void TForm9::CreateGroups()
     ffotedit = MakeRowEdit(g, Label7, ex, 3, ew);
     Label8 = MakeRedResult(g, kBareRatio, lx, RowY(4) + 4, resultW);
 
-    GroupBox3 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (ze zvětšení) "), kGroupX, 236,
-                          kGroupW, 112);
+    GroupBox3 = MakeGreenGroup(Client(), QStringLiteral(" Světelnost afokální konfigurace (ze zvětšení) "), kGroupX,
+                               236, kGroupW, 112);
     g = GroupBox3;
     Label9 = MakeRowCaption(g, QStringLiteral("Zvětšení (x):"), lx, 0);
     Edit3 = MakeRowEdit(g, Label9, ex, 0, ew);
@@ -127,25 +128,25 @@ void TForm9::FormShow()
 void TForm9::ComboBox1Change()
 {
     catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox2Change()
 {
     catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox3Change()
 {
     catalogue::LookUp(ComboBox3, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox4Change()
 {
     catalogue::LookUp(ComboBox4, "data\\dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {Edit2},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 // ---- Focal ratios ----

@@ -1,7 +1,7 @@
 #include "dialogs/GraphDefinition.h"
 
-#include "platform/Files.h"
 #include "common/TextLines.h"
+#include "platform/Files.h"
 
 #include <array>
 #include <string>

@@ -10,18 +10,18 @@ namespace morvane {
 
 // One line of data/grafy.dat: the graph's twelve texts, as they stand in the file.
 struct GraphDefinition {
-    QString xQuantity;       // 1: "X: " + it on the first range button
-    QString yQuantity;       // 2: "Y: " + it on the second
-    QString rangeStart;      // 3
-    QString rangeEnd;        // 4
-    QString xCaption;        // 5
-    QString yCaption;        // 6
-    QString xDecimals;       // 7: an integer
-    QString yDecimals;       // 8: an integer
-    QString rangeAxis;       // 9: "1" the range is on X, anything else on Y
-    QString parameterFlag;   // 10: "0" no parameter
-    QString parameterName;   // 11
-    QString parameterValue;  // 12
+    QString xQuantity;      // 1: "X: " + it on the first range button
+    QString yQuantity;      // 2: "Y: " + it on the second
+    QString rangeStart;     // 3
+    QString rangeEnd;       // 4
+    QString xCaption;       // 5
+    QString yCaption;       // 6
+    QString xDecimals;      // 7: an integer
+    QString yDecimals;      // 8: an integer
+    QString rangeAxis;      // 9: "1" the range is on X, anything else on Y
+    QString parameterFlag;  // 10: "0" no parameter
+    QString parameterName;  // 11
+    QString parameterValue; // 12
 };
 
 inline constexpr std::string_view kGraphDefinitionFile = "data\\grafy.dat";

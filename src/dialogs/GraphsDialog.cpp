@@ -33,9 +33,9 @@ namespace {
 const QString kFileErrorText = QStringLiteral("Chyba při zpracování souboru data\\grafy.dat");
 const QString kZeroFieldText =
     QStringLiteral("V některém poli je zadána nulová hodnota! (Počáteční hodnota nesmí být nulová!)");
-const QString kLowPrecisionText = QStringLiteral(
-    "Graf nebyl vykreslen z důvodu malé přesnosti na jedné z os, kde byla vypsána nula. "
-    "Problém vyřešíte zvolením přesnosti dané osy na více desetinných míst.");
+const QString kLowPrecisionText =
+    QStringLiteral("Graf nebyl vykreslen z důvodu malé přesnosti na jedné z os, kde byla vypsána nula. "
+                   "Problém vyřešíte zvolením přesnosti dané osy na více desetinných míst.");
 const QString kOverwriteText = QStringLiteral("Soubor již existuje, chcete ho přepsat?");
 const QString kSignature = QStringLiteral("Morvane");
 
@@ -53,7 +53,6 @@ const QColor kSilver(192, 192, 192);
 const QColor kRed(255, 0, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kNavy(0, 0, 128);
-
 
 double LabelValue(const QLabel* label)
 {
@@ -185,7 +184,7 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDi
     Label27->adjustSize();
     Label28 = PanelLabel(Panel1, QStringLiteral("Popis"), 344, 277, 89, 17, Qt::AlignRight);
 
-    QLabel** yTicks[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+    QLabel** yTicks[] = {&Label3, &Label4,  &Label5,  &Label6,  &Label7, &Label8,
                          &Label9, &Label10, &Label11, &Label12, &Label13};
     for (int k = 0; k < 11; ++k) {
         const int top = k < 10 ? 46 + 21 * k : 252;
@@ -528,8 +527,8 @@ void TForm12::Image1MouseMove()
 
     const auto graph = static_cast<optics::GraphKind>(ComboBox1->currentIndex());
     const auto parameter = [&] { return ParameterUsed() ? common::FieldValue(Edit3) : 0.0; };
-    osax->setText(common::NumberText(
-        optics::GraphReadoutX(LabelValue(Label14), LabelValue(Label24), px, XMultiplier())));
+    osax->setText(
+        common::NumberText(optics::GraphReadoutX(LabelValue(Label14), LabelValue(Label24), px, XMultiplier())));
 
     const double a = LabelValue(Label14);
     const double b = LabelValue(Label24);
@@ -600,7 +599,8 @@ void TForm12::BitBtn2Click()
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "BMP") ||
         !platform::WriteFileBytes(target.toStdString(), std::string_view(bytes.constData(), bytes.size())))
-        throw platform::InOutError(5, "Nelze vytvořit soubor \"" + QDir::toNativeSeparators(target).toStdString() + "\"");
+        throw platform::InOutError(5,
+                                   "Nelze vytvořit soubor \"" + QDir::toNativeSeparators(target).toStdString() + "\"");
 }
 
 } // namespace morvane

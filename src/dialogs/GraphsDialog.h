@@ -51,11 +51,11 @@ public:
 
     // ---- The graph panel ----
     QWidget* Panel1;
-    QLabel* Label2;              // title: the chosen graph
-    GraphImage* Image1;          // drawing surface 430 × 260
-    QLabel* Label27;             // Y axis caption
-    QLabel* Label28;             // X axis caption
-    QLabel* Label3;              // Y tick labels, top to bottom: Label3 … Label13
+    QLabel* Label2;     // title: the chosen graph
+    GraphImage* Image1; // drawing surface 430 × 260
+    QLabel* Label27;    // Y axis caption
+    QLabel* Label28;    // X axis caption
+    QLabel* Label3;     // Y tick labels, top to bottom: Label3 … Label13
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
@@ -66,7 +66,7 @@ public:
     QLabel* Label11;
     QLabel* Label12;
     QLabel* Label13;
-    QLabel* Label14;             // X tick labels, left to right: Label14 … Label24
+    QLabel* Label14; // X tick labels, left to right: Label14 … Label24
     QLabel* Label15;
     QLabel* Label16;
     QLabel* Label17;
@@ -77,33 +77,33 @@ public:
     QLabel* Label22;
     QLabel* Label23;
     QLabel* Label24;
-    QLabel* Label29;             // read-out caption of X
-    QLabel* osax;                // read-out of X
-    QLabel* Label30;             // read-out caption of Y
-    QLabel* osay;                // read-out of Y
+    QLabel* Label29; // read-out caption of X
+    QLabel* osax;    // read-out of X
+    QLabel* Label30; // read-out caption of Y
+    QLabel* osay;    // read-out of Y
 
     // ---- Below the panel ----
-    QLabel* Label1;              // "Závislost:"
-    platform::ComboBox* ComboBox1;   // the graph
-    QLabel* Label25;             // "Rozsah:"
-    QRadioButton* Checkbox1;     // the range is on X
-    QRadioButton* Checkbox2;     // the range is on Y
-    QLineEdit* Edit1;            // range start
-    QLabel* Label26;             // "-"
-    QLineEdit* Edit2;            // range end
-    QLabel* Label34;             // "Počet desetinných míst:"
-    QLabel* Label32;             // "Osa X:"
-    QSpinBox* SpinEdit1;         // decimals of the X axis
-    QLabel* Label33;             // "Osa Y:"
-    QSpinBox* SpinEdit2;         // decimals of the Y axis
-    QLabel* Label35;             // "Doplňující parametr:"
-    QLabel* Label31;             // the parameter's name
-    QLineEdit* Edit3;            // the parameter P
-    QToolButton* SpeedButton1;   // the user's calculator
-    QPushButton* Button1;        // "Překresli"
-    QPushButton* BitBtn2;        // "Uložit graf jako BMP..."
-    QPushButton* BitBtn1;        // "&Zavřít", the close button
-    platform::MadeOnFirstUse<QFileDialog> SaveDialog1;   // the name of the exported bitmap, made on first use
+    QLabel* Label1;                                    // "Závislost:"
+    platform::ComboBox* ComboBox1;                     // the graph
+    QLabel* Label25;                                   // "Rozsah:"
+    QRadioButton* Checkbox1;                           // the range is on X
+    QRadioButton* Checkbox2;                           // the range is on Y
+    QLineEdit* Edit1;                                  // range start
+    QLabel* Label26;                                   // "-"
+    QLineEdit* Edit2;                                  // range end
+    QLabel* Label34;                                   // "Počet desetinných míst:"
+    QLabel* Label32;                                   // "Osa X:"
+    QSpinBox* SpinEdit1;                               // decimals of the X axis
+    QLabel* Label33;                                   // "Osa Y:"
+    QSpinBox* SpinEdit2;                               // decimals of the Y axis
+    QLabel* Label35;                                   // "Doplňující parametr:"
+    QLabel* Label31;                                   // the parameter's name
+    QLineEdit* Edit3;                                  // the parameter P
+    QToolButton* SpeedButton1;                         // the user's calculator
+    QPushButton* Button1;                              // "Překresli"
+    QPushButton* BitBtn2;                              // "Uložit graf jako BMP..."
+    QPushButton* BitBtn1;                              // "&Zavřít", the close button
+    platform::MadeOnFirstUse<QFileDialog> SaveDialog1; // the name of the exported bitmap, made on first use
 
     // The Y tick labels top to bottom, the X tick labels left to right.
     std::array<QLabel*, 11> YTicks() const;

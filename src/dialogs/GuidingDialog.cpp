@@ -30,7 +30,10 @@ QString Padded(int before, const QString& word, int after)
 const QColor kOlive(128, 128, 0);
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
-QString BlankVerdict() { return Padded(28, QStringLiteral("Potvrzení"), 28); }
+QString BlankVerdict()
+{
+    return Padded(28, QStringLiteral("Potvrzení"), 28);
+}
 
 } // namespace
 
@@ -52,18 +55,18 @@ TForm11::TForm11(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 void TForm11::CreateMagnificationGroup()
 {
     using namespace dialogs;
-    GroupBox1 = MakeGroup(Client(), QStringLiteral(" Minimální zvětšení pointačního dalekohledu "), kLeftX, 0,
-                             kLeftW, 124);
+    GroupBox1 =
+        MakeGroup(Client(), QStringLiteral(" Minimální zvětšení pointačního dalekohledu "), kLeftX, 0, kLeftW, 124);
     QWidget* g = GroupBox1;
     Label1 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 0);
     Edit1 = MakeRowEdit(g, Label1, 252, 0, 44);
     Label3 = MakeWrappedCaption(g, QStringLiteral("Přesnost pointace:"), lx, RowY(1) - 4, 56, 28);
     ComboBox1 = MakeRowList(g, 66, 1, 230, false);
     Label3->setBuddy(ComboBox1);
-    for (const char* item : {"Odpovídající 4mm okuláru (vysoká)", "Odpovídající 6mm okuláru",
-                             "Odpovídající 8mm okuláru", "Odpovídající 10mm okuláru",
-                             "Odpovídající 12mm okuláru (obvyklá)", "Odpovídající 15mm okuláru",
-                             "Odpovídající 20mm okuláru (nízká)"})
+    for (const char* item :
+         {"Odpovídající 4mm okuláru (vysoká)", "Odpovídající 6mm okuláru", "Odpovídající 8mm okuláru",
+          "Odpovídající 10mm okuláru", "Odpovídající 12mm okuláru (obvyklá)", "Odpovídající 15mm okuláru",
+          "Odpovídající 20mm okuláru (nízká)"})
         ComboBox1->AddItem(QString::fromUtf8(item));
     // No accuracy is chosen until the window is shown.
     ComboBox1->SetItemIndex(-1);
@@ -94,7 +97,7 @@ void TForm11::CreateToleranceGroup()
 {
     using namespace dialogs;
     GroupBox6 = MakeGroup(Client(), QStringLiteral(" Tolerance při pointování point. okulárem (mm) "), kRightX, 0,
-                             kRightW, 216);
+                          kRightW, 216);
     QWidget* g = GroupBox6;
     constexpr int ex = 258, ew = 38;
     Label16 = MakeRowCaption(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 0);

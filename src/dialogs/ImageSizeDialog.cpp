@@ -52,9 +52,9 @@ TForm13::TForm13(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 void TForm13::CreatePrimeFocusGroup()
 {
     using namespace dialogs;
-    GroupBox4 = MakeGroup(Client(),
-                             QStringLiteral(" Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "),
-                             kGroupX, 0, kGroupW, 68);
+    GroupBox4 =
+        MakeGroup(Client(), QStringLiteral(" Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "),
+                  kGroupX, 0, kGroupW, 68);
     QWidget* g = GroupBox4;
     Label9 = MakeRowCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
     RozmerEdit = MakeRowEdit(g, Label9, ex, 0, ew);
@@ -71,7 +71,7 @@ void TForm13::CreateAfocalGroup()
 {
     using namespace dialogs;
     GroupBox1 = MakeGroup(Client(), QStringLiteral(" Rozměr obrazu na negativu pořízeném afokálně "), kGroupX, 72,
-                             kGroupW, 112);
+                          kGroupW, 112);
     QWidget* g = GroupBox1;
     Label7 = MakeRowCaption(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 0);
     Edit2 = MakeRowEdit(g, Label7, ex, 0, ew);
@@ -94,8 +94,8 @@ void TForm13::CreateAfocalGroup()
 void TForm13::CreateStarTrailGroup()
 {
     using namespace dialogs;
-    GroupBox3 = MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188,
-                             kGroupW, 108);
+    GroupBox3 =
+        MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188, kGroupW, 108);
     QWidget* g = GroupBox3;
     Label1 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
     D1 = MakeRowEdit(g, Label1, 70, 0, 34);
@@ -208,7 +208,8 @@ void TForm13::D1Change()
 
 void TForm13::ObjektChange()
 {
-    catalogue::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, catalogue::Entry::CharByChar);
+    catalogue::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit},
+                      catalogue::Entry::CharByChar);
 }
 
 void TForm13::ComboBox1Change()
@@ -220,7 +221,7 @@ void TForm13::ComboBox1Change()
 void TForm13::DalekohledChange()
 {
     catalogue::LookUp(Dalekohled, kTelescopes, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                    catalogue::Entry::AtOnce);
+                      catalogue::Entry::AtOnce);
 }
 
 // ---- Key filters ----

@@ -17,13 +17,13 @@ public:
     explicit TForm13(QWidget* parent = nullptr);
 
     // ---- Prime focus ----
-    QGroupBox* GroupBox4;           // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
-    QLabel* Label9;                 // "Úhlový rozměr objektu na obloze ( ' ):"
-    QLineEdit* RozmerEdit;          // angular size a, arcminutes
-    platform::ComboBox* Objekt;     // objects of data\Rozmery.dat, sorted
-    QLabel* Label12;                // "Ohnisková vzdál. objektivu (mm):"
-    QLineEdit* FfotEdit3;           // focal length F, mm
-    QLabel* rozmer;                 // "Rozměr:" result
+    QGroupBox* GroupBox4;       // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
+    QLabel* Label9;             // "Úhlový rozměr objektu na obloze ( ' ):"
+    QLineEdit* RozmerEdit;      // angular size a, arcminutes
+    platform::ComboBox* Objekt; // objects of data\Rozmery.dat, sorted
+    QLabel* Label12;            // "Ohnisková vzdál. objektivu (mm):"
+    QLineEdit* FfotEdit3;       // focal length F, mm
+    QLabel* rozmer;             // "Rozměr:" result
 
     // ---- Afocal setup ----
     QGroupBox* GroupBox1;           // " Rozměr obrazu na negativu pořízeném afokálně "
@@ -40,22 +40,22 @@ public:
     QLabel* rozmer1;                // "Rozměr:" result
 
     // ---- Star trail ----
-    QGroupBox* GroupBox3;           // " Dráha hvězdy na nepointované fotografii "
-    QLabel* Label1;                 // "Deklinace:"
-    QLineEdit* D1;                  // declination degrees
-    QLabel* Label2;                 // "°"
-    QLineEdit* D2;                  // declination minutes
-    QLabel* Label3;                 // "'"
-    QLineEdit* D3;                  // declination seconds
-    QLabel* Label4;                 // "''"
-    QLabel* Label6;                 // "Ohnisková vzdál. objektivu fotoaparátu (mm):"
-    QLineEdit* FfotEdit2;           // lens focal length f, mm
-    QLabel* Label5;                 // "Čas expozice (s):"
-    QLineEdit* CasEdit;             // exposure time t, seconds
-    QLabel* Draha;                  // "Délka dráhy:" result
-    QToolButton* SpeedButton1;      // the user's calculator
+    QGroupBox* GroupBox3;      // " Dráha hvězdy na nepointované fotografii "
+    QLabel* Label1;            // "Deklinace:"
+    QLineEdit* D1;             // declination degrees
+    QLabel* Label2;            // "°"
+    QLineEdit* D2;             // declination minutes
+    QLabel* Label3;            // "'"
+    QLineEdit* D3;             // declination seconds
+    QLabel* Label4;            // "''"
+    QLabel* Label6;            // "Ohnisková vzdál. objektivu fotoaparátu (mm):"
+    QLineEdit* FfotEdit2;      // lens focal length f, mm
+    QLabel* Label5;            // "Čas expozice (s):"
+    QLineEdit* CasEdit;        // exposure time t, seconds
+    QLabel* Draha;             // "Délka dráhy:" result
+    QToolButton* SpeedButton1; // the user's calculator
 
-    QPushButton* BitBtn1;           // "&Zavřít", the close button
+    QPushButton* BitBtn1; // "&Zavřít", the close button
 
     void FormShow();
     void RozmerEditChange();

@@ -249,8 +249,8 @@ void TForm6::CreateMagnificationGroup()
                      {QStringLiteral("Menší rozdíly ve výsledcích těchto dvou výpočtů spočívají v "),
                       QStringLiteral("zaokrouhlení velikosti výstupní pupily jen na 4 desetinná místa.")},
                      true, 6, kMemoTopFocalLengths, 358, 27);
-    for (QWidget* input : {static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8),
-                           static_cast<QWidget*>(Label13), static_cast<QWidget*>(Edit1)})
+    for (QWidget* input : {static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Label13),
+                           static_cast<QWidget*>(Edit1)})
         input->hide();
     Label12 = MakeResult(g, kMagnificationCaption, 8, 94, 354);
 }
@@ -376,7 +376,8 @@ void TForm6::FormShow()
 void TForm6::DalekohledChange()
 {
     constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Telescopes;
-    catalogue::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit}, catalogue::Entry::AtOnce);
+    catalogue::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit},
+                      catalogue::Entry::AtOnce);
     TabControl1Change();
 }
 
@@ -405,12 +406,15 @@ void TForm6::ddaleditChange()
         const double f = common::FieldValue(fokedit);
         const double d = common::FieldValue(ddaledit);
         const double F = common::FieldValue(fdaledit);
-        Label15->setText(kExitPupilCaption + u' ' + common::NumberText(optics::ExitPupil(f, d, F, 4)) + QStringLiteral(" mm"));
+        Label15->setText(kExitPupilCaption + u' ' + common::NumberText(optics::ExitPupil(f, d, F, 4)) +
+                         QStringLiteral(" mm"));
     });
     optics::GuardedPassingOverflow([&] {
         const double k = optics::OpticsQualityFactor(ComboBox1->currentIndex());
-        Label17->setText(kMaxMagnificationCaption + u' ' + common::NumberText(optics::MaxUsefulMagnification(D, k)) + u'x');
-        Label18->setText(kMinMagnificationCaption + u' ' + common::NumberText(optics::MinUsefulMagnification(D)) + u'x');
+        Label17->setText(kMaxMagnificationCaption + u' ' + common::NumberText(optics::MaxUsefulMagnification(D, k)) +
+                         u'x');
+        Label18->setText(kMinMagnificationCaption + u' ' + common::NumberText(optics::MinUsefulMagnification(D)) +
+                         u'x');
     });
 
     // Each copy that changes its edit recomputes that group.
@@ -429,19 +433,18 @@ void TForm6::ddaleditChange()
         const double f = common::FieldValue(fokedit);
         const double u = common::FieldValue(uheledit);
         const double F = common::FieldValue(fdaledit);
-        Label36->setText(kFieldCaption + u' ' +
-                         common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
+        Label36->setText(kFieldCaption + u' ' + common::AngleText(optics::TelescopeFieldOfView(f, u, F)));
     });
 }
 
 void TForm6::ShowMethodInputs()
 {
     const bool focalLengths = TabControl1->currentIndex() == 0;
-    for (QWidget* input : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Edit6),
-                           static_cast<QWidget*>(Label30), static_cast<QWidget*>(Edit7)})
+    for (QWidget* input : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Label30),
+                           static_cast<QWidget*>(Edit7)})
         input->setVisible(focalLengths);
-    for (QWidget* input : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Edit1),
-                           static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8)})
+    for (QWidget* input : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label31),
+                           static_cast<QWidget*>(Edit8)})
         input->setVisible(!focalLengths);
 }
 
@@ -455,7 +458,8 @@ void TForm6::TabControl1Change()
         optics::GuardedPassingOverflow([&] {
             const double F = common::FieldValue(Edit6);
             const double f = common::FieldValue(Edit7);
-            Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(F, f)) + QStringLiteral(" x"));
+            Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(F, f)) +
+                             QStringLiteral(" x"));
             Edit6Change();
         });
     } else {
@@ -480,7 +484,8 @@ void TForm6::Edit6Change()
         const bool focalLengths = TabControl1->currentIndex() == 0;
         const double a = common::FieldValue(focalLengths ? Edit6 : Edit8);
         const double b = common::FieldValue(focalLengths ? Edit7 : Edit1);
-        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(a, b)) + QStringLiteral(" x"));
+        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(a, b)) +
+                         QStringLiteral(" x"));
     });
 }
 
@@ -490,7 +495,8 @@ void TForm6::Edit1Change()
     optics::GuardedPassingOverflow([&] {
         const double D = common::FieldValue(Edit8);
         const double p = common::FieldValue(Edit1);
-        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(D, p)) + QStringLiteral(" x"));
+        Label12->setText(kMagnificationCaption + u' ' + common::NumberText(optics::Magnification(D, p)) +
+                         QStringLiteral(" x"));
     });
 }
 
@@ -504,12 +510,11 @@ void TForm6::Edit2Change()
         const double D = common::FieldValue(Edit9);
         // The spin edit's text as a whole number, 0 when it is none.
         double s = 0;
-        optics::GuardedPassingOverflow([&] {
-            s = optics::ParseInteger(common::U16(SpinEdit1->cleanText()));
-        });
+        optics::GuardedPassingOverflow([&] { s = optics::ParseInteger(common::U16(SpinEdit1->cleanText())); });
         const double mt = optics::LimitingMagnitude(m, p, D, s);
         Label21->setText(kTheoreticalCaption + u' ' + common::NumberText(mt) + QStringLiteral(" m"));
-        Label22->setText(kPracticalCaption + u' ' + common::NumberText(optics::PracticalLimitingMagnitude(mt)) + QStringLiteral(" m"));
+        Label22->setText(kPracticalCaption + u' ' + common::NumberText(optics::PracticalLimitingMagnitude(mt)) +
+                         QStringLiteral(" m"));
     });
 }
 
@@ -534,14 +539,17 @@ void TForm6::Edit5Change()
     optics::GuardedPassingOverflow([&] {
         const double D = common::FieldValue(Edit5);
         const double nm = common::FieldValue(Edit13);
-        Label28->setText(kAiryAngleCaption + u' ' + common::NumberText(optics::AiryDiskAngle(D, nm)) + QStringLiteral("''"));
+        Label28->setText(kAiryAngleCaption + u' ' + common::NumberText(optics::AiryDiskAngle(D, nm)) +
+                         QStringLiteral("''"));
         const double N = common::FieldValue(Edit4);
-        Label29->setText(kAiryDiameterCaption + u' ' + common::NumberText(optics::AiryDiskDiameter(N, nm)) + QStringLiteral(" mm"));
+        Label29->setText(kAiryDiameterCaption + u' ' + common::NumberText(optics::AiryDiskDiameter(N, nm)) +
+                         QStringLiteral(" mm"));
         Label38->setText(kDepthTheoreticalCaption + u' ' +
                          common::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Theoretical)) +
                          QStringLiteral(" mm"));
         Label39->setText(kDepthPracticalCaption + u' ' +
-                         common::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Practical)) + QStringLiteral(" mm"));
+                         common::NumberText(optics::DepthOfFocus(N, nm, optics::DepthOfFocusKind::Practical)) +
+                         QStringLiteral(" mm"));
     });
 }
 

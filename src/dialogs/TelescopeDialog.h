@@ -36,76 +36,76 @@ public:
     ShowField showField;
 
     // ---- Telescope and eyepiece ----
-    QGroupBox* GroupBox1;             // " Zadání hlavních parametrů "
-    platform::ComboBox* Dalekohled;   // telescopes, sorted
-    platform::ComboBox* Okular;       // eyepieces, sorted
-    QLineEdit* ddaledit;              // aperture D, mm
-    QLineEdit* fdaledit;              // focal length F, mm
-    QLineEdit* fokedit;               // eyepiece focal length f, mm
-    QLineEdit* uheledit;              // apparent field u, degrees
+    QGroupBox* GroupBox1;           // " Zadání hlavních parametrů "
+    platform::ComboBox* Dalekohled; // telescopes, sorted
+    platform::ComboBox* Okular;     // eyepieces, sorted
+    QLineEdit* ddaledit;            // aperture D, mm
+    QLineEdit* fdaledit;            // focal length F, mm
+    QLineEdit* fokedit;             // eyepiece focal length f, mm
+    QLineEdit* uheledit;            // apparent field u, degrees
     QLabel* Label37;
-    QSpinBox* SpinEdit1;              // central obstruction, whole % of D
-    platform::ComboBox* ComboBox1;    // quality of the optics
-    QLabel* Label14;                  // focal ratio
-    QLabel* Label16;                  // resolving power
-    QLabel* Label15;                  // exit pupil
-    platform::ClickLabel* Label36;    // true field
-    QToolButton* SpeedButton2;        // shows the field in the viewer
-    QLabel* Label18;                  // smallest useful magnification
-    QLabel* Label17;                  // largest useful magnification
-    QLabel* Label24;                  // lunar detail
+    QSpinBox* SpinEdit1;           // central obstruction, whole % of D
+    platform::ComboBox* ComboBox1; // quality of the optics
+    QLabel* Label14;               // focal ratio
+    QLabel* Label16;               // resolving power
+    QLabel* Label15;               // exit pupil
+    platform::ClickLabel* Label36; // true field
+    QToolButton* SpeedButton2;     // shows the field in the viewer
+    QLabel* Label18;               // smallest useful magnification
+    QLabel* Label17;               // largest useful magnification
+    QLabel* Label24;               // lunar detail
 
     // ---- Magnification ----
-    QGroupBox* GroupBox2;             // " Zvětšení "
-    QTabBar* TabControl1;             // 0 from the focal lengths, 1 from D and the exit pupil
+    QGroupBox* GroupBox2; // " Zvětšení "
+    QTabBar* TabControl1; // 0 from the focal lengths, 1 from D and the exit pupil
     QLabel* Label11;
-    QLineEdit* Edit6;                 // tab 0: F
+    QLineEdit* Edit6; // tab 0: F
     QLabel* Label30;
-    QLineEdit* Edit7;                 // tab 0: f
+    QLineEdit* Edit7; // tab 0: f
     QLabel* Label31;
-    QLineEdit* Edit8;                 // tab 1: D
+    QLineEdit* Edit8; // tab 1: D
     QLabel* Label13;
-    QLineEdit* Edit1;                 // tab 1: exit pupil
-    QLabel* Label12;                  // magnification
-    QPlainTextEdit* Memo2;            // note on the two methods differing
+    QLineEdit* Edit1;      // tab 1: exit pupil
+    QLabel* Label12;       // magnification
+    QPlainTextEdit* Memo2; // note on the two methods differing
 
     // ---- Limiting magnitudes ----
-    QGroupBox* GroupBox3;             // " Mezní magnitudy "
+    QGroupBox* GroupBox3; // " Mezní magnitudy "
     QLabel* Label20;
-    QLineEdit* Edit9;                 // aperture D
+    QLineEdit* Edit9; // aperture D
     QLabel* Label19;
-    QLineEdit* Edit2;                 // eye pupil
+    QLineEdit* Edit2; // eye pupil
     QLabel* Label23;
-    QLineEdit* Edit3;                 // naked-eye limiting magnitude
-    QLabel* Label21;                  // theoretical limiting magnitude
-    QLabel* Label22;                  // practical limiting magnitude
-    QPlainTextEdit* Memo1;            // note on the naked-eye limiting magnitude
+    QLineEdit* Edit3;      // naked-eye limiting magnitude
+    QLabel* Label21;       // theoretical limiting magnitude
+    QLabel* Label22;       // practical limiting magnitude
+    QPlainTextEdit* Memo1; // note on the naked-eye limiting magnitude
 
     // ---- Airy disk and depth of focus ----
-    QGroupBox* GroupBox4;             // " Průměr Airyho disku a hloubka ostrosti "
+    QGroupBox* GroupBox4; // " Průměr Airyho disku a hloubka ostrosti "
     QLabel* Label26;
-    QLineEdit* Edit5;                 // aperture D
+    QLineEdit* Edit5; // aperture D
     QLabel* Label27;
-    QLineEdit* Edit4;                 // focal ratio N
+    QLineEdit* Edit4; // focal ratio N
     QLabel* Label25;
-    QLineEdit* Edit13;                // wavelength, nm
-    DropDownComboBox* ComboBox2;      // wavelength presets, sorted
-    QLabel* Label28;                  // Airy disk, angle
-    QLabel* Label29;                  // Airy disk in the focal plane
-    QLabel* Label38;                  // depth of focus, theoretical
-    QLabel* Label39;                  // depth of focus, practical
+    QLineEdit* Edit13;           // wavelength, nm
+    DropDownComboBox* ComboBox2; // wavelength presets, sorted
+    QLabel* Label28;             // Airy disk, angle
+    QLabel* Label29;             // Airy disk in the focal plane
+    QLabel* Label38;             // depth of focus, theoretical
+    QLabel* Label39;             // depth of focus, practical
 
     // ---- Light gain ----
-    QGroupBox* GroupBox5;             // " Světelný zisk "
+    QGroupBox* GroupBox5; // " Světelný zisk "
     QLabel* Label32;
-    QLineEdit* Edit10;                // aperture D
+    QLineEdit* Edit10; // aperture D
     QLabel* Label33;
-    QLineEdit* Edit11;                // eye pupil
-    QLabel* Label34;                  // light gain
-    QLabel* Label35;                  // note on a white ground
+    QLineEdit* Edit11; // eye pupil
+    QLabel* Label34;   // light gain
+    QLabel* Label35;   // note on a white ground
 
-    QToolButton* SpeedButton1;        // the user's calculator
-    QPushButton* BitBtn1;             // "Zavřít", the close button
+    QToolButton* SpeedButton1; // the user's calculator
+    QPushButton* BitBtn1;      // "Zavřít", the close button
 
     void FormCreate();
     void FormShow();

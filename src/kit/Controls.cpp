@@ -121,8 +121,7 @@ platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int 
     return label;
 }
 
-platform::ClickLabel* MakeRedClickResult(QWidget* parent, const QString& text, int x, int y, int w,
-                                         const QString& hint)
+platform::ClickLabel* MakeRedClickResult(QWidget* parent, const QString& text, int x, int y, int w, const QString& hint)
 {
     platform::ClickLabel* label = MakeClickResult(parent, text, x, y, w, hint);
     SetRed(label);

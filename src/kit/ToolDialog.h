@@ -15,9 +15,9 @@ public:
     // startCalculator is what the calculator button does.
     explicit ToolDialog(std::function<void()> startCalculator, QWidget* parent = nullptr);
 
-    void SpeedButton1Click();   // the calculator button
-    void BitBtn1Click();        // the close button: frees the main windows, then closes the window
-    void FormClose();           // closing by any means frees the main windows
+    void SpeedButton1Click(); // the calculator button
+    void BitBtn1Click();      // the close button: frees the main windows, then closes the window
+    void FormClose();         // closing by any means frees the main windows
 
 protected:
     // The close button, placed and given the tool-window habits.

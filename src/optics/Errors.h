@@ -53,8 +53,7 @@ bool GuardedPassingOverflow(Fn&& fn)
         return true;
     } catch (const ConversionError&) {
     } catch (const ZeroDivideError&) {
-    } catch (const InvalidOpError&) {
-    }
+    } catch (const InvalidOpError&) {}
     return false;
 }
 
@@ -65,8 +64,7 @@ bool GuardedPassingNoMathError(Fn&& fn)
     try {
         fn();
         return true;
-    } catch (const MathError&) {
-    }
+    } catch (const MathError&) {}
     return false;
 }
 

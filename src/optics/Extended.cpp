@@ -12,13 +12,12 @@ namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
-constexpr std::array<long double, 19> kPowers = {
-    1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+constexpr std::array<long double, 19> kPowers = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                                 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
 
-constexpr std::array<long double, 19> kNegativePowers = {
-    1e-0L, 1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L,
-    1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L};
+constexpr std::array<long double, 19> kNegativePowers = {1e-0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,
+                                                         1e-7L,  1e-8L,  1e-9L,  1e-10L, 1e-11L, 1e-12L, 1e-13L,
+                                                         1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L};
 
 // The whole number nearest to v, halves to even, for |v| below 2^63: adding and
 // taking away 2^63 leaves no fraction bits, and the addition rounds to nearest even.
@@ -40,7 +39,7 @@ std::int64_t WholeToInt64(long double whole)
         std::uint16_t signAndExponent = 0;
         std::memcpy(&significand, bytes, 8);
         std::memcpy(&signAndExponent, bytes + 8, 2);
-        const int exponent = (signAndExponent & 0x7FFF) - 16383;   // 0 … 63
+        const int exponent = (signAndExponent & 0x7FFF) - 16383; // 0 … 63
         const std::uint64_t magnitude = significand >> (63 - exponent);
         if (signAndExponent & 0x8000)
             return static_cast<std::int64_t>(~magnitude + 1);
@@ -53,7 +52,7 @@ std::int64_t WholeToInt64(long double whole)
 void CheckRange(long double v)
 {
     if (!(v >= -kTwoTo63 && v < kTwoTo63))
-        throw InvalidOpError();   // also an infinity or a NaN
+        throw InvalidOpError(); // also an infinity or a NaN
 }
 
 } // namespace
@@ -75,7 +74,7 @@ std::int64_t Round(Ext x)
     CheckRange(v);
     const long double whole = NearestWhole(v);
     if (whole >= kTwoTo63)
-        throw InvalidOpError();   // 2^63 - 0.5 goes to the even 2^63
+        throw InvalidOpError(); // 2^63 - 0.5 goes to the even 2^63
     return WholeToInt64(whole);
 }
 

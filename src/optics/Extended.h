@@ -65,13 +65,13 @@ std::int64_t Round(Ext x);
 std::int64_t Trunc(Ext x);
 
 // Function values in extended precision.
-Ext Log10(Ext x);        // x <= 0: invalid operation
-Ext Sqrt(Ext x);         // x < 0: invalid operation
+Ext Log10(Ext x); // x <= 0: invalid operation
+Ext Sqrt(Ext x);  // x < 0: invalid operation
 Ext Atan(Ext x);
 Ext Cos(Ext x);
-Ext Power(Ext base, Ext exponent);   // real power; 0 to a negative power divides by zero,
-                                     // a negative base to a fractional power is invalid
-Ext Degrees(Ext radians);            // radians · (180/π)
+Ext Power(Ext base, Ext exponent); // real power; 0 to a negative power divides by zero,
+                                   // a negative base to a fractional power is invalid
+Ext Degrees(Ext radians);          // radians · (180/π)
 
 // 10ⁿ and 10⁻ⁿ as extended constants, n from 0 to 18.
 long double PowerOfTen(int n);

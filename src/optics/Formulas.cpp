@@ -85,10 +85,14 @@ bool ExceedsMaxUsefulMagnification(double D, double k, double M)
 double OpticsQualityFactor(int itemIndex)
 {
     switch (itemIndex) {
-    case 0: return 2.5;
-    case 1: return 1.5873;
-    case 2: return 1.2;
-    default: return 0.0;
+    case 0:
+        return 2.5;
+    case 1:
+        return 1.5873;
+    case 2:
+        return 1.2;
+    default:
+        return 0.0;
     }
 }
 

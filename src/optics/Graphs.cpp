@@ -7,9 +7,12 @@ namespace optics {
 double GraphValue(GraphKind graph, double x, double P)
 {
     switch (graph) {
-    case GraphKind::ResolvingPower: return Store(Ext(115.8L) / x);
-    case GraphKind::FieldOfView: return Store(Ext(50) * P / x);
-    case GraphKind::ExitPupil: return Store(Ext(P) / x);
+    case GraphKind::ResolvingPower:
+        return Store(Ext(115.8L) / x);
+    case GraphKind::FieldOfView:
+        return Store(Ext(50) * P / x);
+    case GraphKind::ExitPupil:
+        return Store(Ext(P) / x);
     }
     throw InvalidOpError();
 }
@@ -17,9 +20,12 @@ double GraphValue(GraphKind graph, double x, double P)
 double GraphValueRounded(GraphKind graph, double x, double P, std::int64_t m)
 {
     switch (graph) {
-    case GraphKind::ResolvingPower: return Store(Ext(Round(Ext(115.8L) * m / x)) / m);
-    case GraphKind::FieldOfView: return Store(Ext(Round(Ext(P) * m * 50 / x)) / m);
-    case GraphKind::ExitPupil: return Store(Ext(Round(Ext(P) * m / x)) / m);
+    case GraphKind::ResolvingPower:
+        return Store(Ext(Round(Ext(115.8L) * m / x)) / m);
+    case GraphKind::FieldOfView:
+        return Store(Ext(Round(Ext(P) * m * 50 / x)) / m);
+    case GraphKind::ExitPupil:
+        return Store(Ext(Round(Ext(P) * m / x)) / m);
     }
     throw InvalidOpError();
 }
@@ -27,9 +33,12 @@ double GraphValueRounded(GraphKind graph, double x, double P, std::int64_t m)
 double GraphInverseRounded(GraphKind graph, double y, double P, std::int64_t m)
 {
     switch (graph) {
-    case GraphKind::ResolvingPower: return Store(Ext(Round(Ext(115.8L) / y * m)) / m);
-    case GraphKind::FieldOfView: return Store(Ext(Round(Ext(P) * m * 50 / y)) / m);
-    case GraphKind::ExitPupil: return Store(Ext(Round(Ext(P) * m / y)) / m);
+    case GraphKind::ResolvingPower:
+        return Store(Ext(Round(Ext(115.8L) / y * m)) / m);
+    case GraphKind::FieldOfView:
+        return Store(Ext(Round(Ext(P) * m * 50 / y)) / m);
+    case GraphKind::ExitPupil:
+        return Store(Ext(Round(Ext(P) * m / y)) / m);
     }
     throw InvalidOpError();
 }

@@ -8,9 +8,9 @@ namespace optics {
 
 // The items of the graph list.
 enum class GraphKind {
-    ResolvingPower = 0,   // 115.8 / x, P not used
-    FieldOfView = 1,      // 50·P / x (an eyepiece of 50°)
-    ExitPupil = 2,        // P / x
+    ResolvingPower = 0, // 115.8 / x, P not used
+    FieldOfView = 1,    // 50·P / x (an eyepiece of 50°)
+    ExitPupil = 2,      // P / x
 };
 
 // g(x), unrounded.

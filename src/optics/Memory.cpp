@@ -17,8 +17,8 @@ FreeMemory FreeMemoryFigures(std::uint64_t totalBytes, std::uint64_t availableBy
 std::string FreeMemoryText(std::uint64_t totalBytes, std::uint64_t availableBytes)
 {
     const FreeMemory figures = FreeMemoryFigures(totalBytes, availableBytes);
-    return " Morvane 1.4 - Volná paměť: " + FormatNumber(figures.kilobytes) + "kB (" +
-           FormatNumber(figures.percent) + "%)";
+    return " Morvane 1.4 - Volná paměť: " + FormatNumber(figures.kilobytes) + "kB (" + FormatNumber(figures.percent) +
+           "%)";
 }
 
 } // namespace optics

@@ -162,12 +162,12 @@ double ParseNumber(std::string_view text)
     if (ec != std::errc::result_out_of_range)
         throw ConversionError(text);
     if (magnitude + exponent <= 0)
-        return negative ? -0.0 : 0.0;   // underflow is no failure
+        return negative ? -0.0 : 0.0; // underflow is no failure
     long double extended = 0.0L;
     const auto [extPtr, extEc] = std::from_chars(buffer.begin(), buffer.end(), extended);
     if (extEc != std::errc() || extPtr != buffer.end() || std::isinf(extended))
-        throw ConversionError(text);   // beyond the extended range
-    return Store(extended);            // within it: an overflow of the stored double
+        throw ConversionError(text); // beyond the extended range
+    return Store(extended);          // within it: an overflow of the stored double
 }
 
 double ParseNumber(std::u16string_view text)
@@ -247,7 +247,7 @@ Decimal Scientific(double magnitude, int precision)
 // has exactly 16 significant digits, the last a 5 (an exact tie for 15 digits).
 bool IsTieAt16(double magnitude)
 {
-    static thread_local std::array<char, 800> full;   // a double has at most 767 significant digits
+    static thread_local std::array<char, 800> full; // a double has at most 767 significant digits
     const auto r = std::to_chars(full.data(), full.data() + full.size(), magnitude, std::chars_format::scientific, 770);
     int seen = 0;
     for (const char* p = full.data(); p < r.ptr && *p != 'e'; ++p) {
@@ -283,7 +283,7 @@ Decimal Round15(double magnitude)
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const Decimal shortest = ReadScientific(buffer, r.ptr, 17);
     if (shortest.count <= 15)
-        return shortest;   // the one 15-digit decimal that reads back as this double
+        return shortest; // the one 15-digit decimal that reads back as this double
 
     // 17 correctly rounded digits decide unless they end in "50".
     Decimal d17 = Scientific(magnitude, 16);
@@ -296,7 +296,7 @@ Decimal Round15(double magnitude)
         return d17;
     }
     if (IsTieAt16(magnitude))
-        return RoundedUp(d17);   // an exact tie goes away from zero
+        return RoundedUp(d17); // an exact tie goes away from zero
     return Scientific(magnitude, 14);
 }
 

@@ -79,8 +79,14 @@ void Canvas::Line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_
     while (x0 != x1 || y0 != y1) {
         Pixel(x0, y0, pen);
         const std::int64_t e2 = 2 * error;
-        if (e2 >= dy) { error += dy; x0 += stepX; }
-        if (e2 <= dx) { error += dx; y0 += stepY; }
+        if (e2 >= dy) {
+            error += dy;
+            x0 += stepX;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y0 += stepY;
+        }
     }
     if (clipped)
         Pixel(x0, y0, pen);

@@ -17,7 +17,11 @@ public:
     QColor pen = Qt::black;
     QColor brush = Qt::white;
 
-    void MoveTo(std::int64_t x, std::int64_t y) { x_ = x; y_ = y; }
+    void MoveTo(std::int64_t x, std::int64_t y)
+    {
+        x_ = x;
+        y_ = y;
+    }
     // A line from the pen's place to (x, y), where the pen then stands.
     void LineTo(std::int64_t x, std::int64_t y);
     void Rectangle(int x1, int y1, int x2, int y2);

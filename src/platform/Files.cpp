@@ -45,7 +45,7 @@ std::optional<std::string> FindEntry(const std::string& folder, const std::strin
 {
     if (name == "." || name == "..")
         return name;
-    struct stat st{};
+    struct stat st {};
     const std::string exact = folder + name;
     if (::lstat(exact.c_str(), &st) == 0)
         return name;
@@ -143,7 +143,7 @@ std::string FolderOf(const std::string& path)
 std::optional<std::string> FollowLinks(std::string path)
 {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return path;
         // (Some file systems tell no size of a link.)
@@ -213,7 +213,7 @@ std::string ResolvePath(std::string_view path)
 
 bool FileExists(std::string_view path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -243,7 +243,7 @@ std::string ReadFileBytesOrThrow(std::string_view path)
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw ErrorFor(errno);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
@@ -289,7 +289,7 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
     const std::optional<std::string> target = FollowLinks(ResolvePath(path));
     if (!target)
         return false;
-    struct stat st{};
+    struct stat st {};
     const bool exists = ::stat(target->c_str(), &st) == 0;
     if (!exists && errno != ENOENT)
         return false;
@@ -378,7 +378,8 @@ bool FitsCp1250(const QString& text)
 
 std::string ExecutableFolder()
 {
-    std::string dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString() : std::string();
+    std::string dir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString() : std::string();
     if (dir.empty()) {
         char buf[4096];
         const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

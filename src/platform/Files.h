@@ -15,6 +15,7 @@ class InOutError : public std::runtime_error {
 public:
     InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
+
 private:
     int code_;
 };

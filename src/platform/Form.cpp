@@ -10,11 +10,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QLayout>
 
 namespace platform {
 namespace {
@@ -152,7 +152,7 @@ void Form::changeEvent(QEvent* event)
         if (onMinimize)
             GuardedPassingNothing(onMinimize);
         else if (mainForm_)
-            MinimizeApplication();   // the main form takes the whole program with it
+            MinimizeApplication(); // the main form takes the whole program with it
     } else if (!minimised && minimised_) {
         minimised_ = false;
         if (onRestore)

@@ -38,11 +38,11 @@ public:
     void Close();
 
     // Handlers of the window's own events; each runs through the handler guard.
-    std::function<void()> onShow;       // the window goes from hidden to shown
-    std::function<void()> onClose;      // the window is closed (close box, Close())
-    std::function<void()> onMinimize;   // the window is minimised (the main form without a handler
-                                        // minimises the whole program)
-    std::function<void()> onRestore;    // the window comes back from minimised
+    std::function<void()> onShow;     // the window goes from hidden to shown
+    std::function<void()> onClose;    // the window is closed (close box, Close())
+    std::function<void()> onMinimize; // the window is minimised (the main form without a handler
+                                      // minimises the whole program)
+    std::function<void()> onRestore;  // the window comes back from minimised
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -31,14 +31,13 @@ QMetaObject::Connection Connect(Sender* sender, Signal signal, QObject* context,
                             [handler = std::move(handler)](auto&&...) { GuardedPassingNothing(handler); });
 }
 
-// Connects a signal to a member handler of a window: Connect(edit, &QLineEdit::textChanged, this, &TForm1::DdalEditChange).
+// Connects a signal to a member handler of a window: Connect(edit, &QLineEdit::textChanged, this,
+// &TForm1::DdalEditChange).
 template <class Sender, class Signal, class Receiver>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*method)())
 {
     return QObject::connect(sender, signal, receiver,
-                            [receiver, method](auto&&...) {
-                                GuardedPassingNothing([&] { (receiver->*method)(); });
-                            });
+                            [receiver, method](auto&&...) { GuardedPassingNothing([&] { (receiver->*method)(); }); });
 }
 
 } // namespace platform

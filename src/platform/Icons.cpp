@@ -13,7 +13,7 @@ namespace {
 
 // What an icon stands for, decoded at its first use.
 struct Picture {
-    QString themeName;   // empty: the style's picture alone
+    QString themeName; // empty: the style's picture alone
     QStyle::StandardPixmap fallback;
     std::optional<QIcon> decoded;
 
@@ -67,8 +67,8 @@ private:
 };
 
 struct IconCache {
-    const QStyle* style = nullptr;   // the style the pictures come from
-    QHash<QString, QIcon> icons;     // by theme name and picture
+    const QStyle* style = nullptr; // the style the pictures come from
+    QHash<QString, QIcon> icons;   // by theme name and picture
 };
 
 IconCache& Cache()
@@ -97,8 +97,8 @@ QIcon CachedIcon(const QString& themeName, QStyle::StandardPixmap fallback)
     const QString key = themeName + QLatin1Char('/') + QString::number(static_cast<int>(fallback));
     auto found = cache.icons.constFind(key);
     if (found == cache.icons.cend())
-        found = cache.icons.insert(key, QIcon(new PictureEngine(std::make_shared<Picture>(
-                                            Picture{themeName, fallback, std::nullopt}))));
+        found = cache.icons.insert(
+            key, QIcon(new PictureEngine(std::make_shared<Picture>(Picture{themeName, fallback, std::nullopt}))));
     return *found;
 }
 

@@ -22,8 +22,7 @@ bool ControlOnly(Qt::KeyboardModifiers modifiers)
 
 class KeyFilter final : public QObject {
 public:
-    KeyFilter(QWidget* field, std::function<bool(char32_t)> passes)
-        : QObject(field), passes_(std::move(passes))
+    KeyFilter(QWidget* field, std::function<bool(char32_t)> passes) : QObject(field), passes_(std::move(passes))
     {
         field->installEventFilter(this);
     }

@@ -29,11 +29,16 @@ QMessageBox::Icon IconOf(const MessageRequest& request)
     if (request.form == MessageRequest::Form::Error)
         return QMessageBox::Critical;
     switch (request.kind) {
-    case MsgKind::Warning: return QMessageBox::Warning;
-    case MsgKind::Error: return QMessageBox::Critical;
-    case MsgKind::Information: return QMessageBox::Information;
-    case MsgKind::Confirmation: return QMessageBox::Question;
-    case MsgKind::None: break;
+    case MsgKind::Warning:
+        return QMessageBox::Warning;
+    case MsgKind::Error:
+        return QMessageBox::Critical;
+    case MsgKind::Information:
+        return QMessageBox::Information;
+    case MsgKind::Confirmation:
+        return QMessageBox::Question;
+    case MsgKind::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -44,11 +49,15 @@ QMessageBox::ButtonRole RoleOf(ModalResult result)
 {
     switch (result) {
     case ModalResult::Yes:
-    case ModalResult::OK: return QMessageBox::AcceptRole;
-    case ModalResult::No: return QMessageBox::NoRole;
+    case ModalResult::OK:
+        return QMessageBox::AcceptRole;
+    case ModalResult::No:
+        return QMessageBox::NoRole;
     case ModalResult::Cancel:
-    case ModalResult::Abort: return QMessageBox::RejectRole;
-    default: return QMessageBox::ActionRole;
+    case ModalResult::Abort:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::ActionRole;
     }
 }
 
@@ -103,13 +112,20 @@ void SetMessages(MessageService* service)
 ModalResult ResultOf(MsgButton button)
 {
     switch (button) {
-    case mbYes: return ModalResult::Yes;
-    case mbNo: return ModalResult::No;
-    case mbOK: return ModalResult::OK;
-    case mbCancel: return ModalResult::Cancel;
-    case mbAbort: return ModalResult::Abort;
-    case mbRetry: return ModalResult::Retry;
-    case mbIgnore: return ModalResult::Ignore;
+    case mbYes:
+        return ModalResult::Yes;
+    case mbNo:
+        return ModalResult::No;
+    case mbOK:
+        return ModalResult::OK;
+    case mbCancel:
+        return ModalResult::Cancel;
+    case mbAbort:
+        return ModalResult::Abort;
+    case mbRetry:
+        return ModalResult::Retry;
+    case mbIgnore:
+        return ModalResult::Ignore;
     }
     return ModalResult::None;
 }
@@ -117,14 +133,22 @@ ModalResult ResultOf(MsgButton button)
 QString ButtonCaption(ModalResult button)
 {
     switch (button) {
-    case ModalResult::Yes: return QStringLiteral("&Ano");
-    case ModalResult::No: return QStringLiteral("&Ne");
-    case ModalResult::OK: return QStringLiteral("OK");
-    case ModalResult::Cancel: return QStringLiteral("Storno");
-    case ModalResult::Abort: return QStringLiteral("&Přerušit");
-    case ModalResult::Retry: return QStringLiteral("&Opakovat");
-    case ModalResult::Ignore: return QStringLiteral("&Ignorovat");
-    case ModalResult::None: break;
+    case ModalResult::Yes:
+        return QStringLiteral("&Ano");
+    case ModalResult::No:
+        return QStringLiteral("&Ne");
+    case ModalResult::OK:
+        return QStringLiteral("OK");
+    case ModalResult::Cancel:
+        return QStringLiteral("Storno");
+    case ModalResult::Abort:
+        return QStringLiteral("&Přerušit");
+    case ModalResult::Retry:
+        return QStringLiteral("&Opakovat");
+    case ModalResult::Ignore:
+        return QStringLiteral("&Ignorovat");
+    case ModalResult::None:
+        break;
     }
     return QString();
 }
@@ -132,11 +156,16 @@ QString ButtonCaption(ModalResult button)
 QString KindCaption(MsgKind kind)
 {
     switch (kind) {
-    case MsgKind::Warning: return QStringLiteral("Upozornění");
-    case MsgKind::Error: return QStringLiteral("Chyba");
-    case MsgKind::Information: return QStringLiteral("Informace");
-    case MsgKind::Confirmation: return QStringLiteral("Potvrzení");
-    case MsgKind::None: break;
+    case MsgKind::Warning:
+        return QStringLiteral("Upozornění");
+    case MsgKind::Error:
+        return QStringLiteral("Chyba");
+    case MsgKind::Information:
+        return QStringLiteral("Informace");
+    case MsgKind::Confirmation:
+        return QStringLiteral("Potvrzení");
+    case MsgKind::None:
+        break;
     }
     return ApplicationTitle();
 }

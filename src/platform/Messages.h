@@ -27,12 +27,12 @@ enum class ModalResult { None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ign
 struct MessageRequest {
     enum class Form { Plain, Dialog, Error };
     Form form = Form::Plain;
-    QString caption;                          // the window's title
+    QString caption; // the window's title
     QString text;
     MsgKind kind = MsgKind::None;
     MsgButtons buttons = mbOK;
-    ModalResult defaultResult = ModalResult::None;   // None: the first button
-    std::map<ModalResult, QString> captions;  // button captions in place of the standard ones
+    ModalResult defaultResult = ModalResult::None; // None: the first button
+    std::map<ModalResult, QString> captions;       // button captions in place of the standard ones
 };
 
 class MessageService {

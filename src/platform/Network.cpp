@@ -64,7 +64,7 @@ thread_local DownloadCancel* threadCancel = nullptr;
 // The mode of a regular file, when there is one at the path.
 std::optional<mode_t> RegularFileMode(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
     return std::nullopt;
@@ -240,13 +240,13 @@ public:
         ::fchmod(fd_, TargetMode(target_));
         const bool synced = ::fsync(fd_) == 0;
         const bool closed = ::close(fd_) == 0;
-        fd_ = -2;  // closed, still to be removed unless renamed
+        fd_ = -2; // closed, still to be removed unless renamed
         committed_ = synced && closed && DownloadCancelAccess::Unless(cancel_, [this] {
-            if (::rename(path_.c_str(), target_.c_str()) != 0)
-                return false;
-            DownloadCancelAccess::Forget(cancel_, path_);
-            return true;
-        });
+                         if (::rename(path_.c_str(), target_.c_str()) != 0)
+                             return false;
+                         DownloadCancelAccess::Forget(cancel_, path_);
+                         return true;
+                     });
         return committed_;
     }
 
@@ -262,8 +262,7 @@ private:
 struct Transfer {
     Transfer(PartFile& part, const DownloadLimits& limits)
         : part(part), limits(limits), lastProgress(std::chrono::steady_clock::now())
-    {
-    }
+    {}
     PartFile& part;
     DownloadLimits limits;
     std::uint64_t received = 0;
@@ -367,7 +366,7 @@ bool HasDefaultRoute(std::string_view routeTable)
 {
     std::istringstream lines{std::string(routeTable)};
     std::string line;
-    std::getline(lines, line);  // the column names
+    std::getline(lines, line); // the column names
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string iface, destination, gateway, flags, refCount, use, metric, mask;
@@ -397,7 +396,7 @@ bool LinkLocal(const sockaddr* address)
 {
     if (address->sa_family == AF_INET) {
         const auto* in = reinterpret_cast<const sockaddr_in*>(address);
-        return (ntohl(in->sin_addr.s_addr) & 0xFFFF0000u) == 0xA9FE0000u;  // 169.254.0.0/16
+        return (ntohl(in->sin_addr.s_addr) & 0xFFFF0000u) == 0xA9FE0000u; // 169.254.0.0/16
     }
     const auto* in6 = reinterpret_cast<const sockaddr_in6*>(address);
     return IN6_IS_ADDR_LINKLOCAL(&in6->sin6_addr) || IN6_IS_ADDR_LOOPBACK(&in6->sin6_addr);

@@ -76,8 +76,8 @@ void SetDownloadCancel(DownloadCancel* cancel);
 
 // Moves a downloaded file onto the file it updates in one step: the old file is replaced, never
 // left missing, and its permissions pass to the new one, so that a program stays executable.
-// A missing target is no error: the file then gets NewFileMode of the target's name. False when the move fails (both files stay as they were) or the
-// thread's DownloadCancel has been cancelled.
+// A missing target is no error: the file then gets NewFileMode of the target's name. False when the move fails (both
+// files stay as they were) or the thread's DownloadCancel has been cancelled.
 bool MoveIntoPlace(const std::string& downloaded, const std::string& target);
 
 // Whether a routing table in the layout of /proc/net/route holds a default route that is up

@@ -42,8 +42,8 @@ std::string Extension(std::string_view path)
 
 bool KnownExtension(const std::string& extension)
 {
-    return extension == "jpg" || extension == "jpeg" || extension == "bmp" || extension == "ico" || extension == "emf" ||
-           extension == "wmf";
+    return extension == "jpg" || extension == "jpeg" || extension == "bmp" || extension == "ico" ||
+           extension == "emf" || extension == "wmf";
 }
 
 struct JpegErrors {

@@ -62,19 +62,19 @@ std::vector<std::string> SplitWords(std::string_view text)
 
 bool IsRegularFile(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool Exists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -133,8 +133,8 @@ std::string Locate(std::string_view name)
 }
 
 struct Command {
-    std::string path;                // the file to run; empty when not found
-    std::vector<std::string> argv;   // argv[0] is the program as the command line names it
+    std::string path;              // the file to run; empty when not found
+    std::vector<std::string> argv; // argv[0] is the program as the command line names it
 };
 
 std::optional<Command> ParseCommandLine(std::string_view line)
@@ -168,8 +168,7 @@ std::optional<Command> ParseCommandLine(std::string_view line)
 // Tells the parent why the exec failed, from a forked child (async-signal-safe calls only).
 [[noreturn]] void FailChild(int pipeOut, int err)
 {
-    while (::write(pipeOut, &err, sizeof err) < 0 && errno == EINTR) {
-    }
+    while (::write(pipeOut, &err, sizeof err) < 0 && errno == EINTR) {}
     ::_exit(127);
 }
 
@@ -197,7 +196,7 @@ int Launch(const std::string& path, const std::vector<std::string>& args, bool d
         for (int sig = 1; sig < NSIG; ++sig) {
             if (sig == SIGKILL || sig == SIGSTOP)
                 continue;
-            struct sigaction action{};
+            struct sigaction action {};
             action.sa_handler = SIG_DFL;
             ::sigaction(sig, &action, nullptr);
         }
@@ -225,16 +224,14 @@ int Launch(const std::string& path, const std::vector<std::string>& args, bool d
 
     int err = 0;
     ssize_t n;
-    while ((n = ::read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {
-    }
+    while ((n = ::read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {}
     if (n != static_cast<ssize_t>(sizeof err))
-        err = 0;  // end of file: the exec closed the pipe
+        err = 0; // end of file: the exec closed the pipe
     ::close(fds[0]);
 
     int status = 0;
     pid_t waited;
-    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
+    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
     if (!detached && err == 0 && exitStatus)
         *exitStatus = waited == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return err;
@@ -248,7 +245,7 @@ int StartResult(int err, const std::string& path)
         return kExecStarted;
     case ENOENT: {
         if (IsRegularFile(path))
-            return kExecBadFormat;  // a script whose interpreter is missing
+            return kExecBadFormat; // a script whose interpreter is missing
         const auto slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
         return IsDirectory(folder) ? kExecFileNotFound : kExecPathNotFound;
@@ -262,12 +259,12 @@ int StartResult(int err, const std::string& path)
     case EAGAIN:
     case EMFILE:
     case ENFILE:
-        return 0;  // out of resources
+        return 0; // out of resources
     case EACCES:
         // A folder on the way that may not be searched hides the file.
         return Exists(path) ? kExecBadFormat : kExecPathNotFound;
     default:
-        return kExecBadFormat;  // ENOEXEC, ETXTBSY, EPERM, ELIBBAD, ...
+        return kExecBadFormat; // ENOEXEC, ETXTBSY, EPERM, ELIBBAD, ...
     }
 }
 

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
@@ -59,7 +59,7 @@ bool RealSystem::ShellOpen(const QString& target, ShowMode)
 MemoryStatus RealSystem::GetMemoryStatus()
 {
     MemoryStatus status;
-    struct sysinfo info{};
+    struct sysinfo info {};
     if (::sysinfo(&info) == 0) {
         status.totalPhysical = static_cast<std::uint64_t>(info.totalram) * info.mem_unit;
         status.availablePhysical = static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;

@@ -15,8 +15,8 @@ class QWidget;
 namespace platform {
 
 struct MemoryStatus {
-    std::uint64_t totalPhysical = 0;      // bytes
-    std::uint64_t availablePhysical = 0;  // bytes
+    std::uint64_t totalPhysical = 0;     // bytes
+    std::uint64_t availablePhysical = 0; // bytes
 };
 
 enum class ShowMode { Normal, Maximized };

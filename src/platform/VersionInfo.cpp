@@ -22,14 +22,15 @@ namespace {
 constexpr std::uint64_t kMaxSectionTable = 16u << 20;
 constexpr std::uint64_t kMaxResource = 64u << 10;
 
-constexpr std::size_t kHeaderSize = 64;         // Elf64_Ehdr
-constexpr std::size_t kSectionHeaderSize = 64;  // Elf64_Shdr
+constexpr std::size_t kHeaderSize = 64;        // Elf64_Ehdr
+constexpr std::size_t kSectionHeaderSize = 64; // Elf64_Shdr
 
 class File {
 public:
     // Opened without blocking, so that a named pipe of the name does not stop the program.
     explicit File(std::string_view name)
-        : fd_(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+        : fd_(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
+    {}
     ~File()
     {
         if (fd_ >= 0)
@@ -41,7 +42,7 @@ public:
     // The size of a regular file; nullopt for anything else (a folder, a device, a pipe).
     std::optional<std::uint64_t> Size() const
     {
-        struct stat st{};
+        struct stat st {};
         if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
             return std::nullopt;
         return static_cast<std::uint64_t>(st.st_size);
@@ -158,8 +159,8 @@ std::optional<Location> FindVersionSection(const File& file)
         return std::nullopt;
 
     const auto names = readHeader(namesIndex);
-    if (!names || names->type == SHT_NOBITS || !Inside(names->offset, names->size, *fileSize)
-        || names->size > kMaxSectionTable)
+    if (!names || names->type == SHT_NOBITS || !Inside(names->offset, names->size, *fileSize) ||
+        names->size > kMaxSectionTable)
         return std::nullopt;
     std::vector<char> nameTable(static_cast<std::size_t>(names->size));
     if (!nameTable.empty() && !file.ReadAt(names->offset, nameTable.data(), nameTable.size()))
@@ -176,8 +177,8 @@ std::optional<Location> FindVersionSection(const File& file)
         const char* name = nameTable.data() + section->name;
         if (std::memcmp(name, wanted.data(), wanted.size()) != 0 || name[wanted.size()] != '\0')
             continue;
-        if (section->type == SHT_NOBITS || section->size == 0 || section->size > kMaxResource
-            || !Inside(section->offset, section->size, *fileSize))
+        if (section->type == SHT_NOBITS || section->size == 0 || section->size > kMaxResource ||
+            !Inside(section->offset, section->size, *fileSize))
             return std::nullopt;
         return Location{section->offset, section->size};
     }

@@ -12,8 +12,8 @@ constexpr std::uint32_t kFixedFileInfoSignature = 0xFEEF04BDu;
 struct VersionRecord {
     std::uint32_t signature;
     std::uint32_t structVersion;
-    std::uint32_t fileVersionMS;     // major << 16 | minor
-    std::uint32_t fileVersionLS;     // release << 16 | build
+    std::uint32_t fileVersionMS; // major << 16 | minor
+    std::uint32_t fileVersionLS; // release << 16 | build
     std::uint32_t productVersionMS;
     std::uint32_t productVersionLS;
 };
@@ -21,9 +21,9 @@ struct VersionRecord {
 constexpr VersionRecord MakeVersionRecord(std::uint32_t major, std::uint32_t minor, std::uint32_t release,
                                           std::uint32_t build)
 {
-    return VersionRecord{kFixedFileInfoSignature, 0x00010000u, (major << 16) | (minor & 0xFFFFu),
-                         (release << 16) | (build & 0xFFFFu), (major << 16) | (minor & 0xFFFFu),
-                         (release << 16) | (build & 0xFFFFu)};
+    return VersionRecord{kFixedFileInfoSignature,           0x00010000u,
+                         (major << 16) | (minor & 0xFFFFu), (release << 16) | (build & 0xFFFFu),
+                         (major << 16) | (minor & 0xFFFFu), (release << 16) | (build & 0xFFFFu)};
 }
 
 } // namespace platform

@@ -112,7 +112,8 @@ int ComboBox::AddItem(const QString& text)
 {
     int index = count();
     if (sorted_)
-        index = SortedPosition(text, [this] { return count(); }, [this](int i) { return itemText(i); });
+        index = SortedPosition(
+            text, [this] { return count(); }, [this](int i) { return itemText(i); });
     insertItem(index, text);
     return index;
 }
@@ -176,7 +177,8 @@ int ListBox::AddItem(const QString& text)
 {
     int index = count();
     if (sorted_)
-        index = SortedPosition(text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
+        index = SortedPosition(
+            text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
     insertItem(index, text);
     return index;
 }

@@ -59,6 +59,7 @@ public:
     explicit ClickLabel(QWidget* parent = nullptr);
 signals:
     void clicked();
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
@@ -111,6 +112,7 @@ public:
     int AddItem(const QString& text);
     // Replaces the entries by these, sorted once and inserted together.
     void SetItems(const QStringList& entries);
+
 private:
     bool sorted_ = false;
 };

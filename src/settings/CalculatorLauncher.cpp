@@ -35,10 +35,12 @@ void LaunchCalculator()
     QString message;
     switch (result) {
     case platform::kExecFileNotFound:
-        message = QStringLiteral("Zadaný soubor ") + path + QStringLiteral(" neexistuje! Ve složce Nastavení zadejte správnou cestu.");
+        message = QStringLiteral("Zadaný soubor ") + path +
+                  QStringLiteral(" neexistuje! Ve složce Nastavení zadejte správnou cestu.");
         break;
     case platform::kExecPathNotFound:
-        message = QStringLiteral("Zadaná cesta ") + path + QStringLiteral(" neexistuje! Ve složce Nastavení zadejte správnou cestu.");
+        message = QStringLiteral("Zadaná cesta ") + path +
+                  QStringLiteral(" neexistuje! Ve složce Nastavení zadejte správnou cestu.");
         break;
     case platform::kExecBadFormat:
         message = path + QStringLiteral(" není spustitelný soubor.");

@@ -131,8 +131,7 @@ TelescopeConstants ReadTelescopeConstants()
         constants.limitingMagnitudeConstant = optics::ParseNumber(second.text.substr(k2.size()));
         constants.ok = true;
     } catch (const platform::InOutError&) {
-    } catch (const optics::MathError&) {
-    }
+    } catch (const optics::MathError&) {}
     return constants;
 }
 

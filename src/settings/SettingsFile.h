@@ -55,9 +55,9 @@ SettingsRead<QString> FindSettingsLine(std::string_view key);
 
 // The three constants of the basic-mode window.
 enum class Constant {
-    MagnificationFactor = 1,          // k1: largest useful magnification per mm of aperture
-    LimitingMagnitudeConstant = 2,    // k2: constant of the theoretical limiting magnitude
-    PointExposureConstant = 3,        // k3: constant of the longest point-like exposure
+    MagnificationFactor = 1,       // k1: largest useful magnification per mm of aperture
+    LimitingMagnitudeConstant = 2, // k2: constant of the theoretical limiting magnitude
+    PointExposureConstant = 3,     // k3: constant of the longest point-like exposure
 };
 
 // ---- The readers, one per use ----
@@ -79,8 +79,8 @@ SettingsRead<bool> ReadRememberLastMode();
 // line, each the rest of its line parsed as a number. A constant that was not read is 0;
 // ok is false when either was not read (the group shows the message).
 struct TelescopeConstants {
-    double magnificationFactor = 0;         // k1
-    double limitingMagnitudeConstant = 0;   // k2
+    double magnificationFactor = 0;       // k1
+    double limitingMagnitudeConstant = 0; // k2
     bool ok = false;
 };
 TelescopeConstants ReadTelescopeConstants();
@@ -113,13 +113,13 @@ QString ModeLine(PrimaryMode mode);
 
 // SettingsFile: the values of the 13 lines the settings window writes.
 struct SettingsFile {
-    QString modeLine = QStringLiteral("Rezim:1");   // line 2 whole: ModeLine(...) or the old line kept
-    bool rememberLastMode = false;                 // "Prepinac:1" / "Prepinac:0"
-    QString calculatorPath;                        // after "Kalkulacka:", as typed
-    QString magnificationFactor;                   // after "k1=", as typed
-    QString limitingMagnitudeConstant;             // after "k2="
-    QString pointExposureConstant;                 // after "k3="
-    bool checkUpdatesAtStart = false;              // "Aktualizace:1" / "Aktualizace:0"
+    QString modeLine = QStringLiteral("Rezim:1"); // line 2 whole: ModeLine(...) or the old line kept
+    bool rememberLastMode = false;                // "Prepinac:1" / "Prepinac:0"
+    QString calculatorPath;                       // after "Kalkulacka:", as typed
+    QString magnificationFactor;                  // after "k1=", as typed
+    QString limitingMagnitudeConstant;            // after "k2="
+    QString pointExposureConstant;                // after "k3="
+    bool checkUpdatesAtStart = false;             // "Aktualizace:1" / "Aktualizace:0"
 };
 
 // The whole file as Windows-1250 bytes: the 13 lines in order, each but the last with CR LF,

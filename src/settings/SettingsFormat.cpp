@@ -2,8 +2,8 @@
 
 namespace settings {
 
-std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>& lines,
-                                             std::string_view key, std::size_t from)
+std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>& lines, std::string_view key,
+                                             std::size_t from)
 {
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (lines[i].starts_with(key))
@@ -30,7 +30,7 @@ std::optional<std::string> ReplaceModeLineText(std::string_view text, std::strin
 
     std::vector<std::string_view> rest(lines.begin() + static_cast<std::ptrdiff_t>(old->index) + 1, lines.end());
     if (rest.empty())
-        rest.emplace_back();   // the line after the old mode line is always taken, even past the end
+        rest.emplace_back(); // the line after the old mode line is always taken, even past the end
     for (std::string_view line : rest) {
         out += line;
         if (line == kEndMarker)

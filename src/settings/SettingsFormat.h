@@ -23,15 +23,15 @@ inline constexpr std::string_view kEndMarker = ";";
 
 // A line of config.ini found for a key, with its place in the file.
 struct SettingsLine {
-    std::string_view text;   // the whole line, without its line end
-    std::size_t index = 0;   // 0 for the first line
+    std::string_view text; // the whole line, without its line end
+    std::size_t index = 0; // 0 for the first line
 };
 
 // The key rule: the first line from index `from` on whose first key.size() characters equal
 // the key exactly (case included, nothing trimmed; a shorter line never matches). nullopt
 // when the lines end before such a line.
-std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>& lines,
-                                             std::string_view key, std::size_t from = 0);
+std::optional<SettingsLine> FindSettingsLine(const std::vector<std::string_view>& lines, std::string_view key,
+                                             std::size_t from = 0);
 
 // The text of config.ini with its mode line (the first line beginning with "Rezim:") replaced
 // by modeLine: the lines before it, the new mode line, then the lines after it up to the first

@@ -11,13 +11,13 @@ class TForm1 : public WizardPage {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    QLabel* Label3;   // "Průvodce nyní zjistí stav připojení " and the dots
-    QLabel* Label1;   // the connection state
-    QLabel* Image2;   // the online sign
-    QLabel* Image3;   // the offline sign, at the same place
-    QLabel* Label2;   // what to do next
-    QLabel* Label8;   // thirteen blanks
-    QTimer* Timer1;   // 250 ms
+    QLabel* Label3; // "Průvodce nyní zjistí stav připojení " and the dots
+    QLabel* Label1; // the connection state
+    QLabel* Image2; // the online sign
+    QLabel* Image3; // the offline sign, at the same place
+    QLabel* Label2; // what to do next
+    QLabel* Label8; // thirteen blanks
+    QTimer* Timer1; // 250 ms
 
     void FormShow();
     void Timer1Timer();

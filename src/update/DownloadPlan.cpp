@@ -11,8 +11,8 @@ constexpr int kExtensionLength = 3;
 PlanEntry MakePlanEntry(const UpdateFileEntry& record)
 {
     PlanEntry entry;
-    entry.RemoteName = record.fileName.chopped(std::min<qsizetype>(kExtensionLength, record.fileName.size()))
-                       + QStringLiteral("txt");
+    entry.RemoteName =
+        record.fileName.chopped(std::min<qsizetype>(kExtensionLength, record.fileName.size())) + QStringLiteral("txt");
     entry.Folder = record.targetFolder;
     entry.Extension = record.fileName.right(kExtensionLength);
     entry.Share = record.size;
@@ -45,7 +45,7 @@ void ComputeProgressShares(std::vector<PlanEntry>& plan)
     for (std::size_t i = 0; i + 1 < plan.size(); ++i) {
         const double part = total > 0 ? std::max<std::int32_t>(plan[i].Share, 0) * 100.0 / static_cast<double>(total)
                                       : 100.0 / static_cast<double>(plan.size());
-        plan[i].Share = static_cast<std::int32_t>(std::nearbyint(part));   // halves to even
+        plan[i].Share = static_cast<std::int32_t>(std::nearbyint(part)); // halves to even
         given += plan[i].Share;
     }
     plan.back().Share = 100 - given;

@@ -11,10 +11,10 @@
 namespace wizard {
 
 struct PlanEntry {
-    QString RemoteName;   // the file name with "txt" for its extension: Morvane.exe is Morvane.txt
-    QString Folder;       // the record's target folder
-    QString Extension;    // the file name's last three characters
-    std::int32_t Share = 0;   // the record's size; after ComputeProgressShares a whole percent
+    QString RemoteName;     // the file name with "txt" for its extension: Morvane.exe is Morvane.txt
+    QString Folder;         // the record's target folder
+    QString Extension;      // the file name's last three characters
+    std::int32_t Share = 0; // the record's size; after ComputeProgressShares a whole percent
 };
 
 inline constexpr std::size_t kMaxPlanEntries = 100;

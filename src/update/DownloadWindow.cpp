@@ -70,8 +70,7 @@ void TMujThread::Execute()
     for (const PlanEntry& entry : DownloadPlan) {
         const QString name = LocalFileName(entry);
         const QString staging = StagingFileName(entry);
-        const QString url = folder + QLatin1Char('/')
-                            + QString::fromLatin1(QUrl::toPercentEncoding(entry.RemoteName));
+        const QString url = folder + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(entry.RemoteName));
         if (!common::DownloadFile(url.toStdString(), staging.toStdString())) {
             Log(QStringLiteral("Chyba při stahování souboru ") + name);
             Status(QStringLiteral("Chyba při stahování souboru ") + name);
@@ -155,8 +154,7 @@ void TForm4::Button1Click()
         return;
     }
     if (platform::MessageDlg(QStringLiteral("Chcete přerušit aktualizaci?"), platform::MsgKind::Confirmation,
-                             platform::mbYes | platform::mbNo)
-        != platform::ModalResult::Yes)
+                             platform::mbYes | platform::mbNo) != platform::ModalResult::Yes)
         return;
     // The worker first, so that no download puts the file back after it is deleted.
     StopWorker();

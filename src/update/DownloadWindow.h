@@ -46,10 +46,10 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
     ~TForm4() override;
 
-    QLabel* Image2;          // the wizard's sign beside the heading
-    QLabel* Label3;          // the status line
-    QPlainTextEdit* Memo1;   // the log
-    QProgressBar* Gauge1;    // 0 to 100
+    QLabel* Image2;        // the wizard's sign beside the heading
+    QLabel* Label3;        // the status line
+    QPlainTextEdit* Memo1; // the log
+    QProgressBar* Gauge1;  // 0 to 100
 
     // Starts the worker.
     void FormShow();

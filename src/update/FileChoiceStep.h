@@ -16,13 +16,13 @@ class TForm3 : public WizardPage {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    QLabel* Image2;               // the wizard's sign beside the heading
-    QLabel* Label1;               // heading: the list of files
-    QListWidget* CheckListBox1;   // one item with a tick box per file
-    QGroupBox* GroupBox1;         // " Popis souboru "
-    QPlainTextEdit* Memo1;        // the description of the selected file
-    QLabel* Label2;               // what to do, two lines
-    QLabel* Label3;               // the second line of Label2
+    QLabel* Image2;             // the wizard's sign beside the heading
+    QLabel* Label1;             // heading: the list of files
+    QListWidget* CheckListBox1; // one item with a tick box per file
+    QGroupBox* GroupBox1;       // " Popis souboru "
+    QPlainTextEdit* Memo1;      // the description of the selected file
+    QLabel* Label2;             // what to do, two lines
+    QLabel* Label3;             // the second line of Label2
 
     // Fills the list from UpdateFileList; the first file is ticked unless the installed
     // version is the newest.

@@ -1,7 +1,7 @@
 #include "update/VersionFile.h"
 
-#include "platform/Files.h"
 #include "common/TextLines.h"
+#include "platform/Files.h"
 
 #include <charconv>
 
@@ -40,8 +40,8 @@ bool StaysInProgramFolder(const QString& folder, const QString& name)
 {
     if (HasForbiddenCharacter(folder) || HasForbiddenCharacter(name))
         return false;
-    if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
-        || name == QLatin1String(".."))
+    if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
         return false;
     if (folder.startsWith(QLatin1Char('\\')) || folder.startsWith(QLatin1Char('/')))
         return false;

@@ -16,10 +16,10 @@
 namespace wizard {
 
 struct UpdateFileEntry {
-    QString fileName;       // a plain name, e.g. Morvane.exe
-    QString targetFolder;   // empty or a folder inside the program folder, e.g. data\ (no check of the end)
-    std::int32_t size = 0;  // the file's share of the whole download, any unit
-    QString description;    // at most kMaxDescription characters
+    QString fileName;      // a plain name, e.g. Morvane.exe
+    QString targetFolder;  // empty or a folder inside the program folder, e.g. data\ (no check of the end)
+    std::int32_t size = 0; // the file's share of the whole download, any unit
+    QString description;   // at most kMaxDescription characters
 };
 
 inline constexpr std::size_t kMaxUpdateFiles = 100;
@@ -39,11 +39,11 @@ bool StaysInProgramFolder(const QString& folder, const QString& name);
 
 // How far a reading of the version file got.
 struct VersionFileReading {
-    int headerLines = 0;     // 0 to 3: how many of the three header lines were read
-    QString versionLine;     // line 1 (empty when there is none)
-    QString sizeLine;        // line 2
-    std::vector<UpdateFileEntry> records;   // in file order, the first kMaxUpdateFiles
-    bool complete = false;   // the line ";" ended the list
+    int headerLines = 0;                  // 0 to 3: how many of the three header lines were read
+    QString versionLine;                  // line 1 (empty when there is none)
+    QString sizeLine;                     // line 2
+    std::vector<UpdateFileEntry> records; // in file order, the first kMaxUpdateFiles
+    bool complete = false;                // the line ";" ended the list
 };
 
 // Reads the header and the records up to the line ";". Lines end at CR LF, LF or a lone CR.

@@ -28,8 +28,7 @@ WizardPage::WizardPage(ButtonRow row, QWidget* parent) : platform::Form(parent)
     // A missing or unreadable picture leaves the area empty.
     try {
         Image1->setPixmap(QPixmap::fromImage(platform::LoadPicture("pics\\update.bmp")));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 
     Panel1 = new QFrame(Client());
     Panel1->setGeometry(164, 4, 345, 330);
@@ -64,8 +63,7 @@ WizardPage::WizardPage(ButtonRow row, QWidget* parent) : platform::Form(parent)
 void WizardPage::Button1Click()
 {
     if (platform::MessageDlg(QStringLiteral("Opravdu chcete aktualizaci ukončit?"), platform::MsgKind::Confirmation,
-                             platform::mbYes | platform::mbNo)
-        == platform::ModalResult::Yes)
+                             platform::mbYes | platform::mbNo) == platform::ModalResult::Yes)
         EndProgram();
 }
 
@@ -138,8 +136,9 @@ QPixmap DrawSign(Sign sign)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = sign == Sign::Online ? QColor(0, 150, 60) : sign == Sign::Offline ? QColor(200, 30, 30)
-                                                                                        : QColor(0, 0, 128);
+    const QColor fill = sign == Sign::Online    ? QColor(0, 150, 60)
+                        : sign == Sign::Offline ? QColor(200, 30, 30)
+                                                : QColor(0, 0, 128);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
@@ -147,7 +146,7 @@ QPixmap DrawSign(Sign sign)
     painter.setBrush(Qt::NoBrush);
     QPainterPath path;
     switch (sign) {
-    case Sign::Wizard:  // an arrow down onto a line: a download
+    case Sign::Wizard: // an arrow down onto a line: a download
         path.moveTo(16, 7);
         path.lineTo(16, 20);
         path.moveTo(10, 15);
@@ -156,12 +155,12 @@ QPixmap DrawSign(Sign sign)
         path.moveTo(9, 25);
         path.lineTo(23, 25);
         break;
-    case Sign::Online:  // a tick
+    case Sign::Online: // a tick
         path.moveTo(9, 17);
         path.lineTo(14, 22);
         path.lineTo(23, 10);
         break;
-    case Sign::Offline:  // a cross
+    case Sign::Offline: // a cross
         path.moveTo(10, 10);
         path.lineTo(22, 22);
         path.moveTo(22, 10);

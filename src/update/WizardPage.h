@@ -20,12 +20,12 @@ public:
     enum class ButtonRow { Full, CancelOnly };
     explicit WizardPage(ButtonRow row = ButtonRow::Full, QWidget* parent = nullptr);
 
-    QLabel* Image1;                  // 160 x 330, "pics\update.bmp"
-    QFrame* Panel1;                  // 345 x 330, white
-    QFrame* Bevel1;                  // the line above the buttons
-    QPushButton* Button3 = nullptr;  // "< Zpět"
-    QPushButton* Button2 = nullptr;  // "Další >"
-    QPushButton* Button1;            // "Storno"
+    QLabel* Image1;                 // 160 x 330, "pics\update.bmp"
+    QFrame* Panel1;                 // 345 x 330, white
+    QFrame* Bevel1;                 // the line above the buttons
+    QPushButton* Button3 = nullptr; // "< Zpět"
+    QPushButton* Button2 = nullptr; // "Další >"
+    QPushButton* Button1;           // "Storno"
 
     // "Storno": asks whether to end the wizard; Yes ends it at once.
     virtual void Button1Click();
@@ -44,7 +44,7 @@ protected:
     // Gives the sign.
     QLabel* AddHeading(std::initializer_list<QLabel*> texts);
 
-    QVBoxLayout* PanelLayout;        // the texts of Panel1 from top to bottom
+    QVBoxLayout* PanelLayout; // the texts of Panel1 from top to bottom
 };
 
 // The small pictures of the windows.

@@ -41,11 +41,17 @@ struct TabSetup {
 };
 
 const std::array<TabSetup, 3> kTabs = {{
-    {"Ohnisková vzdálenost dalekohledu (mm):", "Ohnisková vzdálenost okuláru (mm):", "Zorný úhel okuláru (°):",
-     {"1000", "12", "50"}, false},
+    {"Ohnisková vzdálenost dalekohledu (mm):",
+     "Ohnisková vzdálenost okuláru (mm):",
+     "Zorný úhel okuláru (°):",
+     {"1000", "12", "50"},
+     false},
     {"Ohnisková vzdálenost objektivu (mm):", "Šířka čipu (mm):", "Výška čipu (mm):", {"1000", "3,2", "2,4"}, true},
-    {"Ohnisková vzdálenost objektivu (mm):", "Šířka filmového políčka (mm):", "Výška filmového políčka (mm):",
-     {"1000", "36", "24"}, true},
+    {"Ohnisková vzdálenost objektivu (mm):",
+     "Šířka filmového políčka (mm):",
+     "Výška filmového políčka (mm):",
+     {"1000", "36", "24"},
+     true},
 }};
 
 const TabSetup& Tab(int index)
@@ -205,8 +211,7 @@ void TForm16::CreateControls()
     ComboBox2->setAccessibleName(QStringLiteral("Měřítko"));
     for (const Zoom& zoom : kZooms)
         ComboBox2->AddItem(QString::fromUtf8(zoom.item));
-    rotace = new QPushButton(platform::StandardIcon(QStyle::SP_BrowserReload),
-                             QStringLiteral("Otoč pole"), Panel1);
+    rotace = new QPushButton(platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Otoč pole"), Panel1);
     rotace->setGeometry(394, 4, 100, 25);
     rotace->setEnabled(false);
     BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), Panel1);
@@ -288,7 +293,8 @@ void TForm16::ComboBox1Change()
         const viewer::PictureList list = viewer::SplitPictureList(*bytes);
         if (index >= static_cast<int>(list.entries.size()))
             return;
-        const std::optional<viewer::PictureListEntry> entry = viewer::SplitEntry(list.entries[static_cast<std::size_t>(index)]);
+        const std::optional<viewer::PictureListEntry> entry =
+            viewer::SplitEntry(list.entries[static_cast<std::size_t>(index)]);
         if (!entry)
             return;
         std::int32_t viewWidth = 0;
@@ -302,7 +308,8 @@ void TForm16::ComboBox1Change()
         ViewFieldWidth = viewWidth;
         ViewFieldHeight = viewHeight;
 
-        const QString path = PictureFolder + QString::fromUtf8(viewer::kPictureFolder) + platform::FromCp1250(entry->fileName);
+        const QString path =
+            PictureFolder + QString::fromUtf8(viewer::kPictureFolder) + platform::FromCp1250(entry->fileName);
         StatusPanel0->setText(path);
         StatusPanel0->setToolTip(path);
         StatusPanel1->setText(QStringLiteral(" Zobrazené pole: %1\" x %2''").arg(ViewFieldWidth).arg(ViewFieldHeight));

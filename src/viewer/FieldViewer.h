@@ -31,10 +31,12 @@ public:
 signals:
     void mouseDown();
     void mouseUp();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     Outline outline_ = Outline::Circle;
 };
@@ -49,33 +51,33 @@ public:
     static constexpr int kFrameCentreX = 325, kFrameCentreY = 353;
 
     // ---- Controls ----
-    QTabBar* TabControl1;         // "Dalekohled", "CCD", "Film"
-    QFrame* TabSheet;             // the tab control's face below the tabs, holding the fields
-    QLabel* a;                    // caption of aa, set by the tab
-    QLabel* b;                    // caption of bb
-    QLabel* c;                    // caption of cc
-    QLineEdit* aa;                // focal length of the telescope or lens, mm
-    QLineEdit* bb;                // eyepiece focal length, or the chip's or film frame's width, mm
-    QLineEdit* cc;                // apparent field in degrees, or the height, mm
-    QLabel* zp;                   // the field of view, red and bold
-    QFrame* Shape2;               // the black ground of the picture area
-    QLabel* Image;                // the picture, stretched to its box
-    FieldFrame* Shape1;           // the field frame
-    QWidget* Panel1;              // the bottom panel
-    platform::ComboBox* ComboBox1;   // the pictures
-    platform::ComboBox* ComboBox2;   // the zoom
-    QPushButton* rotace;          // "Otoč pole"
-    QPushButton* BitBtn1;         // "Zavřít", the close button
-    QStatusBar* StatusBar1;       // two panels
-    QLabel* StatusPanel0;         // the picture's path
-    QLabel* StatusPanel1;         // the angle the picture area shows
-    QTimer* Timer1;               // drag steps, 100 ms
+    QTabBar* TabControl1;          // "Dalekohled", "CCD", "Film"
+    QFrame* TabSheet;              // the tab control's face below the tabs, holding the fields
+    QLabel* a;                     // caption of aa, set by the tab
+    QLabel* b;                     // caption of bb
+    QLabel* c;                     // caption of cc
+    QLineEdit* aa;                 // focal length of the telescope or lens, mm
+    QLineEdit* bb;                 // eyepiece focal length, or the chip's or film frame's width, mm
+    QLineEdit* cc;                 // apparent field in degrees, or the height, mm
+    QLabel* zp;                    // the field of view, red and bold
+    QFrame* Shape2;                // the black ground of the picture area
+    QLabel* Image;                 // the picture, stretched to its box
+    FieldFrame* Shape1;            // the field frame
+    QWidget* Panel1;               // the bottom panel
+    platform::ComboBox* ComboBox1; // the pictures
+    platform::ComboBox* ComboBox2; // the zoom
+    QPushButton* rotace;           // "Otoč pole"
+    QPushButton* BitBtn1;          // "Zavřít", the close button
+    QStatusBar* StatusBar1;        // two panels
+    QLabel* StatusPanel0;          // the picture's path
+    QLabel* StatusPanel1;          // the angle the picture area shows
+    QTimer* Timer1;                // drag steps, 100 ms
 
     // ---- State for the whole run; hiding the window resets none of it ----
     double ZoomDivisor = 1.0;
-    std::int32_t ViewFieldWidth = 0;    // arcseconds across the 635 pixels at the current zoom
-    std::int32_t ViewFieldHeight = 0;   // arcseconds down the 500 pixels
-    std::int32_t FrameFieldWidth = 0;   // arcseconds of the setup's field
+    std::int32_t ViewFieldWidth = 0;  // arcseconds across the 635 pixels at the current zoom
+    std::int32_t ViewFieldHeight = 0; // arcseconds down the 500 pixels
+    std::int32_t FrameFieldWidth = 0; // arcseconds of the setup's field
     std::int32_t FrameFieldHeight = 0;
     bool FrameRotated = false;
     // Raised by an opener: the next tab change keeps the values the opener put into the fields.

@@ -15,8 +15,8 @@ inline constexpr std::string_view kPictureListEnd = ";";
 inline constexpr std::string_view kPictureFolder = "data/";
 
 struct PictureList {
-    std::vector<std::string_view> entries;   // the entry lines in file order, without line ends
-    bool complete = false;                    // the line ";" was reached
+    std::vector<std::string_view> entries; // the entry lines in file order, without line ends
+    bool complete = false;                 // the line ";" was reached
 };
 
 // The entry lines up to the line ";" or the end of the text.
@@ -27,8 +27,8 @@ std::string_view EntryCaption(std::string_view line);
 
 struct PictureListEntry {
     std::string_view caption;
-    std::string_view fileName;   // between the first and the second "$"
-    std::string_view width;      // everything after the second "$"
+    std::string_view fileName; // between the first and the second "$"
+    std::string_view width;    // everything after the second "$"
 };
 // The fields of an entry line; nullopt for a line with fewer than two "$". A line with more
 // than two keeps the rest in its width, which then reads as no whole number.

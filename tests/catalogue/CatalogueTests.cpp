@@ -23,6 +23,7 @@ TEST(CatalogueNames, FirstLineInFileOrder)
         QString file;
         QStringList names;
     };
+    // clang-format off
     const Case cases[] = {
         {"two records", QStringLiteral("#name=B$D=100$F=1000$#name=A$D=80$F=400$"), {"B", "A"}},
         {"empty file", QString(), {}},
@@ -39,6 +40,7 @@ TEST(CatalogueNames, FirstLineInFileOrder)
         {"Czech names", QStringLiteral("#name=Plössl 25 mm$f=25$u=52$#name=Širokoúhlý 15 mm$f=15$u=66$"),
          {QStringLiteral("Plössl 25 mm"), QStringLiteral("Širokoúhlý 15 mm")}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProgramFolder folder;
@@ -51,7 +53,9 @@ TEST(CatalogueNames, FirstLineInFileOrder)
 TEST(CatalogueNames, EveryByteOfANameFindsItsRecordAgain)
 {
     ProgramFolder folder;
-    folder.WriteBytes("data/Dalekohledy.dat", "#name=\x98" "ek$D=80$F=400$#name=\xC5\x98" "ek$D=5$F=50$"
+    folder.WriteBytes("data/Dalekohledy.dat", "#name=\x98"
+                                              "ek$D=80$F=400$#name=\xC5\x98"
+                                              "ek$D=5$F=50$"
                                               "#name=\x81\x83\x88\x90$D=1$F=2$#name=?ek$D=7$F=8$");
     const QString odd = QString::fromUtf16(u"\u0098ek");
     const QString utf8 = QString::fromUtf16(u"\u0139\u0098ek");
@@ -66,7 +70,8 @@ TEST(CatalogueNames, EveryByteOfANameFindsItsRecordAgain)
         EXPECT_EQ(lookup.status, LookupStatus::Found) << r.name.toStdString();
         EXPECT_EQ(lookup.values, r.values) << r.name.toStdString();
     }
-    EXPECT_EQ(CatalogueRecordText(CatalogueKind::Telescopes, odd, {"80", "400"}), "#name=\x98" "ek$D=80$F=400$");
+    EXPECT_EQ(CatalogueRecordText(CatalogueKind::Telescopes, odd, {"80", "400"}), "#name=\x98"
+                                                                                  "ek$D=80$F=400$");
 }
 
 TEST(CatalogueNames, UnreadableFileRaisesThePlatformError)
@@ -82,7 +87,8 @@ TEST(CatalogueNames, FileNamesMatchedWithoutRegardToCase)
 {
     ProgramFolder folder;
     folder.Write("data/Dalekohledy.dat", QStringLiteral("#name=A$D=80$F=400$"));
-    for (const char* spelling : {"data\\Dalekohledy.dat", "Data\\Dalekohledy.dat", "data\\dalekohledy.dat", "DATA/DALEKOHLEDY.DAT"}) {
+    for (const char* spelling :
+         {"data\\Dalekohledy.dat", "Data\\Dalekohledy.dat", "data\\dalekohledy.dat", "DATA/DALEKOHLEDY.DAT"}) {
         SCOPED_TRACE(spelling);
         EXPECT_EQ(ReadCatalogueNames(spelling), QStringList{"A"});
         EXPECT_EQ(ReadCatalogueRecord(spelling, "A", CatalogueKind::Telescopes).values, (QStringList{"80", "400"}));
@@ -93,13 +99,14 @@ TEST(CatalogueRecord, ReadByPosition)
 {
     struct Case {
         const char* what;
-        std::optional<QString> file;   // nullopt: no file
+        std::optional<QString> file; // nullopt: no file
         QString name;
         CatalogueKind kind;
         LookupStatus status;
         QStringList values;
     };
     const QString twoTelescopes = QStringLiteral("#name=B$D=100$F=1000$#name=A$D=80$F=400$");
+    // clang-format off
     const Case cases[] = {
         {"worked example", QStringLiteral("#name=A$D=80$F=400$"), "A", CatalogueKind::Telescopes,
          LookupStatus::Found, {"80", "400"}},
@@ -137,6 +144,7 @@ TEST(CatalogueRecord, ReadByPosition)
         {"a short record reads into the next", QStringLiteral("#name=A$D=80$#name=B$D=1$F=2$"), "A",
          CatalogueKind::Telescopes, LookupStatus::Found, {"80", "ame=B"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProgramFolder folder;
@@ -170,7 +178,8 @@ TEST(CatalogueRecord, FormattedRecordsReadBack)
     EXPECT_EQ(text, "#name=\xC8ip 765x510, 9 \xB5m$x1=6,9$y1=4,6$x2=765$y2=510$");
     ProgramFolder folder;
     folder.WriteBytes("data/CCD.dat", "#name=A$x1=1$y1=2$x2=3$y2=4$" + text);
-    EXPECT_EQ(ReadCatalogueRecord("data\\CCD.dat", QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips).values, ccd);
+    EXPECT_EQ(ReadCatalogueRecord("data\\CCD.dat", QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips).values,
+              ccd);
 }
 
 TEST(CatalogueMessages, Texts)
@@ -178,12 +187,9 @@ TEST(CatalogueMessages, Texts)
     const QString prefix = QStringLiteral("Chyba při zpracování databázového souboru ");
     EXPECT_EQ(CatalogueErrorMessage("Data\\Okulary.dat"), prefix + "Data\\Okulary.dat");
     const std::pair<CatalogueKind, QString> lookups[] = {
-        {CatalogueKind::Telescopes, "data\\dalekohledy.dat"},
-        {CatalogueKind::Eyepieces, "data\\okulary.dat"},
-        {CatalogueKind::ObjectBrightness, "data\\jasnosti.dat"},
-        {CatalogueKind::ObjectSizes, "data\\rozmery.dat"},
-        {CatalogueKind::FilmFormats, "data\\filmy.dat"},
-        {CatalogueKind::CcdChips, "data\\CCD.dat"},
+        {CatalogueKind::Telescopes, "data\\dalekohledy.dat"},    {CatalogueKind::Eyepieces, "data\\okulary.dat"},
+        {CatalogueKind::ObjectBrightness, "data\\jasnosti.dat"}, {CatalogueKind::ObjectSizes, "data\\rozmery.dat"},
+        {CatalogueKind::FilmFormats, "data\\filmy.dat"},         {CatalogueKind::CcdChips, "data\\CCD.dat"},
     };
     for (const auto& [kind, file] : lookups) {
         EXPECT_EQ(LookupErrorMessage(kind), prefix + file);

@@ -45,7 +45,9 @@ TEST(ShippedCatalogues, OneLineOfWellFormedRecords)
                 // What the editor accepts: digits and the decimal comma, a number above zero.
                 EXPECT_FALSE(value.contains(' ') || value.contains('-') || value.contains('E'));
                 double number = 0;
-                EXPECT_TRUE(optics::GuardedPassingNoMathError([&] { number = optics::ParseNumber(value.toStdString()); })) << value.toStdString();
+                EXPECT_TRUE(optics::GuardedPassingNoMathError([&] {
+                    number = optics::ParseNumber(value.toStdString());
+                })) << value.toStdString();
                 EXPECT_GT(number, 0) << value.toStdString();
             }
             if (kind == CatalogueKind::CcdChips) {
@@ -68,8 +70,8 @@ TEST(ShippedCatalogues, NamesWithCzechLetters)
     EXPECT_TRUE(telescopes.contains(QStringLiteral("Školní refraktor 50/600")));
     const QStringList eyepieces = ReadCatalogueNames(CatalogueFileName(CatalogueKind::Eyepieces));
     EXPECT_TRUE(eyepieces.contains(QStringLiteral("Plössl 25 mm")));
-    const CatalogueLookup chip =
-        ReadCatalogueRecord(CatalogueFileName(CatalogueKind::CcdChips), QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips);
+    const CatalogueLookup chip = ReadCatalogueRecord(CatalogueFileName(CatalogueKind::CcdChips),
+                                                     QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips);
     EXPECT_EQ(chip.values, (QStringList{"6,9", "4,6", "765", "510"}));
     const CatalogueLookup film =
         ReadCatalogueRecord("data\\filmy.dat", QStringLiteral("Kinofilm 24x36"), CatalogueKind::FilmFormats);

@@ -22,9 +22,11 @@ namespace editortest {
 namespace {
 
 // A catalogue partly saved as UTF-8: 0x98 is unassigned in Windows-1250, and "Řek" in UTF-8 is C5 98 65 6B.
-const std::string kOdd = "#name=\x98" "ek$D=80$F=400$";
+const std::string kOdd = "#name=\x98"
+                         "ek$D=80$F=400$";
 const std::string kPlain = "#name=B$D=100$F=1000$";
-const std::string kUtf8 = "#name=\xC5\x98" "ek$D=5$F=50$";
+const std::string kUtf8 = "#name=\xC5\x98"
+                          "ek$D=5$F=50$";
 const QString kOddName = QString::fromUtf16(u"\u0098ek");
 const QString kUtf8Name = QString::fromUtf16(u"\u0139\u0098ek");
 
@@ -101,10 +103,13 @@ TEST_F(CatalogueBytesTest, SavingAndDeletingKeepEveryOtherByte)
         const char* what;
         QString selected;
         Action action;
-        QString e3;   // typed into the focal length when not empty
+        QString e3; // typed into the focal length when not empty
         std::string after;
     } cases[] = {
-        {"an edited value", kOddName, Action::Save, "500", kPlain + kUtf8 + "#name=\x98" "ek$D=80$F=500$"},
+        {"an edited value", kOddName, Action::Save, "500",
+         kPlain + kUtf8 +
+             "#name=\x98"
+             "ek$D=80$F=500$"},
         {"saved unchanged", kUtf8Name, Action::Save, "", kOdd + kPlain + kUtf8},
         {"an edited plain record beside them", "B", Action::Save, "1200", kOdd + kUtf8 + "#name=B$D=100$F=1200$"},
         {"deleted", kOddName, Action::Delete, "", kPlain + kUtf8},
@@ -126,7 +131,7 @@ TEST_F(CatalogueBytesTest, SavingAndDeletingKeepEveryOtherByte)
         messages.Clear();
         QTest::mouseClick(c.action == Action::Delete ? editor.BitBtn4 : editor.BitBtn1, Qt::LeftButton);
         EXPECT_EQ(Bytes(CatalogueKind::Telescopes), c.after) << c.what;
-        ASSERT_EQ(messages.shown.size(), 1u) << c.what;   // the question only
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what; // the question only
         QTest::mouseClick(editor.BitBtn3, Qt::LeftButton);
     }
 }
@@ -183,7 +188,7 @@ int TextRoom(const QLineEdit* edit)
     QStyleOptionFrame option;
     Peek::Init(edit, &option);
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    constexpr int kInnerMargin = 2;   // the field's own margin on either side of the text
+    constexpr int kInnerMargin = 2; // the field's own margin on either side of the text
     return contents.marginsRemoved(edit->textMargins()).width() - 2 * kInnerMargin;
 }
 
@@ -232,8 +237,8 @@ TEST_F(CatalogueBytesTest, EveryShippedNameShowsWholeInTheNameField)
                 if (a == b || a->isHidden() || b->isHidden())
                     continue;
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << "tab " << tab << ": " << a->metaObject()->className() << " over "
-                    << b->metaObject()->className() << " at " << a->x() << "," << a->y();
+                    << "tab " << tab << ": " << a->metaObject()->className() << " over " << b->metaObject()->className()
+                    << " at " << a->x() << "," << a->y();
             }
         }
     }

@@ -46,12 +46,12 @@ TEST_F(CloseTest, TheLookUpsRunInTheEditorsOrder)
     // A name without its closing "$" is listed, but its record is never found.
     WriteCatalogue(CatalogueKind::FilmFormats, QStringLiteral("#name=X"));
     WriteCatalogue(CatalogueKind::ObjectBrightness, QStringLiteral("#name=Y"));
-    StartBasicMode();   // the show's own order: brightness before films
+    StartBasicMode(); // the show's own order: brightness before films
     TForm3& editor = Open(0);
     messages.Clear();
     editor.BitBtn3->click();
-    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueError("data\\filmy.dat"),
-                                                CatalogueError("data\\jasnosti.dat")}));
+    EXPECT_EQ(Messages(),
+              (std::vector<QString>{CatalogueError("data\\filmy.dat"), CatalogueError("data\\jasnosti.dat")}));
 }
 
 TEST_F(CloseTest, TheShowKeepsItsOwnOrderOfLookUps)
@@ -60,8 +60,8 @@ TEST_F(CloseTest, TheShowKeepsItsOwnOrderOfLookUps)
     WriteCatalogue(CatalogueKind::ObjectBrightness, QStringLiteral("#name=Y"));
     Form1->Show();
     Form1->Timer1->stop();
-    EXPECT_EQ(Messages(), (std::vector<QString>{CatalogueError("data\\jasnosti.dat"),
-                                                CatalogueError("data\\filmy.dat")}));
+    EXPECT_EQ(Messages(),
+              (std::vector<QString>{CatalogueError("data\\jasnosti.dat"), CatalogueError("data\\filmy.dat")}));
 }
 
 TEST_F(CloseTest, ACatalogueThatCannotBeReadStopsTheRefillWithTheErrorBox)
@@ -78,11 +78,11 @@ TEST_F(CloseTest, ACatalogueThatCannotBeReadStopsTheRefillWithTheErrorBox)
 
     editor.BitBtn3->click();
     EXPECT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(messages.shown.size(), 1u);   // no look-up ran
+    EXPECT_EQ(messages.shown.size(), 1u); // no look-up ran
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(Form1->isEnabled());
-    EXPECT_EQ(Form1->Dalekohled->count(), 3);          // refilled
-    EXPECT_EQ(Form1->Objekt->itemText(0), "M 31");     // not refilled
+    EXPECT_EQ(Form1->Dalekohled->count(), 3);      // refilled
+    EXPECT_EQ(Form1->Objekt->itemText(0), "M 31"); // not refilled
     EXPECT_EQ(Form1->DdalEdit->text(), "7");
 }
 
@@ -93,7 +93,7 @@ TEST_F(CloseTest, EscapeActsAsTheCloseButton)
     editor.BitBtn2->click();
     Fill({{&TForm3::e1, "0"}, {&TForm3::e2, "50"}, {&TForm3::e3, "500"}});
     editor.BitBtn1->click();
-    editor.BitBtn2->click();   // back in new-record mode before leaving
+    editor.BitBtn2->click(); // back in new-record mode before leaving
     testsupport::PressKey(&editor, Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FALSE(editor.InNewRecordMode());

@@ -1,9 +1,9 @@
 #pragma once
 // The calculator's windows in a temporary program folder with the shipped pictures, a standard
 // config.ini and small catalogues; the message recorder and the system double in place.
-#include "kit/ToolWindows.h"
 #include "app/Windows.h"
 #include "catalogue/Catalogue.h"
+#include "kit/ToolWindows.h"
 #include "support/CalculatorTest.h"
 #include "support/Cp1250.h"
 

@@ -23,8 +23,8 @@ QColor GlyphPixel(const QPushButton* button, QIcon::Mode mode, QPoint at)
 struct GlyphCase {
     QIcon::Mode mode;
     QPoint at;
-    QColor newRecord;   // pics\novy.bmp: a green cross
-    QColor cancel;      // pics\zpet.bmp: a blue arrow
+    QColor newRecord; // pics\novy.bmp: a green cross
+    QColor cancel;    // pics\zpet.bmp: a blue arrow
 };
 
 const GlyphCase kGlyphs[] = {
@@ -78,7 +78,7 @@ TEST_F(EditorTest, TheNewRecordButtonTogglesTheModeWithItsPictures)
 
     editor.e1->setText("X");
     editor.e2->setText("1");
-    editor.BitBtn2->click();   // "Zrušit": the fields are emptied, the record is not shown again
+    editor.BitBtn2->click(); // "Zrušit": the fields are emptied, the record is not shown again
     ExpectEditMode(editor);
     EXPECT_TRUE(editor.e1->text().isEmpty());
     EXPECT_TRUE(editor.e2->text().isEmpty());

@@ -16,14 +16,15 @@ struct FileCase {
     const char* what;
     int tab;
     QString before;
-    int row;              // the entry selected before the action
+    int row; // the entry selected before the action
     Action action;
-    FieldTexts fields;    // typed after the selection (and after entering new-record mode)
+    FieldTexts fields; // typed after the selection (and after entering new-record mode)
     QString after;
 };
 
 TEST_F(EditorTest, SavingAddingAndDeletingLeaveTheseBytes)
 {
+    // clang-format off
     const FileCase cases[] = {
         {"an edited value: the record moves to the end", 0, kTwoTelescopes, 0, Action::Save,
          {{&TForm3::e3, "500"}}, "#name=B$D=100$F=1000$#name=A$D=80$F=500$"},
@@ -58,6 +59,7 @@ TEST_F(EditorTest, SavingAddingAndDeletingLeaveTheseBytes)
          "#name=K$x1=6,9$y1=4,6$x2=765$y2=510$"},
         {"the last record deleted", 3, "#name=M 31$r=180$", 0, Action::Delete, {}, ""},
     };
+    // clang-format on
     for (const FileCase& c : cases) {
         const auto kind = static_cast<CatalogueKind>(c.tab);
         WriteCatalogue(kind, c.before);
@@ -120,7 +122,11 @@ TEST_F(EditorTest, FieldsThatMayNotBeSavedAreRefusedWithTheirMessage)
     const char* notPositive = "Zadané hodnoty musí být čísla větší než 0!";
     const char* badName = "Název nesmí obsahovat znaky # a $ ani konec řádku.";
     const RefusalCase cases[] = {
-        {"a new record of a listed name", 0, true, {{&TForm3::e1, "B"}, {&TForm3::e2, "1"}, {&TForm3::e3, "2"}}, duplicate},
+        {"a new record of a listed name",
+         0,
+         true,
+         {{&TForm3::e1, "B"}, {&TForm3::e2, "1"}, {&TForm3::e3, "2"}},
+         duplicate},
         {"a rename to another record's name", 0, false, {{&TForm3::e1, "B"}}, duplicate},
         {"an empty name", 0, false, {{&TForm3::e1, ""}}, empty},
         {"an empty value", 0, false, {{&TForm3::e3, ""}}, empty},
@@ -131,13 +137,19 @@ TEST_F(EditorTest, FieldsThatMayNotBeSavedAreRefusedWithTheirMessage)
         {"a negative value pasted", 0, false, {{&TForm3::e3, "-5"}}, notPositive},
         {"the comma alone", 0, false, {{&TForm3::e2, ","}}, notNumber},
         {"letters pasted", 0, false, {{&TForm3::e2, "abc"}}, notNumber},
-        {"every value is read before any is compared with 0", 0, false, {{&TForm3::e2, "0"}, {&TForm3::e3, "x"}},
+        {"every value is read before any is compared with 0",
+         0,
+         false,
+         {{&TForm3::e2, "0"}, {&TForm3::e3, "x"}},
          notNumber},
         {"a value with a field end pasted", 0, false, {{&TForm3::e2, "8$0"}}, notNumber},
         {"a value with a line break pasted", 2, false, {{&TForm3::e2, "1\n2"}}, notNumber},
         {"a name with a record start pasted", 0, false, {{&TForm3::e1, "A#B"}}, badName},
         {"a name with a field end pasted", 0, false, {{&TForm3::e1, "A$B"}}, badName},
-        {"a name with a line break pasted", 0, true, {{&TForm3::e1, "A\nB"}, {&TForm3::e2, "1"}, {&TForm3::e3, "2"}},
+        {"a name with a line break pasted",
+         0,
+         true,
+         {{&TForm3::e1, "A\nB"}, {&TForm3::e2, "1"}, {&TForm3::e3, "2"}},
          badName},
         {"a name with a carriage return pasted", 2, false, {{&TForm3::e1, "M\r"}}, badName},
     };
@@ -177,7 +189,7 @@ TEST_F(EditorTest, AValueBeyondTheNumberRangeShowsTheErrorBoxAndSavesNothing)
     messages.Clear();
     editor.BitBtn1->click();
     EXPECT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(messages.shown.size(), 1u);   // no question asked
+    EXPECT_EQ(messages.shown.size(), 1u); // no question asked
     EXPECT_EQ(Bytes(CatalogueKind::Telescopes), Cp1250(kTwoTelescopes));
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(EditorTest, ShowsTheTabsCatalogueSortedWithTheFirstEntrySelected)
 {
-    WriteCatalogue(CatalogueKind::Telescopes, QStringLiteral("#name=b$D=100$F=1000$#name=A$D=80$F=400$#name=C$D=1$F=2$"));
+    WriteCatalogue(CatalogueKind::Telescopes,
+                   QStringLiteral("#name=b$D=100$F=1000$#name=A$D=80$F=400$#name=C$D=1$F=2$"));
     TForm3& editor = Open(0);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(Entries(), (QStringList{"A", "b", "C"}));
@@ -37,7 +38,8 @@ TEST_F(EditorTest, EveryTabHasItsLabelsAndShowsOnlyItsFields)
         {2, "Jasnosti objektů", {"Poměrná jasnost:"}, {"12,5"}},
         {3, "Rozměry objektů", {"Rozměr objektu ( ' )"}, {"180"}},
         {4, "Formáty filmů", {"1 - Rozměr filmu (mm):", "2 - Rozměr filmu (mm):"}, {"24", "36"}},
-        {5, "CCD čipy",
+        {5,
+         "CCD čipy",
          {"1 - Rozměr čipu (mm):", "2 - Rozměr čipu (mm):", "1 - Rozlišení čipu (px):", "2 - Rozlišení čipu (px):"},
          {"6,9", "4,6", "765", "510"}},
     };
@@ -45,7 +47,7 @@ TEST_F(EditorTest, EveryTabHasItsLabelsAndShowsOnlyItsFields)
     const QLabel* labels[] = {editor.l2, editor.l3, editor.l4, editor.l5};
     const QLineEdit* fields[] = {editor.e2, editor.e3, editor.e4, editor.e5};
     for (const TabCase& c : cases) {
-        editor.TabControl1->setCurrentIndex(c.tab);   // the change of the tab shows it
+        editor.TabControl1->setCurrentIndex(c.tab); // the change of the tab shows it
         EXPECT_EQ(editor.TabControl1->tabText(c.tab), QString::fromUtf8(c.caption));
         EXPECT_EQ(editor.l1->text(), QStringLiteral("Název:"));
         EXPECT_FALSE(editor.e1->isHidden());
@@ -75,17 +77,30 @@ TEST_F(EditorTest, EachEntryShowsTheFirstRecordOfExactlyItsName)
     const NameCase cases[] = {
         {"A before AB shows A's values", QStringLiteral("#name=AB$D=1$F=2$#name=A$D=3$F=4$"), 0, {"A", "AB"}, "3", "4"},
         {"AB shows its own", QStringLiteral("#name=AB$D=1$F=2$#name=A$D=3$F=4$"), 1, {"A", "AB"}, "1", "2"},
-        {"the first of two A", QStringLiteral("#name=A$D=1$F=2$#name=B$D=3$F=4$#name=A$D=5$F=6$"), 0, {"A", "A", "B"}, "1", "2"},
-        {"the second A shows the first record too", QStringLiteral("#name=A$D=1$F=2$#name=B$D=3$F=4$#name=A$D=5$F=6$"), 1,
-         {"A", "A", "B"}, "1", "2"},
-        {"a record behind a line break is not listed", QStringLiteral("#name=B$D=1$F=2$\r\n#name=A$D=3$F=4$"), 0, {"B"},
-         "1", "2"},
+        {"the first of two A",
+         QStringLiteral("#name=A$D=1$F=2$#name=B$D=3$F=4$#name=A$D=5$F=6$"),
+         0,
+         {"A", "A", "B"},
+         "1",
+         "2"},
+        {"the second A shows the first record too",
+         QStringLiteral("#name=A$D=1$F=2$#name=B$D=3$F=4$#name=A$D=5$F=6$"),
+         1,
+         {"A", "A", "B"},
+         "1",
+         "2"},
+        {"a record behind a line break is not listed",
+         QStringLiteral("#name=B$D=1$F=2$\r\n#name=A$D=3$F=4$"),
+         0,
+         {"B"},
+         "1",
+         "2"},
     };
     for (const NameCase& c : cases) {
         WriteCatalogue(CatalogueKind::Telescopes, c.file);
         TForm3& editor = Open(0);
         EXPECT_EQ(Entries(), c.entries) << c.what;
-        editor.Menu->setCurrentRow(c.row);   // as a click on the entry does
+        editor.Menu->setCurrentRow(c.row); // as a click on the entry does
         EXPECT_EQ(editor.e1->text(), c.entries[c.row]) << c.what;
         EXPECT_EQ(editor.e2->text(), c.d) << c.what;
         EXPECT_EQ(editor.e3->text(), c.f) << c.what;
@@ -155,7 +170,7 @@ TEST_F(EditorTest, WindowIsLaidOutWithNothingCutOff)
     for (QWidget* w : std::initializer_list<QWidget*>{editor.Menu, editor.e1, editor.e5, editor.BitBtn4, editor.BitBtn2,
                                                       editor.BitBtn1, editor.BitBtn3})
         EXPECT_TRUE(client.contains(w->geometry()));
-    editor.BitBtn2->click();   // "Zrušit" in place of "Nový záznam"
+    editor.BitBtn2->click(); // "Zrušit" in place of "Nový záznam"
     for (QPushButton* button : {editor.BitBtn4, editor.BitBtn2, editor.BitBtn1, editor.BitBtn3})
         EXPECT_LE(button->sizeHint().width(), button->width()) << "cut off: " << button->text().toStdString();
     // The buttons in one row, left to right, below the fields.
@@ -165,8 +180,8 @@ TEST_F(EditorTest, WindowIsLaidOutWithNothingCutOff)
     EXPECT_LT(editor.BitBtn1->x(), editor.BitBtn3->x());
     EXPECT_GT(editor.BitBtn4->y(), editor.e5->geometry().bottom());
 
-    const QWidget* order[] = {editor.Menu, editor.e1, editor.e2, editor.e3, editor.e4, editor.e5,
-                              editor.BitBtn4, editor.BitBtn2, editor.BitBtn1, editor.BitBtn3};
+    const QWidget* order[] = {editor.Menu, editor.e1,      editor.e2,      editor.e3,      editor.e4,
+                              editor.e5,   editor.BitBtn4, editor.BitBtn2, editor.BitBtn1, editor.BitBtn3};
     // The next widget that Tab moves to.
     const auto next = [](const QWidget* w) {
         QWidget* n = w->nextInFocusChain();

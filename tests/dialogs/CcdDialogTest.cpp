@@ -5,9 +5,9 @@
 namespace {
 
 using dialogstest::Choose;
-using dialogstest::TelescopeAndChipTest;
 using dialogstest::Expected;
 using dialogstest::ExpectTexts;
+using dialogstest::TelescopeAndChipTest;
 using morvane::Form7;
 
 const QString kBareAngle = QStringLiteral("Úhlové zvětšení na pixel:");
@@ -38,7 +38,9 @@ protected:
     static std::vector<Expected> Results(const morvane::TForm7& f, const QString& pixel, const QString& angle,
                                          const QString& field, const QString& focalRatio)
     {
-        return {{"pixel", f.Label11, pixel}, {"angle", f.Label7, angle}, {"field", f.Label8, field},
+        return {{"pixel", f.Label11, pixel},
+                {"angle", f.Label7, angle},
+                {"field", f.Label8, field},
                 {"focal ratio", f.Label10, focalRatio}};
     }
 };

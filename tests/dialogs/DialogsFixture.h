@@ -31,7 +31,10 @@ using testsupport::ExpectTexts;
 using testsupport::Set;
 using testsupport::TextTrail;
 
-inline QString U(const char* text) { return QString::fromUtf8(text); }
+inline QString U(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Writes the files of the test's cases, then creates the windows; what the creation reports
 // is not these windows' business.
@@ -65,10 +68,12 @@ protected:
     {
         folder.Write("config.ini", testsupport::StandardConfig(QStringLiteral("2")));
         // The alphabetically first entry of each list is the one a show looks up.
-        folder.Write("data/Dalekohledy.dat", QStringLiteral("#name=Refraktor 80$D=80$F=400$#name=Newton 150$D=150$F=750$"));
+        folder.Write("data/Dalekohledy.dat",
+                     QStringLiteral("#name=Refraktor 80$D=80$F=400$#name=Newton 150$D=150$F=750$"));
         folder.Write("data/Okulary.dat", QStringLiteral("#name=Zeiss Ortho 4$f=4$u=45$#name=Plössl 25$f=25$u=50$"));
-        folder.Write("data/CCD.dat",
-                     QStringLiteral("#name=Kamera B$x1=6,9$y1=4,6$x2=765$y2=510$#name=Kamera A$x1=6,4$y1=4,8$x2=640$y2=480$"));
+        folder.Write(
+            "data/CCD.dat",
+            QStringLiteral("#name=Kamera B$x1=6,9$y1=4,6$x2=765$y2=510$#name=Kamera A$x1=6,4$y1=4,8$x2=640$y2=480$"));
         folder.Write("data/pics.dat", QStringLiteral("M 42$m42.jpg$3600\r\nM 31$m31.jpg$7200\r\n;\r\n"));
     }
 };

@@ -18,7 +18,6 @@ using testsupport::KeyFilter;
 
 // ---- The exposure, focal-ratio and field-of-view dialogs ----
 
-
 struct Window {
     const char* name;
     std::function<platform::Form*()> form;
@@ -30,18 +29,19 @@ struct Window {
 
 std::vector<Window> Windows()
 {
+    using morvane::Form10;
     using morvane::Form8;
     using morvane::Form9;
-    using morvane::Form10;
     return {
-        {"exposure",
-         [] { return static_cast<platform::Form*>(Form8); },
+        {"exposure", [] { return static_cast<platform::Form*>(Form8); },
          [] {
              testsupport::FilteredFields fields;
-             for (QLineEdit* e : {Form8->jasedit, Form8->asaedit, Form8->clonaedit, Form8->ff1, Form8->r1,
-                                  Form8->ddaledit2, Form8->fdaledit2, Form8->jasedit2, Form8->asaedit2, Form8->ff2,
-                                  Form8->r2, Form8->ddaledit3, Form8->fdaledit3, Form8->fokedit3, Form8->ffotedit3,
-                                  Form8->jasedit3, Form8->asaedit3, Form8->ff3, Form8->r3, Form8->f, Form8->konst})
+             for (QLineEdit* e :
+                  {Form8->jasedit,   Form8->asaedit,   Form8->clonaedit, Form8->ff1,      Form8->r1,
+                   Form8->ddaledit2, Form8->fdaledit2, Form8->jasedit2,  Form8->asaedit2, Form8->ff2,
+                   Form8->r2,        Form8->ddaledit3, Form8->fdaledit3, Form8->fokedit3, Form8->ffotedit3,
+                   Form8->jasedit3,  Form8->asaedit3,  Form8->ff3,       Form8->r3,       Form8->f,
+                   Form8->konst})
                  fields.emplace_back(e, KeyFilter::Numeric);
              for (QLineEdit* e : {Form8->d4, Form8->d5, Form8->d6})
                  fields.emplace_back(e, KeyFilter::Signed);
@@ -57,8 +57,7 @@ std::vector<Window> Windows()
                  {Form8->dopor4, "Doporučená expozice: 1/2000 sec"},
              };
          }},
-        {"focalratio",
-         [] { return static_cast<platform::Form*>(Form9); },
+        {"focalratio", [] { return static_cast<platform::Form*>(Form9); },
          [] {
              testsupport::FilteredFields fields;
              for (QLineEdit* e : {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit,
@@ -73,8 +72,7 @@ std::vector<Window> Windows()
                  {Form9->Label12, "Světelnost: 12345,67"},
              };
          }},
-        {"fieldofview",
-         [] { return static_cast<platform::Form*>(Form10); },
+        {"fieldofview", [] { return static_cast<platform::Form*>(Form10); },
          [] {
              testsupport::FilteredFields fields;
              for (QLineEdit* e : {Form10->ffotedit, Form10->ff1, Form10->ff2, Form10->fdaledit, Form10->fokedit,
@@ -128,7 +126,7 @@ TEST_F(LayoutKeysTest, CalculatorButtonsStartTheCalculatorOfTheSettings)
         EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, U("Zadaný soubor /usr/bin/gnome-calculator neexistuje! Ve složce Nastavení "
-                                             "zadejte správnou cestu."));
+                                            "zadejte správnou cestu."));
     }
 }
 
@@ -155,7 +153,6 @@ TEST_F(LayoutKeysTest, EveryTextWholeAfterTheShowAndWithLongResults)
 }
 
 // ---- The guiding, double-star, brightness and image-size dialogs ----
-
 
 using morvane::Form11;
 using morvane::Form13;
@@ -186,14 +183,10 @@ TEST_F(LayoutTest, EveryTextWholeWithTheLongestResults)
 {
     Open(Form13);
     const std::pair<QLabel*, const char*> results[] = {
-        {Form11->Label2, "Minimální zvětšení: 1000000x"},
-        {Form11->Label6, "Maximální chyba: 16500000''"},
-        {Form11->Tolerance, "Tolerance: 123456,7891"},
-        {Form5->Label2, "Minimální zvětšení: 1000000x"},
-        {Form14->Label3, "Jasnost: 1584893192,461"},
-        {Form13->rozmer, "Rozměr: -10354,86 mm"},
-        {Form13->rozmer1, "Rozměr: -10354,86 mm"},
-        {Form13->Draha, "Délka dráhy: -10000,01 mm"},
+        {Form11->Label2, "Minimální zvětšení: 1000000x"}, {Form11->Label6, "Maximální chyba: 16500000''"},
+        {Form11->Tolerance, "Tolerance: 123456,7891"},    {Form5->Label2, "Minimální zvětšení: 1000000x"},
+        {Form14->Label3, "Jasnost: 1584893192,461"},      {Form13->rozmer, "Rozměr: -10354,86 mm"},
+        {Form13->rozmer1, "Rozměr: -10354,86 mm"},        {Form13->Draha, "Délka dráhy: -10000,01 mm"},
     };
     for (const auto& [label, text] : results)
         label->setText(QString::fromUtf8(text));
@@ -209,10 +202,10 @@ TEST_F(LayoutTest, EveryTextWholeWithTheLongestResults)
 TEST_F(LayoutTest, EveryFieldPassesExactlyTheCharactersOfItsFilter)
 {
     testsupport::FilteredFields fields;
-    for (QLineEdit* e : {Form11->Edit1, Form11->Edit2, Form11->Edit3, Form11->CtverecEdit, Form11->PointEdit,
-                         Form11->FfotEdit5, Form11->draha, Form5->Edit1, Form5->Edit2, Form13->RozmerEdit,
-                         Form13->FfotEdit3, Form13->Edit2, Form13->fdaledit, Form13->ffotedit, Form13->fokedit,
-                         Form13->FfotEdit2, Form13->CasEdit})
+    for (QLineEdit* e :
+         {Form11->Edit1, Form11->Edit2, Form11->Edit3, Form11->CtverecEdit, Form11->PointEdit, Form11->FfotEdit5,
+          Form11->draha, Form5->Edit1, Form5->Edit2, Form13->RozmerEdit, Form13->FfotEdit3, Form13->Edit2,
+          Form13->fdaledit, Form13->ffotedit, Form13->fokedit, Form13->FfotEdit2, Form13->CasEdit})
         fields.emplace_back(e, KeyFilter::Numeric);
     fields.emplace_back(Form14->Edit1, KeyFilter::SignedNumeric);
     fields.emplace_back(Form13->D1, KeyFilter::Signed);

@@ -18,13 +18,11 @@ TEST_F(DoubleStarTest, SmallestMagnification)
         const char* result;
     };
     const Case cases[] = {
-        {"2", "1", "Minimální zvětšení: 208x"},
-        {"0,5", "0", "Minimální zvětšení: 640x"},
-        {"3", "2,5", "Minimální zvětšení: 187x"},   // 186,67
-        {"0", "0", "Minimální zvětšení:"},          // no separation: division by zero
-        {"", "1", "Minimální zvětšení:"},
-        {"2", "", "Minimální zvětšení:"},
-        {"1e-300", "1", "Minimální zvětšení:"},    // too large to round
+        {"2", "1", "Minimální zvětšení: 208x"},   {"0,5", "0", "Minimální zvětšení: 640x"},
+        {"3", "2,5", "Minimální zvětšení: 187x"}, // 186,67
+        {"0", "0", "Minimální zvětšení:"},        // no separation: division by zero
+        {"", "1", "Minimální zvětšení:"},         {"2", "", "Minimální zvětšení:"},
+        {"1e-300", "1", "Minimální zvětšení:"}, // too large to round
     };
     Open(Form5);
     for (const Case& c : cases) {
@@ -60,11 +58,11 @@ TEST_F(BrightnessTest, RelativeBrightness)
         {"5", "Jasnost: 63,096"},
         {"0", "Jasnost: 6309,573"},
         {"-1", "Jasnost: 15848,932"},
-        {"20", "Jasnost: 0"},          // no zero rule here
-        {",", "Jasnost: 6309,573"},    // a lone comma reads 0
+        {"20", "Jasnost: 0"},       // no zero rule here
+        {",", "Jasnost: 6309,573"}, // a lone comma reads 0
         {"-", "Jasnost:"},
         {"", "Jasnost:"},
-        {"-31", "Jasnost:"},           // the thousandfold value is beyond 64 bits
+        {"-31", "Jasnost:"}, // the thousandfold value is beyond 64 bits
     };
     Open(Form14);
     for (const Case& c : cases) {

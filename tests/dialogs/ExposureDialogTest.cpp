@@ -32,7 +32,8 @@ TEST_F(ExposureDialogTest, CameraLensExposures)
 {
     const CameraCase cases[] = {
         {"1/60", "8", "100", "32", "1,0", "1,00", "Expoziční čas: 0,02 sec", "Doporučená expozice: 1/60 sec"},
-        {"filter doubles it", "8", "100", "32", "2,0", "1,00", "Expoziční čas: 0,04 sec", "Doporučená expozice: 1/30 sec"},
+        {"filter doubles it", "8", "100", "32", "2,0", "1,00", "Expoziční čas: 0,04 sec",
+         "Doporučená expozice: 1/30 sec"},
         {"reciprocity lengthens it", "8", "100", "32", "1,0", "0,80", "Expoziční čas: 0,0250622 sec",
          "Doporučená expozice: 1/30 sec"},
         {"hour form with B", "2", "100", "0,01", "1,0", "1,00", "Expoziční čas: 0 hod 0 min 4 sec ",
@@ -52,7 +53,10 @@ TEST_F(ExposureDialogTest, CameraLensExposures)
     };
     for (const CameraCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Set({{Form8->clonaedit, c.N}, {Form8->asaedit, c.asa}, {Form8->jasedit, c.J}, {Form8->ff1, c.ff},
+        Set({{Form8->clonaedit, c.N},
+             {Form8->asaedit, c.asa},
+             {Form8->jasedit, c.J},
+             {Form8->ff1, c.ff},
              {Form8->r1, c.r}});
         EXPECT_EQ(Form8->exp->text(), U(c.exp));
         EXPECT_EQ(Form8->dopor->text(), U(c.dopor));
@@ -66,7 +70,10 @@ TEST_F(ExposureDialogTest, TelescopeExposureEqualsTheCameraLensAtTheSameFocalRat
     Set({{Form8->clonaedit, "8"}, {Form8->asaedit, "100"}, {Form8->jasedit, "32"}, {Form8->r1, "0,90"}});
     for (const char* D : {"100", "-100"}) {
         SCOPED_TRACE(D);
-        Set({{Form8->ddaledit2, D}, {Form8->fdaledit2, "800"}, {Form8->asaedit2, "100"}, {Form8->jasedit2, "32"},
+        Set({{Form8->ddaledit2, D},
+             {Form8->fdaledit2, "800"},
+             {Form8->asaedit2, "100"},
+             {Form8->jasedit2, "32"},
              {Form8->r2, "0,90"}});
         EXPECT_EQ(Form8->exp2->text(), Form8->exp->text());
         EXPECT_EQ(Form8->dopor2->text(), Form8->dopor->text());
@@ -96,21 +103,25 @@ TEST_F(ExposureDialogTest, AfocalExposureAndFocalRatio)
          "Doporučená expozice: 1/4 sec"},
         {"ratio with 3 decimals", "70", "700", "9", "7", "100", "Světelnost: 7,778", "Expoziční čas: 0,0189043 sec",
          "Doporučená expozice: 1/60 sec"},
-        {"film speed 0 hides the ratio", "80", "1000", "25", "50", "0", "Světelnost:", "Expoziční čas:",
-         "Doporučená expozice:"},
+        {"film speed 0 hides the ratio", "80", "1000", "25", "50", "0",
+         "Světelnost:", "Expoziční čas:", "Doporučená expozice:"},
         {"eyepiece 0", "80", "1000", "0", "50", "100", "Světelnost:", "Expoziční čas:", "Doporučená expozice:"},
         {"negative D is not guarded", "-80", "1000", "25", "50", "100", "Světelnost: -25",
          "Expoziční čas: 0,1953125 sec", "Doporučená expozice: 1/4 sec"},
-        {"negative eyepiece", "80", "1000", "-25", "50", "100", "Světelnost:", "Expoziční čas:", "Doporučená expozice:"},
-        {"negative camera lens", "80", "1000", "25", "-50", "100", "Světelnost:", "Expoziční čas:",
-         "Doporučená expozice:"},
+        {"negative eyepiece", "80", "1000", "-25", "50", "100",
+         "Světelnost:", "Expoziční čas:", "Doporučená expozice:"},
+        {"negative camera lens", "80", "1000", "25", "-50", "100",
+         "Světelnost:", "Expoziční čas:", "Doporučená expozice:"},
         {"camera lens 0", "80", "1000", "25", "0", "100", "Světelnost: 0", "Expoziční čas: 0 sec",
          "Doporučená expozice:"},
     };
     Set({{Form8->jasedit3, "32"}});
     for (const AfocalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Set({{Form8->ddaledit3, c.D}, {Form8->fdaledit3, c.F}, {Form8->fokedit3, c.fe}, {Form8->ffotedit3, c.fc},
+        Set({{Form8->ddaledit3, c.D},
+             {Form8->fdaledit3, c.F},
+             {Form8->fokedit3, c.fe},
+             {Form8->ffotedit3, c.fc},
              {Form8->asaedit3, c.asa}});
         EXPECT_EQ(Form8->svet->text(), U(c.svet));
         EXPECT_EQ(Form8->exp3->text(), U(c.exp));
@@ -149,7 +160,8 @@ TEST_F(ExposureDialogTest, LongestPointLikeExposure)
     const PointCase cases[] = {
         {"equator", "1000", "0", "0", "0", "50", "Expoziční čas: 0 hod 0 min 20 sec ",
          "Doporučená expozice: B (popř. T)", false},
-        {"pole", "1000", "90", "0", "0", "50", "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE", "Doporučená expozice:", false},
+        {"pole", "1000", "90", "0", "0", "50", "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE",
+         "Doporučená expozice:", false},
         {"pole from minutes", "1000", "89", "60", "0", "50", "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE",
          "Doporučená expozice:", false},
         {"south pole", "1000", "-90", "0", "0", "50", "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE",
@@ -161,11 +173,12 @@ TEST_F(ExposureDialogTest, LongestPointLikeExposure)
          "Doporučená expozice: B (popř. T)", false},
         {"-60 9 is -59.85", "1000", "-60", "9", "0", "5", "Expoziční čas: 0 hod 6 min 38 sec ",
          "Doporučená expozice: B (popř. T)", false},
-        {"short exposure", "200", "0", "0", "0", "500", "Expoziční čas: 0,4 sec", "Doporučená expozice: 1/2 sec", false},
+        {"short exposure", "200", "0", "0", "0", "500", "Expoziční čas: 0,4 sec", "Doporučená expozice: 1/2 sec",
+         false},
         {"focal length 0", "1000", "0", "0", "0", "0", "Expoziční čas:", "Doporučená expozice:", false},
         {"negative focal length", "1000", "0", "0", "0", "-50", "Expoziční čas:", "Doporučená expozice:", false},
-        {"negative k is not guarded", "-1000", "0", "0", "0", "50", "Expoziční čas: -20 sec", "Doporučená expozice:",
-         false},
+        {"negative k is not guarded", "-1000", "0", "0", "0", "50", "Expoziční čas: -20 sec",
+         "Doporučená expozice:", false},
         {"empty minutes", "1000", "0", "", "0", "50", "Expoziční čas:", "Doporučená expozice:", false},
     };
     for (const PointCase& c : cases) {
@@ -174,8 +187,8 @@ TEST_F(ExposureDialogTest, LongestPointLikeExposure)
         Set({{Form8->konst, c.k}, {Form8->f, c.f}, {Form8->d4, c.d}, {Form8->d5, c.m}, {Form8->d6, c.s}});
         EXPECT_EQ(Form8->exp4->text(), U(c.exp));
         EXPECT_EQ(Form8->dopor4->text(), U(c.dopor));
-        EXPECT_EQ(PlainMessages(), c.message ? std::vector<QString>{U("Deklinace musí být mezi -90° a 90°!")}
-                                             : std::vector<QString>{});
+        EXPECT_EQ(PlainMessages(),
+                  c.message ? std::vector<QString>{U("Deklinace musí být mezi -90° a 90°!")} : std::vector<QString>{});
         messages.Clear();
     }
 }
@@ -231,7 +244,7 @@ TEST_F(ExposureDialogTest, PresetsPutTheirValueInOneCharacterAtATime)
 TEST_F(ExposureDialogTest, FilterPresetRecomputesTheExposure)
 {
     Set({{Form8->clonaedit, "8"}, {Form8->asaedit, "100"}, {Form8->jasedit, "32"}});
-    Choose(Form8->ComboBox8, 4);   // "2,0   #12 tmavě žlutý, černobílý film"
+    Choose(Form8->ComboBox8, 4); // "2,0   #12 tmavě žlutý, černobílý film"
     EXPECT_EQ(Form8->ff1->text(), QStringLiteral("2,0"));
     EXPECT_EQ(Form8->exp->text(), QStringLiteral("Expoziční čas: 0,04 sec"));
 }
@@ -305,7 +318,7 @@ TEST_F(ExposureDialogTest, ReopeningKeepsTypedValuesAndResetsTheCatalogueFields)
 struct FillFailureCase {
     const char* name;
     const char* missing;
-    int filledLists;   // in fill order: ComboBox1, 6, 3, then 2, 4, then 5
+    int filledLists; // in fill order: ComboBox1, 6, 3, then 2, 4, then 5
 };
 
 TEST_F(ExposureDialogTest, UnreadableCatalogueEndsTheShowBeforeAnyLookUp)
@@ -338,7 +351,7 @@ struct LookUpFailureCase {
     const char* name;
     const char* file;
     platform::ComboBox* morvane::TForm8::*list;
-    std::vector<QLineEdit* morvane::TForm8::*> edits;
+    std::vector<QLineEdit * morvane::TForm8::*> edits;
     const char* message;
 };
 

@@ -73,7 +73,8 @@ TEST_F(FieldOfViewDialogTest, TelescopeField)
         EXPECT_EQ(Form10->Label7->text(), U(c.result));
     }
     Set({{Form10->fdaledit, "-1000"}, {Form10->fokedit, "25"}, {Form10->uheledit, "52"}});
-    EXPECT_TRUE(Form10->Label7->text().startsWith(U("Velikost zorného pole: -1° -18' "))) << Form10->Label7->text().toStdString();
+    EXPECT_TRUE(Form10->Label7->text().startsWith(U("Velikost zorného pole: -1° -18' ")))
+        << Form10->Label7->text().toStdString();
 }
 
 TEST_F(FieldOfViewDialogTest, ShowFillsTheListsAndRunsTheLookUps)
@@ -123,7 +124,7 @@ struct FailureCase {
     const char* name;
     const char* file;
     platform::ComboBox* morvane::TForm10::*list;
-    std::vector<QLineEdit* morvane::TForm10::*> edits;
+    std::vector<QLineEdit * morvane::TForm10::*> edits;
     const char* message;
 };
 

@@ -79,7 +79,7 @@ TEST_F(FocalRatioDialogTest, ShowFillsTheListsAndRunsTheLookUps)
     EXPECT_EQ(Form9->ddaledit2->text(), U("80"));
     EXPECT_EQ(Form9->fdaledit2->text(), U("1000"));
     EXPECT_EQ(Form9->fokedit->text(), U("25"));
-    EXPECT_EQ(Form9->Edit2->text(), U("80"));   // the aperture only
+    EXPECT_EQ(Form9->Edit2->text(), U("80")); // the aperture only
     EXPECT_EQ(Form9->Label3->text(), U("Světelnost: 12,5"));
     // The camera lens and the magnification are still 0.
     EXPECT_EQ(Form9->Label8->text(), kBare);
@@ -127,8 +127,8 @@ TEST_F(FocalRatioDialogTest, LookUpFailuresNameTheirFiles)
         Choose(list, 0);
         EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(file)});
     }
-    for (const QLineEdit* edit : {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit,
-                                  Form9->Edit2})
+    for (const QLineEdit* edit :
+         {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit, Form9->Edit2})
         EXPECT_EQ(edit->text(), QString());
     for (const QLabel* label : {Form9->Label3, Form9->Label8, Form9->Label12})
         EXPECT_EQ(label->text(), kBare);

@@ -50,13 +50,10 @@ TEST_F(GuidingTest, GuideScopeMagnification)
         const char* result;
     };
     const Case cases[] = {
-        {"1000", 4, "Minimální zvětšení: 83x"},
-        {"150", 4, "Minimální zvětšení: 12x"},   // 12,5 to even
-        {"30", 0, "Minimální zvětšení: 8x"},     // 7,5 to even
-        {"2000", 6, "Minimální zvětšení: 100x"},
-        {"150,5", 4, "Minimální zvětšení:"},     // not a whole number
-        {"", 4, "Minimální zvětšení:"},
-        {"3000000000", 4, "Minimální zvětšení:"}, // beyond 32 bits
+        {"1000", 4, "Minimální zvětšení: 83x"},  {"150", 4, "Minimální zvětšení: 12x"},    // 12,5 to even
+        {"30", 0, "Minimální zvětšení: 8x"},                                               // 7,5 to even
+        {"2000", 6, "Minimální zvětšení: 100x"}, {"150,5", 4, "Minimální zvětšení:"},      // not a whole number
+        {"", 4, "Minimální zvětšení:"},          {"3000000000", 4, "Minimální zvětšení:"}, // beyond 32 bits
     };
     Open(Form11);
     for (const Case& c : cases) {
@@ -91,11 +88,9 @@ TEST_F(GuidingTest, LargestGuidingError)
         const char* result;
     };
     const Case cases[] = {
-        {"500", "3", "Maximální chyba: 5,5''"},
-        {"135", "3", "Maximální chyba: 20,37''"},
-        {"0", "3", "Maximální chyba:"},     // division by zero
-        {"500", "0", "Maximální chyba:"},
-        {"500", "", "Maximální chyba:"},
+        {"500", "3", "Maximální chyba: 5,5''"},  {"135", "3", "Maximální chyba: 20,37''"},
+        {"0", "3", "Maximální chyba:"}, // division by zero
+        {"500", "0", "Maximální chyba:"},        {"500", "", "Maximální chyba:"},
         {"1,5", "2", "Maximální chyba: 2750''"},
     };
     for (const Case& c : cases) {
@@ -118,16 +113,18 @@ TEST_F(GuidingTest, ToleranceAndVerdict)
     };
     const Case cases[] = {
         {"500", "50", "0,035", "Tolerance: 1,75", kOkVerdict, kLime},
-        {"400", "70", "0,035", "Tolerance: 1", kWarning, kRed},   // exactly 1 is not more than 1
+        {"400", "70", "0,035", "Tolerance: 1", kWarning, kRed}, // exactly 1 is not more than 1
         {"0", "50", "0,035", "Tolerance: 0", kWarning, kRed},
         {"500", "50", "0,07", "Tolerance: 3,5", kOkVerdict, kLime},
-        {"500", "0", "0,035", "Tolerance:", kBlankVerdict, kOlive},   // division by zero
-        {"0", "0", "0,035", "Tolerance:", kBlankVerdict, kOlive},     // 0/0
-        {"500", "50", "", "Tolerance:", kBlankVerdict, kOlive},       // no number
+        {"500", "0", "0,035", "Tolerance:", kBlankVerdict, kOlive}, // division by zero
+        {"0", "0", "0,035", "Tolerance:", kBlankVerdict, kOlive},   // 0/0
+        {"500", "50", "", "Tolerance:", kBlankVerdict, kOlive},     // no number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.guide) + " / " + c.lens + " / " + c.drift);
-        Set({{Form11->CtverecEdit, "0,2"}, {Form11->draha, c.drift}, {Form11->PointEdit, c.guide},
+        Set({{Form11->CtverecEdit, "0,2"},
+             {Form11->draha, c.drift},
+             {Form11->PointEdit, c.guide},
              {Form11->FfotEdit5, c.lens}});
         EXPECT_EQ(Form11->Tolerance->text(), QString::fromUtf8(c.tolerance));
         EXPECT_EQ(Form11->Potvrzeni->text(), c.verdict);
@@ -187,10 +184,10 @@ TEST_F(GuidingTest, NotesHoldTheirLinesExactly)
 TEST_F(GuidingTest, CaptionsNameTheirInputs)
 {
     const std::pair<QLabel*, QWidget*> pairs[] = {
-        {Form11->Label1, Form11->Edit1},         {Form11->Label3, Form11->ComboBox1},
-        {Form11->Label4, Form11->Edit2},         {Form11->Label5, Form11->Edit3},
-        {Form11->Label16, Form11->CtverecEdit},  {Form11->Label17, Form11->PointEdit},
-        {Form11->Label18, Form11->FfotEdit5},    {Form11->Label7, Form11->draha},
+        {Form11->Label1, Form11->Edit1},        {Form11->Label3, Form11->ComboBox1},
+        {Form11->Label4, Form11->Edit2},        {Form11->Label5, Form11->Edit3},
+        {Form11->Label16, Form11->CtverecEdit}, {Form11->Label17, Form11->PointEdit},
+        {Form11->Label18, Form11->FfotEdit5},   {Form11->Label7, Form11->draha},
     };
     for (const auto& [label, input] : pairs)
         EXPECT_EQ(label->buddy(), input) << label->text().toStdString();

@@ -86,9 +86,7 @@ TEST_F(ImageSizeTest, PrimeFocusSize)
         const char* result;
     };
     const Case cases[] = {
-        {"30", "1000", "Rozměr: 8,73 mm"},
-        {"0", "1000", "Rozměr:"},
-        {"0,1", "10", "Rozměr:"},            // rounds to 0
+        {"30", "1000", "Rozměr: 8,73 mm"},    {"0", "1000", "Rozměr:"}, {"0,1", "10", "Rozměr:"}, // rounds to 0
         {"-30", "1000", "Rozměr: -8,73 mm"}, // pasted: no sign test
         {"178", "2000", "Rozměr: 103,55 mm"},
     };
@@ -113,7 +111,7 @@ TEST_F(ImageSizeTest, FailuresKeepTheLastSize)
     Set({{Form13->RozmerEdit, "30"}, {Form13->FfotEdit3, "1000"}});
     Set({{Form13->FfotEdit3, ""}});
     EXPECT_EQ(Form13->rozmer->text(), "Rozměr: 8,73 mm");
-    Set({{Form13->FfotEdit3, "1e400"}});   // an overflow, swallowed too
+    Set({{Form13->FfotEdit3, "1e400"}}); // an overflow, swallowed too
     EXPECT_EQ(Form13->rozmer->text(), "Rozměr: 8,73 mm");
 
     Set({{Form13->Edit2, "30"}, {Form13->fdaledit, "1000"}, {Form13->ffotedit, "50"}, {Form13->fokedit, "25"}});
@@ -143,20 +141,23 @@ TEST_F(ImageSizeTest, StarTrail)
     const Case cases[] = {
         {"0", "0", "0", "50", "60", "Délka dráhy: 0,22 mm", false},
         {"45", "0", "0", "50", "600", "Délka dráhy: 1,54 mm", false},
-        {"90", "0", "0", "50", "600", "Délka dráhy: 0 mm", false},    // the pole
+        {"90", "0", "0", "50", "600", "Délka dráhy: 0 mm", false}, // the pole
         {"89", "60", "0", "50", "600", "Délka dráhy: 0 mm", false},
         {"-90", "0", "0", "50", "600", "Délka dráhy: 0 mm", false},
         {"90", "0", "1", "50", "600", "Délka dráhy:", true},
         {"-91", "0", "0", "50", "600", "Délka dráhy:", true},
-        {"45", "0", "0", "0", "600", "Délka dráhy: 0 mm", false},     // no zero-to-caption rule
-        {"-10", "30", "0", "1000", "3600", "Délka dráhy: 258,21 mm", false},   // −9,5°, not −10,5°
+        {"45", "0", "0", "0", "600", "Délka dráhy: 0 mm", false},            // no zero-to-caption rule
+        {"-10", "30", "0", "1000", "3600", "Délka dráhy: 258,21 mm", false}, // −9,5°, not −10,5°
         {"45", "0", "0", "50", "", "Délka dráhy:", false},
         {"-", "0", "0", "50", "600", "Délka dráhy:", false},
         {"0", "0", "0", "-50", "60", "Délka dráhy: -0,22 mm", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.degrees) + "° " + c.minutes + "' " + c.seconds + "'' f " + c.focal + " t " + c.time);
-        Set({{Form13->D1, "1"}, {Form13->D2, c.minutes}, {Form13->D3, c.seconds}, {Form13->FfotEdit2, c.focal},
+        Set({{Form13->D1, "1"},
+             {Form13->D2, c.minutes},
+             {Form13->D3, c.seconds},
+             {Form13->FfotEdit2, c.focal},
              {Form13->CasEdit, c.time}});
         messages.Clear();
         Set({{Form13->D1, c.degrees}});

@@ -13,9 +13,9 @@ namespace {
 using dialogstest::Choose;
 using dialogstest::DialogTest;
 using dialogstest::Entries;
-using dialogstest::TelescopeAndChipTest;
 using dialogstest::Expected;
 using dialogstest::ExpectTexts;
+using dialogstest::TelescopeAndChipTest;
 using morvane::Form6;
 
 class TelescopeDialogTest : public TelescopeAndChipTest {
@@ -109,9 +109,9 @@ TEST_F(TelescopeDialogTest, LargestUsefulMagnificationShowsWholeUpToFiveDigits)
         const char* text;
     } cases[] = {
         {"400", 0, "Maximální použitelné zvětšení: 1000x"},
-        {"39999", 0, "Maximální použitelné zvětšení: 99998x"},   // 99997,5 rounds to even
-        {"62999", 1, "Maximální použitelné zvětšení: 99998x"},   // 99998,2227
-        {"83332", 2, "Maximální použitelné zvětšení: 99998x"},   // 99998,4
+        {"39999", 0, "Maximální použitelné zvětšení: 99998x"}, // 99997,5 rounds to even
+        {"62999", 1, "Maximální použitelné zvětšení: 99998x"}, // 99998,2227
+        {"83332", 2, "Maximální použitelné zvětšení: 99998x"}, // 99998,4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aperture);
@@ -172,10 +172,10 @@ TEST_F(TelescopeDialogTest, MagnificationByEitherMethod)
     EXPECT_EQ(f.Label12->text(), QStringLiteral("Zvětšení: 30 x"));
     EXPECT_FALSE(f.Edit6->isVisibleTo(&f));
     EXPECT_TRUE(f.Edit1->isVisibleTo(&f));
-    f.fokedit->setText(QStringLiteral("7"));   // pupil 1,4
+    f.fokedit->setText(QStringLiteral("7")); // pupil 1,4
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("1,4"));
     EXPECT_EQ(f.Label12->text(), QStringLiteral("Zvětšení: 107 x"));
-    f.Edit1->clear();   // a pupil that does not parse keeps the text
+    f.Edit1->clear(); // a pupil that does not parse keeps the text
     EXPECT_EQ(f.Label12->text(), QStringLiteral("Zvětšení: 107 x"));
 
     f.TabControl1->setCurrentIndex(0);
@@ -188,8 +188,14 @@ TEST_F(TelescopeDialogTest, MagnificationByEitherMethod)
     EXPECT_EQ(f.Label12->text(), QStringLiteral("Zvětšení:"));
 }
 
-QColor Font(const QComboBox* list) { return list->palette().color(QPalette::ButtonText); }
-QColor Ground(const QComboBox* list) { return list->palette().color(QPalette::Button); }
+QColor Font(const QComboBox* list)
+{
+    return list->palette().color(QPalette::ButtonText);
+}
+QColor Ground(const QComboBox* list)
+{
+    return list->palette().color(QPalette::Button);
+}
 
 TEST_F(TelescopeDialogTest, WavelengthPresetsFillTheFieldAndColourTheList)
 {
@@ -203,7 +209,7 @@ TEST_F(TelescopeDialogTest, WavelengthPresetsFillTheFieldAndColourTheList)
     EXPECT_EQ(Ground(f.ComboBox2), window);
     EXPECT_EQ(f.Label28->text(), QStringLiteral("Úhlový průměr: 1,26''"));
 
-    f.ComboBox2->showPopup();   // the open list reads black on the window colour
+    f.ComboBox2->showPopup(); // the open list reads black on the window colour
     EXPECT_EQ(Font(f.ComboBox2), QColor(Qt::black));
     EXPECT_EQ(Ground(f.ComboBox2), window);
     f.ComboBox2->hidePopup();
@@ -326,7 +332,8 @@ protected:
     {
         folder.CopyShipped();
         folder.Write("config.ini", testsupport::StandardConfig());
-        folder.WriteBytes("data/Dalekohledy.dat", "#name=A$D=100$F=1000$#name=\x98" "ek$D=80$F=400$");
+        folder.WriteBytes("data/Dalekohledy.dat", "#name=A$D=100$F=1000$#name=\x98"
+                                                  "ek$D=80$F=400$");
         folder.WriteBytes("data/Okulary.dat", "#name=\x81Pl\xF6ssl$f=25$u=50$#name=A$f=4$u=45$");
     }
 };
@@ -334,7 +341,7 @@ protected:
 TEST_F(CatalogueListsTest, ADialogListsSuchNamesAndLooksThemUp)
 {
     morvane::Form4->show();
-    QTest::mouseClick(morvane::Form4->BitBtn2, Qt::LeftButton);   // "Parametry dalekohledu"
+    QTest::mouseClick(morvane::Form4->BitBtn2, Qt::LeftButton); // "Parametry dalekohledu"
     morvane::TForm6& dialog = *morvane::Form6;
     ASSERT_TRUE(dialog.isVisible());
     const QString odd = QString::fromUtf16(u"\u0098ek");

@@ -16,7 +16,7 @@ using namespace optics;
 struct Example {
     const char* name;
     std::function<double()> compute;
-    const char* text;   // FormatNumber of the result
+    const char* text; // FormatNumber of the result
 };
 
 void ExpectTexts(const std::vector<Example>& examples)
@@ -45,9 +45,9 @@ TEST(Formulas, BasicModeTelescopeGroup)
         {"F 5, D 2000: 2.5 goes to 2", [] { return FocalRatio(5, 2000, 3); }, "0,002"},
     });
     EXPECT_EQ(FormatAngleDms(TelescopeFieldOfView(25, 50, 1000)), "1° 15' 0''");
-    EXPECT_TRUE(ExceedsMaxUsefulMagnification(100, 2, Magnification(1000, 4)));    // 250 > 200
-    EXPECT_FALSE(ExceedsMaxUsefulMagnification(100, 2, Magnification(1000, 5)));   // 200 = 200
-    EXPECT_TRUE(ExceedsMaxUsefulMagnification(100, 0, 1));                          // k1 unreadable: 0
+    EXPECT_TRUE(ExceedsMaxUsefulMagnification(100, 2, Magnification(1000, 4)));  // 250 > 200
+    EXPECT_FALSE(ExceedsMaxUsefulMagnification(100, 2, Magnification(1000, 5))); // 200 = 200
+    EXPECT_TRUE(ExceedsMaxUsefulMagnification(100, 0, 1));                       // k1 unreadable: 0
 }
 
 TEST(Formulas, FailuresOfTheTelescopeGroup)
@@ -59,8 +59,8 @@ TEST(Formulas, FailuresOfTheTelescopeGroup)
     EXPECT_THROW(LimitingMagnitude(0, 2.7), InvalidOpError);
     EXPECT_THROW(DawesLimit(0), ZeroDivideError);
     EXPECT_THROW(ExitPupil(25, 100, 0), ZeroDivideError);
-    EXPECT_EQ(ExitPupil(25, 0, 1000), 0.0);   // D = 0 still gives the pupil 0
-    EXPECT_THROW(DawesLimit(1e-300), InvalidOpError);   // cannot be rounded to an integer
+    EXPECT_EQ(ExitPupil(25, 0, 1000), 0.0);           // D = 0 still gives the pupil 0
+    EXPECT_THROW(DawesLimit(1e-300), InvalidOpError); // cannot be rounded to an integer
 }
 
 TEST(Formulas, BasicModeExposureAndImageSize)
@@ -101,7 +101,7 @@ TEST(Formulas, FieldCcdGuidingTrailPointExposure)
     EXPECT_THROW(ArcsecPerPixel(9, 0, 500), ZeroDivideError);
     EXPECT_THROW(GuidingTolerance(0, 1000, 50), ZeroDivideError);
     EXPECT_THROW(GuidingTolerance(0.2, 0, 0), InvalidOpError);
-    EXPECT_THROW(GuidingTolerance(0.2, 1e300, 1e-300), InvalidOpError);   // rounding fails before any overflow
+    EXPECT_THROW(GuidingTolerance(0.2, 1e300, 1e-300), InvalidOpError); // rounding fails before any overflow
 
     const Ext equator = ReadDeclination(0.0, 0.0, 0.0).cosine;
     EXPECT_EQ(FormatNumber(StarTrailLength(50, 60, equator)), "0,22");
@@ -128,7 +128,8 @@ TEST(Formulas, TelescopeDialog)
         {"magnification", [] { return Magnification(750, 25); }, "30"},
         {"magnification from the pupil", [] { return Magnification(150, ExitPupil(25, 150, 750, 4)); }, "30"},
         {"theoretical magnitude", [] { return LimitingMagnitude(6.5, 7.5, 150, 0); }, "13,01"},
-        {"practical magnitude", [] { return PracticalLimitingMagnitude(LimitingMagnitude(6.5, 7.5, 150, 0)); }, "11,21"},
+        {"practical magnitude", [] { return PracticalLimitingMagnitude(LimitingMagnitude(6.5, 7.5, 150, 0)); },
+         "11,21"},
         {"theoretical, 30 %", [] { return LimitingMagnitude(6.5, 7.5, 150, 30); }, "12,9"},
         {"practical, 30 %", [] { return PracticalLimitingMagnitude(LimitingMagnitude(6.5, 7.5, 150, 30)); }, "11,1"},
         {"Airy angle", [] { return AiryDiskAngle(150, 590); }, "1,82"},
@@ -141,7 +142,7 @@ TEST(Formulas, TelescopeDialog)
         {"no quality chosen", [] { return MaxUsefulMagnification(150, OpticsQualityFactor(-1)); }, "0"},
     });
     EXPECT_EQ(FormatAngleDms(TelescopeFieldOfView(25, 50, 750)), "1° 40' 0''");
-    EXPECT_THROW(LimitingMagnitude(6.5, 7.5, 150, 100), InvalidOpError);   // no clear area left
+    EXPECT_THROW(LimitingMagnitude(6.5, 7.5, 150, 100), InvalidOpError); // no clear area left
     EXPECT_THROW(LimitingMagnitude(6.5, 7.5, 150, 120), InvalidOpError);
     EXPECT_THROW(LimitingMagnitude(6.5, 0, 150, 0), InvalidOpError);
     EXPECT_THROW(AiryDiskAngle(0, 590), ZeroDivideError);
@@ -195,13 +196,14 @@ TEST(Formulas, ExposureDialog)
     // The telescope group with D 100, F 800 equals the lens at f/8.
     EXPECT_EQ(UncorrectedExposureSeconds(FocalRatioValue(800, 100), 100, 32), UncorrectedExposureSeconds(8.0, 100, 32));
     // A negative D gives the exposure of its absolute value.
-    EXPECT_EQ(UncorrectedExposureSeconds(FocalRatioValue(800, -100), 100, 32), UncorrectedExposureSeconds(8.0, 100, 32));
+    EXPECT_EQ(UncorrectedExposureSeconds(FocalRatioValue(800, -100), 100, 32),
+              UncorrectedExposureSeconds(8.0, 100, 32));
     EXPECT_EQ(FormatNumber(AfocalFocalRatio(1000, -100, 25, 50)), "-20");
 
     EXPECT_THROW(UncorrectedExposureSeconds(8.0, 100, 0), ZeroDivideError);
     EXPECT_THROW(ApplyReciprocity(0.02, 0), ZeroDivideError);
-    EXPECT_THROW(ApplyReciprocity(1e6, 0.001), OverflowError);   // an extreme reciprocity exponent
-    EXPECT_THROW(ApplyReciprocity(-3, 0.7), InvalidOpError);     // negative base, fractional power
+    EXPECT_THROW(ApplyReciprocity(1e6, 0.001), OverflowError); // an extreme reciprocity exponent
+    EXPECT_THROW(ApplyReciprocity(-3, 0.7), InvalidOpError);   // negative base, fractional power
     EXPECT_THROW(UncorrectedExposureSeconds(1e200, 1e-200, 1), OverflowError);
 
     // Point exposure with k 1000 and f 50 at the equator; a negative k is not guarded.
@@ -267,8 +269,8 @@ TEST(Formulas, DoubleStarAndBrightnessDialogs)
     });
     EXPECT_THROW(MinMagnificationDoubleStar(0, 0), ZeroDivideError);
     EXPECT_NO_THROW(RelativeBrightness(-30));
-    EXPECT_THROW(RelativeBrightness(-31), InvalidOpError);     // the thousandfold value leaves the int64 range
-    EXPECT_THROW(RelativeBrightness(-20000), OverflowError);   // beyond even the extended range
+    EXPECT_THROW(RelativeBrightness(-31), InvalidOpError);   // the thousandfold value leaves the int64 range
+    EXPECT_THROW(RelativeBrightness(-20000), OverflowError); // beyond even the extended range
 }
 
 // Cases where the written evaluation form, not the exact quotient, decides the result.

@@ -44,8 +44,8 @@ TEST(Graphs, ResolvingPowerWithTheRangeOnY)
     EXPECT_EQ(Labels(1, 5, mY), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
     const double xStart = GraphInverseRounded(GraphKind::ResolvingPower, 1, 0, mX);
     const double xEnd = GraphInverseRounded(GraphKind::ResolvingPower, 5, 0, mX);
-    EXPECT_EQ(Labels(xStart, xEnd, mX), (std::vector<std::string>{"115,8", "106,5", "97,3", "88", "78,8", "69,5", "60,2",
-                                                                  "51", "41,7", "32,5", "23,2"}));
+    EXPECT_EQ(Labels(xStart, xEnd, mX), (std::vector<std::string>{"115,8", "106,5", "97,3", "88", "78,8", "69,5",
+                                                                  "60,2", "51", "41,7", "32,5", "23,2"}));
 }
 
 TEST(Graphs, ParameterGraphs)
@@ -53,7 +53,8 @@ TEST(Graphs, ParameterGraphs)
     EXPECT_EQ(GraphValue(GraphKind::FieldOfView, 1000, 25), 1.25);
     EXPECT_EQ(GraphValue(GraphKind::ExitPupil, 5, 25), 5.0);
     EXPECT_EQ(FormatNumber(GraphValueRounded(GraphKind::FieldOfView, 1000, 25, 100)), "1,25");
-    EXPECT_EQ(FormatNumber(GraphInverseRounded(GraphKind::ExitPupil, 4, 25, 10)), "6,2");   // 25·10 / 4 = 62.5: to the even 62
+    EXPECT_EQ(FormatNumber(GraphInverseRounded(GraphKind::ExitPupil, 4, 25, 10)),
+              "6,2"); // 25·10 / 4 = 62.5: to the even 62
     EXPECT_THROW(GraphValue(GraphKind::ExitPupil, 0, 25), ZeroDivideError);
     EXPECT_THROW(GraphValue(GraphKind::ExitPupil, 0, 0), InvalidOpError);
     EXPECT_THROW(GraphInverseRounded(GraphKind::ResolvingPower, 0, 0, 10), ZeroDivideError);
@@ -80,7 +81,7 @@ TEST(Graphs, CurveAndReadout)
     };
     const Case cases[] = {
         {230, "175", "0,66", 200},
-        {140, "112", "1,03", 160},   // 62.5 goes to 62, the curve is read at 112.5
+        {140, "112", "1,03", 160}, // 62.5 goes to 62, the curve is read at 112.5
         {50, "50", "2,32", 20},
         {410, "300", "0,39", 230},
     };
@@ -91,7 +92,7 @@ TEST(Graphs, CurveAndReadout)
         EXPECT_EQ(FormatNumber(RoundToDecimals(yc, 2)), c.y);
         EXPECT_EQ(GraphRow(yc, yb, sy), c.row);
     }
-    EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError);    // both ends equal: 0/0
+    EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError); // both ends equal: 0/0
     EXPECT_THROW(GraphRow(2, 1, GraphStepY(1, 1)), ZeroDivideError);
 }
 

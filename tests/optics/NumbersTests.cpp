@@ -41,7 +41,7 @@ TEST(ParseNumber, AcceptsTheFieldForms)
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"1,7976931348623157E308", 1.7976931348623157e308},
         {"4,9406564584124654E-324", 4.9406564584124654e-324},
-        {"1e-400", 0.0},            // underflow is no failure
+        {"1e-400", 0.0}, // underflow is no failure
         {"1e-99999999999999", 0.0},
     };
     for (const Parsed& c : cases) {
@@ -59,11 +59,13 @@ TEST(ParseNumber, KeepsTheSignOfZero)
 
 TEST(ParseNumber, RejectsEverythingElse)
 {
+    // clang-format off
     const char* cases[] = {
         "", " ", "   ", "-", "+", "1.5", "1 000", "1,2,3", "12,5,", "1E", "1e+", "e5", "E", "--1", "+-1",
         "1-", "0x10", "inf", "nan", "1,5 mm", "\t1", "1\n", "1e5000", "1,5e1,5", "1e2e3", ",,", "-,e",
         "\xc2\xa0" "1", "1e-", "- 1", "١",
     };
+    // clang-format on
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ParseNumber(text), ConversionError);
@@ -85,7 +87,7 @@ TEST(ParseNumber, ValueBeyondDoubleOverflowsWhenStored)
     EXPECT_THROW(ParseNumber("1e400"), OverflowError);
     EXPECT_THROW(ParseNumber("2e308"), OverflowError);
     EXPECT_THROW(ParseNumber("-1E309"), OverflowError);
-    EXPECT_THROW(ParseNumber("1e4933"), ConversionError);   // beyond the extended range
+    EXPECT_THROW(ParseNumber("1e4933"), ConversionError); // beyond the extended range
 }
 
 TEST(ParseNumber, Utf16Text)
@@ -145,6 +147,7 @@ struct Formatted {
 
 TEST(FormatNumber, GeneralFormat)
 {
+    // clang-format off
     const Formatted cases[] = {
         {2.5, "2,5"},
         {-2.5, "-2,5"},
@@ -173,6 +176,7 @@ TEST(FormatNumber, GeneralFormat)
         {1.158, "1,158"},
         {-0.0875, "-0,0875"},
     };
+    // clang-format on
     for (const Formatted& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatNumber(c.value), c.text);
@@ -182,13 +186,13 @@ TEST(FormatNumber, GeneralFormat)
 // Binary values that are exact 16-digit decimals ending in 5: the 15th digit goes up.
 TEST(FormatNumber, ExactTieInTheSixteenthDigitRoundsAwayFromZero)
 {
-    EXPECT_EQ(FormatNumber(0x1p-22), "2,38418579101563E-7");      // 2,384185791015625E-7
+    EXPECT_EQ(FormatNumber(0x1p-22), "2,38418579101563E-7"); // 2,384185791015625E-7
     EXPECT_EQ(FormatNumber(-0x1p-22), "-2,38418579101563E-7");
     EXPECT_EQ(FormatNumber(1000000000000005.0), "1,00000000000001E15");
     EXPECT_EQ(FormatNumber(123456789012344.5), "123456789012345");
     EXPECT_EQ(FormatNumber(999999999999999.5), "1E15");
     // Not exact ties: the nearest 15 digits.
-    EXPECT_EQ(FormatNumber(0.1234567890123455), "0,123456789012345");   // stored below the tie
+    EXPECT_EQ(FormatNumber(0.1234567890123455), "0,123456789012345"); // stored below the tie
 }
 
 TEST(FormatNumber, NeverPrintsInfinityOrNaN)
@@ -199,8 +203,15 @@ TEST(FormatNumber, NeverPrintsInfinityOrNaN)
 
 TEST(FormatNumber, TextOfAParsedNumberReadsBack)
 {
-    const char* texts[] = {"12,5", "0,0001", "5E-5", "1,5E-5", "1E15", "123456789012345", "-0,333333333333333",
-                           "9,87654321098765E-300", "1,79769313486231E308"};
+    const char* texts[] = {"12,5",
+                           "0,0001",
+                           "5E-5",
+                           "1,5E-5",
+                           "1E15",
+                           "123456789012345",
+                           "-0,333333333333333",
+                           "9,87654321098765E-300",
+                           "1,79769313486231E308"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(FormatNumber(ParseNumber(text)), text);
@@ -222,6 +233,7 @@ TEST(FormatNumber, TextOfTheLargestDoubleOverflowsWhenRead)
 
 TEST(Round, HalvesToEven)
 {
+    // clang-format off
     const Rounded cases[] = {
         {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {1.5L, 2}, {-0.5L, 0},
         {std::nextafter(2.5L, 0.0L), 2}, {std::nextafter(2.5L, 3.0L), 3}, {-1.2L, -1}, {-1.7L, -2},
@@ -229,6 +241,7 @@ TEST(Round, HalvesToEven)
         {-9223372036854775808.0L, std::numeric_limits<std::int64_t>::min()},
         {4611686018427387903.5L, 4611686018427387904LL},
     };
+    // clang-format on
     for (const Rounded& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
         EXPECT_EQ(Round(c.x), c.whole);
@@ -238,7 +251,7 @@ TEST(Round, HalvesToEven)
 TEST(Round, OutsideTheInt64RangeIsInvalid)
 {
     EXPECT_THROW(Round(9223372036854775808.0L), InvalidOpError);
-    EXPECT_THROW(Round(9223372036854775807.5L), InvalidOpError);   // goes to the even 2^63
+    EXPECT_THROW(Round(9223372036854775807.5L), InvalidOpError); // goes to the even 2^63
     EXPECT_THROW(Round(-9223372036854775809.0L), InvalidOpError);
     EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), InvalidOpError);
     EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), InvalidOpError);
@@ -257,10 +270,10 @@ TEST(Trunc, TowardZero)
 TEST(RoundToDecimals, ScaledValueRoundedAndDivided)
 {
     EXPECT_EQ(RoundToDecimals(2.5, 0), 2.0);
-    EXPECT_EQ(RoundToDecimals(0.125, 2), 0.12);       // 12.5 exactly: to even
+    EXPECT_EQ(RoundToDecimals(0.125, 2), 0.12); // 12.5 exactly: to even
     EXPECT_EQ(RoundToDecimals(0.375, 2), 0.38);
-    EXPECT_EQ(RoundToDecimals(0.135, 2), 0.14);       // the double lies above 0.135
-    EXPECT_EQ(RoundToDecimals(1.005, 2), 1.0);        // the double lies below 1.005
+    EXPECT_EQ(RoundToDecimals(0.135, 2), 0.14); // the double lies above 0.135
+    EXPECT_EQ(RoundToDecimals(1.005, 2), 1.0);  // the double lies below 1.005
     EXPECT_EQ(RoundToDecimals(-2.345, 1), -2.3);
     EXPECT_THROW(RoundToDecimals(1e300, 2), InvalidOpError);
 }
@@ -275,9 +288,9 @@ TEST(Extended, FailuresAtTheStep)
     EXPECT_THROW(Sqrt(-1e-300), InvalidOpError);
     EXPECT_EQ(Sqrt(0.0).value(), 0.0L);
     EXPECT_THROW(Ext(1e4000L) * Ext(1e4000L), OverflowError);
-    EXPECT_THROW(Store(Ext(1e300) * 1e300), OverflowError);   // fine in extended, too large for a double
+    EXPECT_THROW(Store(Ext(1e300) * 1e300), OverflowError); // fine in extended, too large for a double
     EXPECT_EQ(Store(Ext(1e300) * 1e300 / 1e300), 1e300);
-    EXPECT_EQ(Store(Ext(1e-300) * 1e-300), 0.0);              // underflow is no failure
+    EXPECT_EQ(Store(Ext(1e-300) * 1e-300), 0.0); // underflow is no failure
     EXPECT_THROW(Power(0.0, -1.0), ZeroDivideError);
     EXPECT_THROW(Power(-8.0, 1.0L / 3), InvalidOpError);
     EXPECT_EQ(Power(-2.0, 3.0).value(), -8.0L);

@@ -19,14 +19,10 @@ TEST(SplitSexagesimal, NoCarry)
         std::int64_t w, m, s;
     };
     const Case cases[] = {
-        {1.5, 1, 30, 0},
-        {0.99999, 0, 59, 60},
-        {-1.5, -1, -30, 0},
-        {1.0 / 60.0, 0, 0, 60},   // a hair below a whole minute
-        {-0.25, 0, -15, 0},
-        {90.0, 90, 0, 0},
-        {1.3, 1, 18, 0},
-        {12.0 / 3600.0, 0, 0, 12},
+        {1.5, 1, 30, 0},    {0.99999, 0, 59, 60},
+        {-1.5, -1, -30, 0}, {1.0 / 60.0, 0, 0, 60}, // a hair below a whole minute
+        {-0.25, 0, -15, 0}, {90.0, 90, 0, 0},
+        {1.3, 1, 18, 0},    {12.0 / 3600.0, 0, 0, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
@@ -46,7 +42,8 @@ TEST(FormatAngleDms, DegreesMinutesSeconds)
     EXPECT_EQ(FormatAngleDms(-0.25), "0° -15' 0''");
     EXPECT_EQ(FormatAngleDms(-0.0), "0° 0' 0''");
     EXPECT_EQ(FormatAngleDms(39.5977527090499), "39° 35' 52''");
-    EXPECT_EQ(std::string("1° 0' 0''").append(kAngleJoin).append("2° 0' 0''"), FormatAngleDms(1) + " x " + FormatAngleDms(2));
+    EXPECT_EQ(std::string("1° 0' 0''").append(kAngleJoin).append("2° 0' 0''"),
+              FormatAngleDms(1) + " x " + FormatAngleDms(2));
 }
 
 double Hours(double seconds)
@@ -59,7 +56,7 @@ TEST(FormatExposureText, BothFlavours)
     struct Case {
         double seconds;
         const char* time;
-        const char* recommendation;   // nullptr: none (basic: empty text, dialog: label kept)
+        const char* recommendation; // nullptr: none (basic: empty text, dialog: label kept)
     };
     const Case cases[] = {
         {2, "Expoziční čas: 0 hod 0 min 2 sec ", "Doporučená expozice: B (popř. T)"},
@@ -70,7 +67,7 @@ TEST(FormatExposureText, BothFlavours)
         {64, "Expoziční čas: 0 hod 1 min 4 sec ", "Doporučená expozice: B (popř. T)"},
         {60, "Expoziční čas: 0 hod 0 min 60 sec ", "Doporučená expozice: B (popř. T)"},
         {3600.4, "Expoziční čas: 3600,4 sec", "Doporučená expozice: B (popř. T)"},
-        {3661, "Expoziční čas: 3661 sec", "Doporučená expozice: B (popř. T)"},   // seconds part 1
+        {3661, "Expoziční čas: 3661 sec", "Doporučená expozice: B (popř. T)"}, // seconds part 1
         {3662, "Expoziční čas: 1 hod 1 min 2 sec ", "Doporučená expozice: B (popř. T)"},
         {1.4, "Expoziční čas: 1,4 sec", "Doporučená expozice: 1 sec"},
         {1.5, "Expoziční čas: 0 hod 0 min 2 sec ", "Doporučená expozice: B (popř. T)"},
@@ -170,7 +167,7 @@ TEST(ReadDeclination, Verdicts)
     const Case cases[] = {
         {"90", "0", "0", V::Pole, 90},
         {"89", "60", "0", V::Pole, 90},
-        {"89", "59", "60", V::Pole, 90},   // the sum is stored as 90
+        {"89", "59", "60", V::Pole, 90}, // the sum is stored as 90
         {"90", "0", "1", V::OutOfRange, 90 + 1.0 / 3600},
         {"-90", "0", "0", V::Pole, -90},
         {"-90", "30", "0", V::Usable, -89.5},
@@ -190,8 +187,9 @@ TEST(ReadDeclination, Verdicts)
     }
     EXPECT_EQ(ReadDeclination(0.0, 0.0, 0.0).cosine.value(), 1.0L);
     EXPECT_NEAR(static_cast<double>(ReadDeclination(60.0, 0.0, 0.0).cosine.value()), 0.5, 1e-18);
-    EXPECT_EQ(ReadDeclination(std::u16string_view(u"-90"), std::u16string_view(u"0"), std::u16string_view(u"0")).verdict,
-              V::Pole);
+    EXPECT_EQ(
+        ReadDeclination(std::u16string_view(u"-90"), std::u16string_view(u"0"), std::u16string_view(u"0")).verdict,
+        V::Pole);
 }
 
 TEST(ReadDeclination, AnUnreadableFieldFailsTheReading)
@@ -209,23 +207,16 @@ TEST(KeyFilters, WhatEachFilterPasses)
         bool numeric, signedKey, digits, signedNumeric;
     };
     const Case cases[] = {
-        {U'0', true, true, true, true},
-        {U'5', true, true, true, true},
-        {U'9', true, true, true, true},
-        {8, true, true, true, true},            // backspace
-        {U',', true, false, false, true},
-        {U'-', false, true, false, true},
-        {U'.', false, false, false, false},
-        {U'+', false, false, false, false},
-        {U'a', false, false, false, false},
-        {U'E', false, false, false, false},
-        {U' ', false, false, false, false},
-        {3, false, false, false, false},        // Ctrl+C
-        {22, false, false, false, false},       // Ctrl+V
-        {13, false, false, false, false},       // Enter
-        {127, false, false, false, false},
-        {U'é', false, false, false, false},
-        {U'٣', false, false, false, false},     // a digit of another script
+        {U'0', true, true, true, true},     {U'5', true, true, true, true},
+        {U'9', true, true, true, true},     {8, true, true, true, true}, // backspace
+        {U',', true, false, false, true},   {U'-', false, true, false, true},
+        {U'.', false, false, false, false}, {U'+', false, false, false, false},
+        {U'a', false, false, false, false}, {U'E', false, false, false, false},
+        {U' ', false, false, false, false}, {3, false, false, false, false}, // Ctrl+C
+        {22, false, false, false, false},                                    // Ctrl+V
+        {13, false, false, false, false},                                    // Enter
+        {127, false, false, false, false},  {U'é', false, false, false, false},
+        {U'٣', false, false, false, false}, // a digit of another script
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<unsigned>(c.c));

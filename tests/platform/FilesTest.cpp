@@ -43,18 +43,16 @@ TEST(Files, PathsMatchWithoutRegardToCasePerComponent)
         const char* spelled;
         const char* found;
     } cases[] = {
-        {"data\\dalekohledy.dat", "Data/Dalekohledy.DAT"},
-        {"DATA/DALEKOHLEDY.dat", "Data/Dalekohledy.DAT"},
-        {"html/vypocty.html", "HTML/vypocty.html"},
-        {"html\\VYPOCTY.HTML", "HTML/vypocty.html"},
-        {"data\\missing.dat", "Data/missing.dat"},       // the existing part is matched
+        {"data\\dalekohledy.dat", "Data/Dalekohledy.DAT"}, {"DATA/DALEKOHLEDY.dat", "Data/Dalekohledy.DAT"},
+        {"html/vypocty.html", "HTML/vypocty.html"},        {"html\\VYPOCTY.HTML", "HTML/vypocty.html"},
+        {"data\\missing.dat", "Data/missing.dat"}, // the existing part is matched
         {"nothing\\Here.dat", "nothing/Here.dat"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::ResolvePath(c.spelled), c.found) << c.spelled;
     }
     EXPECT_TRUE(platform::FileExists("data\\dalekohledy.dat"));
-    EXPECT_FALSE(platform::FileExists("data"));   // a folder is no file
+    EXPECT_FALSE(platform::FileExists("data")); // a folder is no file
     EXPECT_EQ(platform::ReadFileBytes("DATA\\DALEKOHLEDY.DAT"), std::optional<std::string>("x"));
 }
 
@@ -84,13 +82,14 @@ TEST(Files, EveryCzechLetterRoundTripsThroughWindows1250)
 {
     const QString letters = QStringLiteral("áčďéěíňóřšťúůýž ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ °´ä ö ü Ľ ľ Ĺ ĺ ô");
     const std::string bytes = platform::ToCp1250(letters);
-    EXPECT_EQ(bytes.size(), static_cast<size_t>(letters.size()));   // one byte per letter
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(letters.size())); // one byte per letter
     EXPECT_EQ(platform::FromCp1250(bytes), letters);
     // Known codes of the code page.
     EXPECT_EQ(platform::ToCp1250(QStringLiteral("ěščřžýáíé")), "\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9");
     EXPECT_EQ(platform::ToCp1250(QStringLiteral("Š°")), "\x8A\xB0");
     // A character outside the code page becomes '?'.
-    EXPECT_EQ(platform::ToCp1250(QStringLiteral("a€b☺c")), "a\x80" "b?c");
+    EXPECT_EQ(platform::ToCp1250(QStringLiteral("a€b☺c")), "a\x80"
+                                                           "b?c");
 }
 
 TEST(Files, EveryByteReadsAsOneCharacterAndIsWrittenBackUnchanged)
@@ -103,8 +102,8 @@ TEST(Files, EveryByteReadsAsOneCharacterAndIsWrittenBackUnchanged)
     // The bytes that the code page leaves unassigned stand for the C1 controls of their numbers.
     for (int byte : {0x81, 0x83, 0x88, 0x90, 0x98})
         EXPECT_EQ(text[byte].unicode(), byte) << byte;
-    EXPECT_EQ(text[0x80], QChar(0x20AC));   // €
-    EXPECT_EQ(text[0x8A], QChar(0x0160));   // Š
+    EXPECT_EQ(text[0x80], QChar(0x20AC)); // €
+    EXPECT_EQ(text[0x8A], QChar(0x0160)); // Š
     EXPECT_EQ(platform::ToCp1250(text), all);
     // Such a byte in a name saved as UTF-8: "Řek" is C5 98 65 6B.
     EXPECT_EQ(platform::FromCp1250("\xC5\x98\x65\x6B"), QString::fromUtf16(u"\u0139\u0098ek"));
@@ -126,7 +125,7 @@ TEST(Files, OnlyTextThatWindows1250HoldsFits)
         {QStringLiteral("Jupiter ☺"), false},
         {QStringLiteral("日本"), false},
         {QStringLiteral("Čip ✓"), false},
-        {QString(QChar(0xD800)), false},   // half of a surrogate pair
+        {QString(QChar(0xD800)), false}, // half of a surrogate pair
         {QStringLiteral("?"), true},
     };
     for (const Case& c : cases)
@@ -155,10 +154,11 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
     folder.WriteBytes("catalogue.dat/x", "");
     EXPECT_FALSE(platform::WriteFileBytes("catalogue.dat", "new"));
     EXPECT_EQ(folder.ReadBytes("catalogue.dat/x"), "");
-    fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path() + "/config.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(platform::WriteFileBytes("config.ini", "new"));
     EXPECT_EQ(folder.ReadBytes("config.ini"), "old");
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"catalogue.dat", "config.ini"}));   // nothing left behind
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"catalogue.dat", "config.ini"})); // nothing left behind
 }
 
 // ---- Reading only what is a file ----
@@ -174,7 +174,7 @@ TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
     const std::string pipe = folder.path() + "/data/Pipe.dat";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", folder.path() + "/data/Filmy.dat");
-    ::truncate((folder.path() + "/data/CCD.dat").c_str(), (64 << 20) + 1);   // sparse
+    ::truncate((folder.path() + "/data/CCD.dat").c_str(), (64 << 20) + 1); // sparse
 
     const testsupport::PipeGuard guard(pipe, std::chrono::milliseconds(0));
     const struct {
@@ -264,16 +264,17 @@ TEST(Files, ALinkedTargetIsWrittenThroughToTheFileItNames)
     folder.WriteBytes("real/config.ini", "old");
     folder.WriteBytes("real/data.dat", "old");
     fs::permissions(folder.path() + "/real/config.ini", fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink("real/config.ini", folder.path() + "/config.ini");                 // relative
-    fs::create_symlink(folder.path() + "/real/data.dat", folder.path() + "/real/link");   // absolute
-    fs::create_symlink("link", folder.path() + "/real/chain");                            // a chain
+    fs::create_symlink("real/config.ini", folder.path() + "/config.ini");               // relative
+    fs::create_symlink(folder.path() + "/real/data.dat", folder.path() + "/real/link"); // absolute
+    fs::create_symlink("link", folder.path() + "/real/chain");                          // a chain
     ASSERT_TRUE(platform::WriteFileBytes("config.ini", "through"));
     ASSERT_TRUE(platform::WriteFileBytes("real/chain", "chained"));
     EXPECT_TRUE(fs::is_symlink(folder.path() + "/config.ini"));
     EXPECT_TRUE(fs::is_symlink(folder.path() + "/real/chain"));
     EXPECT_EQ(folder.ReadBytes("real/config.ini"), "through");
     EXPECT_EQ(folder.ReadBytes("real/data.dat"), "chained");
-    EXPECT_EQ(fs::status(folder.path() + "/real/config.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.path() + "/real/config.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", "real"}));
     // A link to a file not yet there makes it; a loop of links is refused.
     fs::create_symlink("real/new.bmp", folder.path() + "/graf.bmp");

@@ -17,11 +17,11 @@ TEST(Form, ClientAreaShowAndCloseEvents)
     int closes = 0;
     form.onShow = [&] { ++shows; };
     form.onClose = [&] { ++closes; };
-    EXPECT_FALSE(form.isVisible());   // created hidden
+    EXPECT_FALSE(form.isVisible()); // created hidden
     form.Show();
     EXPECT_EQ(form.Client()->size(), QSize(504, 300));
     form.Close();
-    EXPECT_FALSE(form.isVisible());   // a closed window is only hidden
+    EXPECT_FALSE(form.isVisible()); // a closed window is only hidden
     form.Show();
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(closes, 1);

@@ -19,13 +19,13 @@ TEST(Handler, AnEscapedExceptionShowsTheErrorBoxAndTheProgramGoesOn)
         if (runs == 2)
             throw 42;
     });
-    button.click();   // the exception ends the handler here
+    button.click(); // the exception ends the handler here
     button.click();
-    button.click();   // and the handler runs again
+    button.click(); // and the handler runs again
     EXPECT_EQ(runs, 3);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Error);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Soubor nebyl nalezen."));   // the box adds the full stop
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Soubor nebyl nalezen.")); // the box adds the full stop
     EXPECT_EQ(messages.shown[1].form, platform::MessageRequest::Form::Error);
 }
 
@@ -42,7 +42,11 @@ TEST(Handler, ATextEndingInAStopKeepsIt)
 namespace {
 struct Window : QObject {
     int changes = 0;
-    void Change() { ++changes; throw std::logic_error("x"); }
+    void Change()
+    {
+        ++changes;
+        throw std::logic_error("x");
+    }
 };
 } // namespace
 

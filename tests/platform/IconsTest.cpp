@@ -18,9 +18,9 @@ QImage Drawn(const QIcon& icon, const QSize& size, QIcon::Mode mode)
 
 TEST(StandardIcons, LookAsTheStylesOwnPictures)
 {
-    for (QStyle::StandardPixmap picture : {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
-                                           QStyle::SP_MessageBoxInformation, QStyle::SP_DirIcon,
-                                           QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon}) {
+    for (QStyle::StandardPixmap picture :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton, QStyle::SP_MessageBoxInformation,
+          QStyle::SP_DirIcon, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon}) {
         const QIcon own = QApplication::style()->standardIcon(picture);
         const QIcon shared = platform::StandardIcon(picture);
         EXPECT_FALSE(shared.isNull());

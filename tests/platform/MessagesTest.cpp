@@ -1,5 +1,5 @@
-#include "platform/Application.h"
 #include "platform/Messages.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,9 +54,12 @@ TEST(Messages, PlainBoxHasTheTitleNoIconAndOneOk)
 {
     platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
     Seen seen;
-    Inspect([] { platform::ShowMessage(QStringLiteral("Chyba při zpracování inicializačního souboru config.ini"));
-                 return ModalResult::OK; },
-            QStringLiteral("OK"), seen);
+    Inspect(
+        [] {
+            platform::ShowMessage(QStringLiteral("Chyba při zpracování inicializačního souboru config.ini"));
+            return ModalResult::OK;
+        },
+        QStringLiteral("OK"), seen);
     EXPECT_EQ(seen.caption, QStringLiteral("Morvane 1.4"));
     EXPECT_EQ(seen.text, QStringLiteral("Chyba při zpracování inicializačního souboru config.ini"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -73,6 +76,7 @@ TEST(Messages, DialogOfAKindHasCzechCaptionsAndGivesTheButtonPressed)
         const char* caption;
         QMessageBox::Icon icon;
         QStringList captions;
+        // clang-format off
     } cases[] = {
         {platform::MsgKind::Confirmation, platform::mbYes | platform::mbNo, "&Ne", ModalResult::No, "Potvrzení",
          QMessageBox::Question, {"&Ano", "&Ne"}},
@@ -84,11 +88,12 @@ TEST(Messages, DialogOfAKindHasCzechCaptionsAndGivesTheButtonPressed)
          {"OK"}},
         {platform::MsgKind::Error, platform::mbOK, "", ModalResult::OK, "Chyba", QMessageBox::Critical, {"OK"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Seen seen;
-        const ModalResult result = Inspect(
-            [&] { return platform::MessageDlg(QStringLiteral("Otázka?"), c.kind, c.buttons); },
-            QString::fromUtf8(c.press), seen);
+        const ModalResult result =
+            Inspect([&] { return platform::MessageDlg(QStringLiteral("Otázka?"), c.kind, c.buttons); },
+                    QString::fromUtf8(c.press), seen);
         EXPECT_EQ(result, c.expected) << c.caption << " " << c.press;
         EXPECT_EQ(seen.caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(seen.icon, c.icon);
@@ -111,8 +116,8 @@ TEST(Messages, OwnCaptionsAndDefaultButton)
     request.defaultResult = ModalResult::No;
     request.captions[ModalResult::Cancel] = QStringLiteral("&Vlastní...");
     Seen seen;
-    const ModalResult result = Inspect([&] { return platform::Messages().Show(request); },
-                                       QStringLiteral("&Vlastní..."), seen);
+    const ModalResult result =
+        Inspect([&] { return platform::Messages().Show(request); }, QStringLiteral("&Vlastní..."), seen);
     EXPECT_EQ(result, ModalResult::Cancel);
     EXPECT_EQ(seen.caption, QStringLiteral("Nevhodné rozlišení!"));
     EXPECT_EQ(seen.defaultButton, QStringLiteral("&Ne"));
@@ -127,8 +132,12 @@ TEST(Messages, ErrorBoxHasTheTitleAndTheStopIcon)
 {
     platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
     Seen seen;
-    Inspect([] { platform::ShowErrorBox(QStringLiteral("Soubor nebyl nalezen.")); return ModalResult::OK; },
-            QStringLiteral("OK"), seen);
+    Inspect(
+        [] {
+            platform::ShowErrorBox(QStringLiteral("Soubor nebyl nalezen."));
+            return ModalResult::OK;
+        },
+        QStringLiteral("OK"), seen);
     EXPECT_EQ(seen.caption, QStringLiteral("Morvane 1.4"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, QStringLiteral("Soubor nebyl nalezen."));

@@ -65,8 +65,8 @@ TEST(ChangeRules, SortedListsUseTheLocalesOrderWithoutRegardToCase)
     for (int i = 0; i < list.count(); ++i)
         order << list.itemText(i);
     // Czech order: č and ř are letters of their own, ň sorts with n.
-    EXPECT_EQ(order, (QStringList{"Achromát", "barlow", "Cirrus", "čočka", "ňadro", "Newton", "Okulár", "rada",
-                                  "řada", "Schmidt", "šmidt", "Zoom"}));
+    EXPECT_EQ(order, (QStringList{"Achromát", "barlow", "Cirrus", "čočka", "ňadro", "Newton", "Okulár", "rada", "řada",
+                                  "Schmidt", "šmidt", "Zoom"}));
 
     platform::ComboBox unsorted;
     unsorted.AddItem("b");
@@ -88,8 +88,8 @@ namespace {
 
 // Names whose order differs between a plain comparison of the texts and the Czech one; the
 // three spellings of Orion compare equal without regard to case and keep their file order.
-const QStringList kFileOrder{"Zoom",   "Čočka", "chromát", "Cirrus", "Hvězda", "barlow", "Řada", "rada",  "Šmidt",
-                             "sova",   "Ábel",  "Achromát", "ňadro", "Newton", "orion",  "ORION", "Orion"};
+const QStringList kFileOrder{"Zoom", "Čočka", "chromát",  "Cirrus", "Hvězda", "barlow", "Řada",  "rada", "Šmidt",
+                             "sova", "Ábel",  "Achromát", "ňadro",  "Newton", "orion",  "ORION", "Orion"};
 
 // Czech: č, ř and š are letters of their own after c, r and s; ch is one letter after h;
 // á and ň sort with a and n.
@@ -170,7 +170,8 @@ TEST_P(SortedLists, OnePassFillGivesTheLocalesOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SortedLists,
-                         ::testing::Values(LocaleOrder{"Czech", QLocale(QLocale::Czech, QLocale::CzechRepublic), &kCzechOrder},
+                         ::testing::Values(LocaleOrder{"Czech", QLocale(QLocale::Czech, QLocale::CzechRepublic),
+                                                       &kCzechOrder},
                                            LocaleOrder{"C", QLocale::c(), &kCOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -34,20 +34,21 @@ TEST(SettingsFile, FindSettingsLineInFixtureFiles)
 {
     struct Case {
         const char* what;
-        std::optional<QString> file;   // nullopt: no config.ini
+        std::optional<QString> file; // nullopt: no config.ini
         std::string key;
-        std::optional<QString> line;   // nullopt: a failed read
+        std::optional<QString> line; // nullopt: a failed read
     };
     const Case cases[] = {
         {"standard file", testsupport::StandardConfig(), "Rezim:", QStringLiteral("Rezim:1")},
         {"key after a blank", QStringLiteral("[CONFIG]\r\n Rezim:1\r\n;"), "Rezim:", std::nullopt},
         {"key in another case", QStringLiteral("[CONFIG]\r\nrezim:1\r\n;"), "Rezim:", std::nullopt},
         {"first match wins", QStringLiteral("k1=2,5\r\nk2=2,7\r\nk1=9\r\n;"), "k1=", QStringLiteral("k1=2,5")},
-        {"trailing blank kept", QStringLiteral("Aktualizace:1 \r\n;"), "Aktualizace:", QStringLiteral("Aktualizace:1 ")},
+        {"trailing blank kept", QStringLiteral("Aktualizace:1 \r\n;"),
+         "Aktualizace:", QStringLiteral("Aktualizace:1 ")},
         {"LF-only file", QStringLiteral("[CONFIG]\nRezim:2\nPrepinac:1\n;"), "Prepinac:", QStringLiteral("Prepinac:1")},
         {"end marker without line end", testsupport::StandardConfig(), ";", QStringLiteral(";")},
-        {"Windows-1250 text", QStringLiteral("Kalkulacka:C:\\Kalkulačka\\kalk.exe\r\n;"), "Kalkulacka:",
-         QStringLiteral("Kalkulacka:C:\\Kalkulačka\\kalk.exe")},
+        {"Windows-1250 text", QStringLiteral("Kalkulacka:C:\\Kalkulačka\\kalk.exe\r\n;"),
+         "Kalkulacka:", QStringLiteral("Kalkulacka:C:\\Kalkulačka\\kalk.exe")},
         {"missing key", QStringLiteral("[CONFIG]\r\n;"), "Rezim:", std::nullopt},
         {"empty file", QString(), "Rezim:", std::nullopt},
         {"no file", std::nullopt, "Rezim:", std::nullopt},
@@ -100,11 +101,14 @@ TEST(SettingsFile, YesNoReaders)
         {"Prepinac:0 does not rewrite", testsupport::StandardConfig(), ReadRememberLastMode, false},
         {"Prepinac:01 does not rewrite", StandardWith("Prepinac:0", "Prepinac:01"), ReadRememberLastMode, false},
         {"Prepinac:01 ticks", StandardWith("Prepinac:0", "Prepinac:01"), ReadRememberLastModeTicked, true},
-        {"Prepinac:1 and a blank neither", StandardWith("Prepinac:0", "Prepinac:1 "), ReadRememberLastModeTicked, false},
+        {"Prepinac:1 and a blank neither", StandardWith("Prepinac:0", "Prepinac:1 "), ReadRememberLastModeTicked,
+         false},
         {"Aktualizace:1 checks", StandardWith("Aktualizace:0", "Aktualizace:1"), ReadCheckUpdatesAtStart, true},
         {"Aktualizace:1 ticks", StandardWith("Aktualizace:0", "Aktualizace:1"), ReadCheckUpdatesTicked, true},
-        {"Aktualizace:1 and a blank: no check", StandardWith("Aktualizace:0", "Aktualizace:1 "), ReadCheckUpdatesAtStart, false},
-        {"Aktualizace:1 and a blank: ticked", StandardWith("Aktualizace:0", "Aktualizace:1 "), ReadCheckUpdatesTicked, true},
+        {"Aktualizace:1 and a blank: no check", StandardWith("Aktualizace:0", "Aktualizace:1 "),
+         ReadCheckUpdatesAtStart, false},
+        {"Aktualizace:1 and a blank: ticked", StandardWith("Aktualizace:0", "Aktualizace:1 "), ReadCheckUpdatesTicked,
+         true},
         {"Aktualizace:0 neither", testsupport::StandardConfig(), ReadCheckUpdatesAtStart, false},
         {"Aktualizace:0 not ticked", testsupport::StandardConfig(), ReadCheckUpdatesTicked, false},
         {"Aktualizace before k3: checks", updateFirst, ReadCheckUpdatesAtStart, true},
@@ -187,7 +191,7 @@ TEST(SettingsFile, FailuresRaiseThePlatformErrorOnDemand)
         ReadCalculatorPath().value();
         FAIL() << "no file read";
     } catch (const platform::InOutError& error) {
-        EXPECT_EQ(error.code(), 2);   // the platform's "file not found"
+        EXPECT_EQ(error.code(), 2); // the platform's "file not found"
     }
     folder.Write("config.ini", QStringLiteral("[CONFIG]\r\n;"));
     try {
@@ -267,7 +271,7 @@ TEST(SettingsWriter, RoundTripThroughTheSettingsWindowsReaders)
     read.limitingMagnitudeConstant = ReadConstantText(Constant::LimitingMagnitudeConstant).value();
     read.pointExposureConstant = ReadConstantText(Constant::PointExposureConstant).value();
     read.checkUpdatesAtStart = ReadCheckUpdatesTicked().value();
-    EXPECT_EQ(read.calculatorPath, Values().calculatorPath);   // blanks and all, nothing quoted
+    EXPECT_EQ(read.calculatorPath, Values().calculatorPath); // blanks and all, nothing quoted
     WriteSettingsFile(read);
     EXPECT_EQ(folder.ReadBytes("config.ini"), written);
 
@@ -295,7 +299,8 @@ TEST(SettingsWriter, FailureLeavesTheOldFileWhole)
     folder.Write("config.ini", testsupport::StandardConfig());
     const std::string before = folder.ReadBytes("config.ini");
     // A read-only file is not replaced.
-    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini",
+                                 std::filesystem::perms::owner_read);
     EXPECT_THROW(WriteSettingsFile(Values()), platform::InOutError);
     EXPECT_EQ(folder.ReadBytes("config.ini"), before);
 }

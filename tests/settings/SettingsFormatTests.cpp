@@ -8,9 +8,9 @@
 
 namespace {
 
+using common::SplitLines;
 using settings::FindSettingsLine;
 using settings::ReplaceModeLineText;
-using common::SplitLines;
 
 std::vector<std::string> Lines(std::string_view text)
 {
@@ -28,13 +28,13 @@ TEST(SettingsLines, EndAtCrLfLoneCrOrLoneLf)
         {"", {}},
         {"a", {"a"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\r\n", {"a"}},                  // a final line end starts no further line
+        {"a\r\n", {"a"}}, // a final line end starts no further line
         {"a\r\n\r\n", {"a", ""}},
         {"\r\n", {""}},
-        {"a\nb\rc", {"a", "b", "c"}},      // LF-only and CR-only line ends
+        {"a\nb\rc", {"a", "b", "c"}}, // LF-only and CR-only line ends
         {"a\r\rb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},        // LF CR is two line ends
-        {"a \r\n b ", {"a ", " b "}},      // blanks belong to the line
+        {"a\n\rb", {"a", "", "b"}},   // LF CR is two line ends
+        {"a \r\n b ", {"a ", " b "}}, // blanks belong to the line
         {std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
     };
     for (const Case& c : cases) {
@@ -60,7 +60,7 @@ TEST(SettingsKeyRule, FirstLineBeginningWithTheExactKey)
         std::string text;
         std::string key;
         std::size_t from;
-        std::optional<std::size_t> index;   // nullopt: not found
+        std::optional<std::size_t> index; // nullopt: not found
     };
     const Case cases[] = {
         {"key on line 2", "[CONFIG]\r\nRezim:1\r\n", "Rezim:", 0, 1},
@@ -123,7 +123,8 @@ TEST(ModeLineRewrite, ReplacesOnlyTheModeLine)
         {"no end marker: every line ends with CR LF", "Rezim:1\r\nk1=2", "Rezim:2\r\nk1=2\r\n"},
         {"an end marker before the mode line is an ordinary line", ";\r\nRezim:1\r\n;", ";\r\nRezim:2\r\n;"},
         {"only the first mode line", "Rezim:1\r\nRezim:1\r\n;", "Rezim:2\r\nRezim:1\r\n;"},
-        {"LF-only lines come back with CR LF", "[CONFIG]\nRezim:1\nPrepinac:1\n;", "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+        {"LF-only lines come back with CR LF", "[CONFIG]\nRezim:1\nPrepinac:1\n;",
+         "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
         {"a line beginning with ; is no end marker", "Rezim:1\r\n; x\r\n;", "Rezim:2\r\n; x\r\n;"},
         {"a long file with a long line comes through whole", longText, longAfter},
     };

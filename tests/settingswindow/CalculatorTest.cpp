@@ -27,9 +27,9 @@ using testsupport::FileDialogUser;
 
 struct LaunchCase {
     const char* name;
-    std::optional<QString> config;   // nullopt: no config.ini
-    int result;                      // what the process start gives
-    std::string exec;                // the command line started
+    std::optional<QString> config; // nullopt: no config.ini
+    int result;                    // what the process start gives
+    std::string exec;              // the command line started
     std::vector<std::string> boxes;
 };
 
@@ -38,25 +38,46 @@ const std::string kConfigBox = "plain: " + kConfigError.toStdString();
 
 const LaunchCase kLaunches[] = {
     {"Started", testsupport::StandardConfig(), platform::kExecStarted, kPath, {}},
-    {"FileNotFound", testsupport::StandardConfig(), platform::kExecFileNotFound, kPath,
+    {"FileNotFound",
+     testsupport::StandardConfig(),
+     platform::kExecFileNotFound,
+     kPath,
      {"error: Zadaný soubor " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
-    {"PathNotFound", testsupport::StandardConfig(), platform::kExecPathNotFound, kPath,
+    {"PathNotFound",
+     testsupport::StandardConfig(),
+     platform::kExecPathNotFound,
+     kPath,
      {"error: Zadaná cesta " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
-    {"NotExecutable", testsupport::StandardConfig(), platform::kExecBadFormat, kPath,
+    {"NotExecutable",
+     testsupport::StandardConfig(),
+     platform::kExecBadFormat,
+     kPath,
      {"error: " + kPath + " není spustitelný soubor."}},
     {"OutOfResourcesShowsNothing", testsupport::StandardConfig(), 0, kPath, {}},
     {"OtherFailureShowsNothing", testsupport::StandardConfig(), 5, kPath, {}},
     // Only the low byte of the result counts.
-    {"LowByteSelects", testsupport::StandardConfig(), 0x100 + platform::kExecPathNotFound, kPath,
+    {"LowByteSelects",
+     testsupport::StandardConfig(),
+     0x100 + platform::kExecPathNotFound,
+     kPath,
      {"error: Zadaná cesta " + kPath + " neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
-    {"PathWithBlanksUnquoted", ConfigText({.calculator = "/opt/Moje programy/kalkulačka"}), platform::kExecFileNotFound,
+    {"PathWithBlanksUnquoted",
+     ConfigText({.calculator = "/opt/Moje programy/kalkulačka"}),
+     platform::kExecFileNotFound,
      "/opt/Moje programy/kalkulačka",
      {"error: Zadaný soubor /opt/Moje programy/kalkulačka neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
     {"FirstPathLineWins", QStringLiteral("Kalkulacka:/a\r\nKalkulacka:/b\r\n;"), platform::kExecStarted, "/a", {}},
     // A failed read leaves the path empty, and the empty path is started all the same.
-    {"NoFile", std::nullopt, platform::kExecFileNotFound, "",
+    {"NoFile",
+     std::nullopt,
+     platform::kExecFileNotFound,
+     "",
      {kConfigBox, "error: Zadaný soubor  neexistuje! Ve složce Nastavení zadejte správnou cestu."}},
-    {"NoPathLine", QStringLiteral("[CONFIG]\r\nRezim:1\r\nkalkulacka:/a\r\n;"), platform::kExecStarted, "", {kConfigBox}},
+    {"NoPathLine",
+     QStringLiteral("[CONFIG]\r\nRezim:1\r\nkalkulacka:/a\r\n;"),
+     platform::kExecStarted,
+     "",
+     {kConfigBox}},
 };
 
 class Launch : public SettingsWindowTest, public ::testing::WithParamInterface<LaunchCase> {};
@@ -86,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Results, Launch, ::testing::ValuesIn(kLaunches),
 
 struct SearchCase {
     const char* name;
-    std::vector<std::string> files;   // relative to the test folder
-    const char* found;                // relative, empty: none
+    std::vector<std::string> files; // relative to the test folder
+    const char* found;              // relative, empty: none
 };
 
 const SearchCase kSearches[] = {
@@ -145,7 +166,8 @@ protected:
     {
         program = Program(QStringLiteral("kalkulacka"));
         script = Program(QStringLiteral("calc.sh"));
-        Program(QStringLiteral("poznamky.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        Program(QStringLiteral("poznamky.txt"),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         QDir(programs.path()).mkpath(QStringLiteral("nastroje"));
         SettingsWindowTest::SetUp();
         StartBasicMode();
@@ -217,7 +239,7 @@ TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
     QTest::mouseClick(Form4->BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(Form6->isVisible());
     messages.Clear();
-    platform::RealSystem real;   // the button starts the program for real
+    platform::RealSystem real; // the button starts the program for real
     platform::SetSystem(&real);
     QTest::mouseClick(Form6->SpeedButton1, Qt::LeftButton);
     platform::SetSystem(&system);

@@ -72,7 +72,7 @@ TEST_F(SettingsFileOnDisk, APrivateConfigStaysPrivateAndNothingIsLeftBeside)
     StartBasicMode();
     fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::owner_write);
     std::set<std::string> before = Entries(folder.path());
-    before.insert("bin");   // the calculator program of the test
+    before.insert("bin"); // the calculator program of the test
     SaveWithK1();
     EXPECT_EQ(StoredConfig(), Expected());
     EXPECT_EQ(fs::status(folder.path() + "/config.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -85,7 +85,8 @@ TEST_F(SettingsFileOnDisk, AReadOnlyConfigIsAFailedWrite)
 {
     StartBasicMode();
     const std::string old = StoredConfig();
-    fs::permissions(folder.path() + "/config.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path() + "/config.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     SaveWithK1();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"confirmation: Uložit nastavení?", "error box"}));
     EXPECT_TRUE(Form15->isVisible());

@@ -3,7 +3,6 @@
 #include "settings/CalculatorLauncher.h"
 #include "support/Cp1250.h"
 
-
 namespace settingswindowtest {
 
 using namespace morvane;
@@ -55,11 +54,21 @@ std::vector<std::string> SettingsWindowTest::Boxes() const
         std::string kind = "plain";
         if (r.form == MessageRequest::Form::Dialog) {
             switch (r.kind) {
-            case MsgKind::Warning: kind = "warning"; break;
-            case MsgKind::Error: kind = "error"; break;
-            case MsgKind::Information: kind = "information"; break;
-            case MsgKind::Confirmation: kind = "confirmation"; break;
-            case MsgKind::None: kind = "dialog"; break;
+            case MsgKind::Warning:
+                kind = "warning";
+                break;
+            case MsgKind::Error:
+                kind = "error";
+                break;
+            case MsgKind::Information:
+                kind = "information";
+                break;
+            case MsgKind::Confirmation:
+                kind = "confirmation";
+                break;
+            case MsgKind::None:
+                kind = "dialog";
+                break;
             }
         }
         boxes.push_back(kind + ": " + r.text.toStdString());

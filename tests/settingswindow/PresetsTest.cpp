@@ -11,14 +11,13 @@ namespace {
 
 struct TextCase {
     const char* text;
-    int k1Preset;   // ComboBox2 for the text in Edit2
-    int k3Preset;   // ComboBox3 for the text in Edit4
+    int k1Preset; // ComboBox2 for the text in Edit2
+    int k3Preset; // ComboBox3 for the text in Edit4
 };
 
 const TextCase kTextCases[] = {
-    {"2,5", 0, 4},      {"1,5873", 1, 4}, {"1,2", 2, 4},     {"200", 3, 0},  {"600", 3, 1},
-    {"1000", 3, 2},     {"1397", 3, 3},   {"2,50", 3, 4},    {"1000,0", 3, 4}, {"", 3, 4},
-    {" 200", 3, 4},     {"02,5", 3, 4},   {"1,58730", 3, 4},
+    {"2,5", 0, 4},  {"1,5873", 1, 4}, {"1,2", 2, 4}, {"200", 3, 0},  {"600", 3, 1},  {"1000", 3, 2},    {"1397", 3, 3},
+    {"2,50", 3, 4}, {"1000,0", 3, 4}, {"", 3, 4},    {" 200", 3, 4}, {"02,5", 3, 4}, {"1,58730", 3, 4},
 };
 
 class PresetText : public SettingsWindowTest, public ::testing::WithParamInterface<TextCase> {};
@@ -38,21 +37,24 @@ TEST_P(PresetText, SelectsThePresetOfExactlyThatText)
     EXPECT_EQ(Form15->ComboBox3->currentIndex(), c.k3Preset);
 }
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, PresetText, ::testing::ValuesIn(kTextCases));
 
 using testsupport::Choose;
 
 struct ChoiceCase {
-    bool k3;        // ComboBox3 / Edit4, else ComboBox2 / Edit2
+    bool k3; // ComboBox3 / Edit4, else ComboBox2 / Edit2
     int item;
-    const char* expected;   // the field's text after the choice
+    const char* expected; // the field's text after the choice
 };
 
 const ChoiceCase kChoiceCases[] = {
-    {false, 0, "2,5"}, {false, 1, "1,5873"}, {false, 2, "1,2"}, {false, 3, "7,25"},
-    {true, 0, "200"},  {true, 1, "600"},     {true, 2, "1000"}, {true, 3, "1397"}, {true, 4, "7,25"},
+    {false, 0, "2,5"}, {false, 1, "1,5873"}, {false, 2, "1,2"}, {false, 3, "7,25"}, {true, 0, "200"},
+    {true, 1, "600"},  {true, 2, "1000"},    {true, 3, "1397"}, {true, 4, "7,25"},
 };
 
 class PresetChoice : public SettingsWindowTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -75,7 +77,10 @@ TEST_P(PresetChoice, FillsTheFieldOrLeavesItForOwnValue)
     EXPECT_EQ(f.focusWidget() == edit, ownValue);
 }
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.k3 ? "k3 item " : "k1 item ") << c.item; }
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << (c.k3 ? "k3 item " : "k1 item ") << c.item;
+}
 
 INSTANTIATE_TEST_SUITE_P(Items, PresetChoice, ::testing::ValuesIn(kChoiceCases));
 

@@ -26,7 +26,7 @@ struct RefusalCase {
     Path path;
     std::string box;
     Field focus;
-    const char* k1After;   // the fields after the refusal (a leading comma gets its 0)
+    const char* k1After; // the fields after the refusal (a leading comma gets its 0)
     const char* k2After;
     const char* k3After;
 };
@@ -41,7 +41,8 @@ const RefusalCase kRefusals[] = {
     {"LettersInK1", "abc", "2,7", "1000", Path::Program, kBadValue, Field::Edit2, "abc", "2,7", "1000"},
     {"TwoCommas", "1,5,8", "2,7", "1000", Path::Program, kBadValue, Field::Edit2, "1,5,8", "2,7", "1000"},
     {"PointForComma", "1,5873", "2.7", "1000", Path::Program, kBadValue, Field::Edit3, "1,5873", "2.7", "1000"},
-    {"BeyondTheDoubleRange", "1,5873", "2,7", "1E400", Path::Program, kBadValue, Field::Edit4, "1,5873", "2,7", "1E400"},
+    {"BeyondTheDoubleRange", "1,5873", "2,7", "1E400", Path::Program, kBadValue, Field::Edit4, "1,5873", "2,7",
+     "1E400"},
     {"ZeroK2", "2,5", "0", "1000", Path::Program, kZero, Field::Edit3, "2,5", "0", "1000"},
     {"ZeroWithDecimals", "2,5", "2,7", "0,0", Path::Program, kZero, Field::Edit4, "2,5", "2,7", "0,0"},
     {"LoneCommaIsZero", ",", "2,7", "1000", Path::Program, kZero, Field::Edit2, "0,", "2,7", "1000"},
@@ -64,11 +65,21 @@ TEST_P(SaveRefusal, TellsTheFirstProblemAndWritesNothing)
     OpenSettings();
     TForm15& f = *Form15;
     switch (c.path) {
-    case Path::Program: f.Edit1->setText(MakeProgram("bin/kalkulacka")); break;
-    case Path::Folder: f.Edit1->setText(QString::fromStdString(folder.path())); break;
-    case Path::Missing: f.Edit1->setText(QString::fromStdString(folder.path() + "/bin/nic")); break;
-    case Path::WindowsRoot: f.Edit1->setText(QStringLiteral("C:\\")); break;
-    case Path::NotStorable: f.Edit1->setText(MakeProgram("bin/калькулятор")); break;
+    case Path::Program:
+        f.Edit1->setText(MakeProgram("bin/kalkulacka"));
+        break;
+    case Path::Folder:
+        f.Edit1->setText(QString::fromStdString(folder.path()));
+        break;
+    case Path::Missing:
+        f.Edit1->setText(QString::fromStdString(folder.path() + "/bin/nic"));
+        break;
+    case Path::WindowsRoot:
+        f.Edit1->setText(QStringLiteral("C:\\"));
+        break;
+    case Path::NotStorable:
+        f.Edit1->setText(MakeProgram("bin/калькулятор"));
+        break;
     }
     f.Edit2->setText(QString::fromUtf8(c.k1));
     f.Edit3->setText(QString::fromUtf8(c.k2));
@@ -105,15 +116,9 @@ TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
         bool accepted;
     };
     const Case cases[] = {
-        {"calc.sh", true},
-        {"CALC.sh", true},
-        {"nastroje\\kalk.sh", true},
-        {"kalk-na-ceste", true},
-        {"./calc.sh", true},
-        {"kalk-nikde", false},
-        {"./kalk-na-ceste", false},   // "." is the current folder alone
-        {"nastroje", false},
-        {"", false},
+        {"calc.sh", true},   {"CALC.sh", true},     {"nastroje\\kalk.sh", true}, {"kalk-na-ceste", true},
+        {"./calc.sh", true}, {"kalk-nikde", false}, {"./kalk-na-ceste", false}, // "." is the current folder alone
+        {"nastroje", false}, {"", false},
     };
     StartBasicMode();
     for (const Case& c : cases) {
@@ -124,7 +129,8 @@ TEST_F(SettingsWindowTest, PathAcceptedWhenTheStartFindsIt)
         Form15->BitBtn1->click();
         if (c.accepted) {
             EXPECT_EQ(Boxes(), std::vector<std::string>{"confirmation: Uložit nastavení?"}) << c.path;
-            EXPECT_NE(StoredConfig().find(std::string("\r\nKalkulacka:") + c.path + "\r\n"), std::string::npos) << c.path;
+            EXPECT_NE(StoredConfig().find(std::string("\r\nKalkulacka:") + c.path + "\r\n"), std::string::npos)
+                << c.path;
         } else {
             EXPECT_EQ(Boxes(), std::vector<std::string>{kBadPath}) << c.path;
             EXPECT_EQ(StoredConfig(), ConfigBytes({})) << c.path;
@@ -183,12 +189,12 @@ TEST_F(SettingsWindowTest, StornoWritesNothingAndFreesTheMainWindows)
 
 struct WriteCase {
     const char* name;
-    std::function<QString(const QString& program)> config;   // config.ini before the show; null: the standard one
-    bool extended;                                           // the program is in the extended mode
+    std::function<QString(const QString& program)> config; // config.ini before the show; null: the standard one
+    bool extended;                                         // the program is in the extended mode
     std::function<void(TForm15&, const QString& program)> edit;
     std::function<ConfigLines(const QString& program)> expected;
-    std::vector<std::string> boxes;   // besides the question
-    bool noFile = false;              // no config.ini at the show
+    std::vector<std::string> boxes; // besides the question
+    bool noFile = false;            // no config.ini at the show
 };
 
 const std::string kConfigBox = "plain: " + kConfigError.toStdString();
@@ -200,62 +206,150 @@ ConfigLines Lines(const QString& program, ConfigLines lines)
 }
 
 const WriteCase kWrites[] = {
-    {"BasicNotRemembered", {}, false, [](TForm15& f, const QString& p) { f.Edit1->setText(p); },
-     [](const QString& p) { return Lines(p, {}); }, {}},
-    {"ExtendedChosen", {}, false,
-     [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.ComboBox1->SetItemIndex(1); },
-     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); }, {}},
-    {"BasicChosenFromExtended", [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2"})); }, true,
+    {"BasicNotRemembered",
+     {},
+     false,
+     [](TForm15& f, const QString& p) { f.Edit1->setText(p); },
+     [](const QString& p) { return Lines(p, {}); },
+     {}},
+    {"ExtendedChosen",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.ComboBox1->SetItemIndex(1);
+     },
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); },
+     {}},
+    {"BasicChosenFromExtended",
+     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2"})); },
+     true,
      [](TForm15& f, const QString&) { f.ComboBox1->SetItemIndex(0); },
-     [](const QString& p) { return Lines(p, {}); }, {}},
-    {"LeadingCommasGetTheirZero", {}, false,
-     [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.Edit2->setText(",5"); f.Edit3->setText(",7"); f.Edit4->setText(",25"); },
-     [](const QString& p) { return Lines(p, {.k1 = "0,5", .k2 = "0,7", .k3 = "0,25"}); }, {}},
-    {"ConstantsAsTyped", {}, false,
-     [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.Edit2->setText("02,50"); f.Edit3->setText("-3"); f.Edit4->setText("1e3"); },
-     [](const QString& p) { return Lines(p, {.k1 = "02,50", .k2 = "-3", .k3 = "1e3"}); }, {}},
-    {"UpdatesTicked", {}, false, [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.CheckBox2->setChecked(true); },
-     [](const QString& p) { return Lines(p, {.update = "1"}); }, {}},
+     [](const QString& p) { return Lines(p, {}); },
+     {}},
+    {"LeadingCommasGetTheirZero",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.Edit2->setText(",5");
+         f.Edit3->setText(",7");
+         f.Edit4->setText(",25");
+     },
+     [](const QString& p) { return Lines(p, {.k1 = "0,5", .k2 = "0,7", .k3 = "0,25"}); },
+     {}},
+    {"ConstantsAsTyped",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.Edit2->setText("02,50");
+         f.Edit3->setText("-3");
+         f.Edit4->setText("1e3");
+     },
+     [](const QString& p) { return Lines(p, {.k1 = "02,50", .k2 = "-3", .k3 = "1e3"}); },
+     {}},
+    {"UpdatesTicked",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.CheckBox2->setChecked(true);
+     },
+     [](const QString& p) { return Lines(p, {.update = "1"}); },
+     {}},
     {"RememberedKeepsTheStoredModeLine",
-     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2", .remember = "1"})); }, false,
-     [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .remember = "1"}); }, {}},
+     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2", .remember = "1"})); },
+     false,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .remember = "1"}); },
+     {}},
     {"RememberedKeepsAnOddModeLine",
-     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:10 x", .remember = "1"})); }, false,
-     [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.mode = "Rezim:10 x", .remember = "1"}); }, {}},
-    {"RememberTickedNow", {}, false, [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.CheckBox1->setChecked(true); },
-     [](const QString& p) { return Lines(p, {.remember = "1"}); }, {}},
+     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:10 x", .remember = "1"})); },
+     false,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:10 x", .remember = "1"}); },
+     {}},
+    {"RememberTickedNow",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.CheckBox1->setChecked(true);
+     },
+     [](const QString& p) { return Lines(p, {.remember = "1"}); },
+     {}},
     {"RememberUntickedNow",
-     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2", .remember = "1"})); }, true,
+     [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2", .remember = "1"})); },
+     true,
      [](TForm15& f, const QString&) { f.CheckBox1->setChecked(false); },
-     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); }, {}},
-    {"PathWithBlanksAndCzechLetters", {}, false,
-     [](TForm15& f, const QString&) { f.Edit1->setText(QString::fromStdString(std::filesystem::current_path().string()) + "/Moje programy/kalkulačka"); },
-     [](const QString&) { return Lines(QString::fromStdString(std::filesystem::current_path().string()) + "/Moje programy/kalkulačka", {}); }, {}},
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); },
+     {}},
+    {"PathWithBlanksAndCzechLetters",
+     {},
+     false,
+     [](TForm15& f, const QString&) {
+         f.Edit1->setText(QString::fromStdString(std::filesystem::current_path().string()) +
+                          "/Moje programy/kalkulačka");
+     },
+     [](const QString&) {
+         return Lines(QString::fromStdString(std::filesystem::current_path().string()) + "/Moje programy/kalkulačka",
+                      {});
+     },
+     {}},
     // The file is written anew in its 13 lines, whatever it held.
     {"OtherLinesDropped",
      [](const QString& p) {
          return QStringLiteral("; moje\r\n[CONFIG]\r\nRezim:2\r\nPrepinac:0\r\nKalkulacka:") + p +
                 QStringLiteral("\r\nk1=2,5\r\nk1=9\r\nk2=3\r\nk3=600\r\nAktualizace:1\r\n;\r\nnavic\r\n");
      },
-     false, [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .k1 = "2,5", .k2 = "3", .k3 = "600", .update = "1"}); }, {}},
+     false,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .k1 = "2,5", .k2 = "3", .k3 = "600", .update = "1"}); },
+     {}},
     // No old mode line to keep: the mode in use is written, as a remembered mode would have been.
     {"RememberedWithoutModeLineInBasicMode",
-     [](const QString& p) { return QStringLiteral("Prepinac:1\r\nKalkulacka:") + p + QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;"); },
-     false, [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.remember = "1", .k1 = "2,5", .k2 = "3", .k3 = "600"}); },
+     [](const QString& p) {
+         return QStringLiteral("Prepinac:1\r\nKalkulacka:") + p +
+                QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;");
+     },
+     false,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) { return Lines(p, {.remember = "1", .k1 = "2,5", .k2 = "3", .k3 = "600"}); },
      {kConfigBox}},
     {"RememberedWithoutModeLineInExtendedMode",
-     [](const QString& p) { return QStringLiteral("Prepinac:1\r\nKalkulacka:") + p + QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;"); },
-     true, [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .remember = "1", .k1 = "2,5", .k2 = "3", .k3 = "600"}); },
+     [](const QString& p) {
+         return QStringLiteral("Prepinac:1\r\nKalkulacka:") + p +
+                QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;");
+     },
+     true,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) {
+         return Lines(p, {.mode = "Rezim:2", .remember = "1", .k1 = "2,5", .k2 = "3", .k3 = "600"});
+     },
      {kConfigBox}},
     // No mode chosen (the show could not read it): the mode in use.
     {"NoModeChosen",
-     [](const QString& p) { return QStringLiteral("Prepinac:0\r\nKalkulacka:") + p + QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;"); },
-     true, [](TForm15&, const QString&) {}, [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .k1 = "2,5", .k2 = "3", .k3 = "600"}); },
+     [](const QString& p) {
+         return QStringLiteral("Prepinac:0\r\nKalkulacka:") + p +
+                QStringLiteral("\r\nk1=2,5\r\nk2=3\r\nk3=600\r\nAktualizace:0\r\n;");
+     },
+     true,
+     [](TForm15&, const QString&) {},
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2", .k1 = "2,5", .k2 = "3", .k3 = "600"}); },
      {kConfigBox}},
     // Without a config.ini the file is created.
-    {"NoFileCreatesIt", {}, false,
-     [](TForm15& f, const QString& p) { f.Edit1->setText(p); f.ComboBox1->SetItemIndex(1); f.Button2->click(); },
-     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); }, {kConfigBox}, true},
+    {"NoFileCreatesIt",
+     {},
+     false,
+     [](TForm15& f, const QString& p) {
+         f.Edit1->setText(p);
+         f.ComboBox1->SetItemIndex(1);
+         f.Button2->click();
+     },
+     [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); },
+     {kConfigBox},
+     true},
 };
 
 class SaveWrites : public SettingsWindowTest, public ::testing::WithParamInterface<WriteCase> {};
@@ -271,7 +365,7 @@ TEST_P(SaveWrites, TheThirteenLinesByteForByte)
     else if (c.config)
         WriteConfig(c.config(program));
     OpenSettings();
-    messages.Clear();   // the show's own boxes
+    messages.Clear(); // the show's own boxes
     c.edit(*Form15, program);
 
     Form15->BitBtn1->click();
@@ -314,16 +408,16 @@ TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
     StartBasicMode();
     OpenSettings();
     folder.Remove("config.ini");
-    folder.WriteBytes("config.ini/obsah", "x");   // a folder where the file should be
+    folder.WriteBytes("config.ini/obsah", "x"); // a folder where the file should be
     Form15->Edit1->setText(MakeProgram("bin/kalkulacka"));
     Form15->ComboBox1->SetItemIndex(1);
     Form15->BitBtn1->click();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"confirmation: Uložit nastavení?", "plain: " + kConfigError.toStdString(),
-                                                 "error box"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"confirmation: Uložit nastavení?",
+                                                 "plain: " + kConfigError.toStdString(), "error box"}));
     EXPECT_TRUE(Form15->isVisible());
     EXPECT_FALSE(Form1->isEnabled());
     EXPECT_FALSE(Form4->isEnabled());
-    EXPECT_TRUE(Form1->isVisible());   // no switch
+    EXPECT_TRUE(Form1->isVisible()); // no switch
     EXPECT_EQ(folder.ReadBytes("config.ini/obsah"), "x");
 }
 
@@ -332,9 +426,9 @@ TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
 struct ModeCase {
     const char* name;
     bool startExtended;
-    QString remember;       // "Prepinac:" of the file
-    QString mode;           // "Rezim:" line of the file
-    int chosen;             // the list's item at saving, -2: left as shown
+    QString remember; // "Prepinac:" of the file
+    QString mode;     // "Rezim:" line of the file
+    int chosen;       // the list's item at saving, -2: left as shown
     bool basicShownAfter;
 };
 
@@ -367,7 +461,9 @@ TEST_P(SaveMode, SwitchesToTheChosenModeUnlessRemembered)
     EXPECT_TRUE(Form4->isEnabled());
     EXPECT_FALSE(Form15->isVisible());
     // The switch does not rewrite the file: it says "Prepinac:0" when a switch happens.
-    const QString written = c.chosen == -2 ? c.mode : c.chosen == 0 ? QStringLiteral("Rezim:1") : QStringLiteral("Rezim:2");
+    const QString written = c.chosen == -2  ? c.mode
+                            : c.chosen == 0 ? QStringLiteral("Rezim:1")
+                                            : QStringLiteral("Rezim:2");
     EXPECT_EQ(StoredConfig(), ConfigBytes({.mode = written, .remember = c.remember, .calculator = program}));
 }
 
@@ -449,7 +545,7 @@ TEST_F(SaveRecompute, OnlyTheExactBasicLineRecomputes)
 // The status text of the group that has the basic-mode window's focus shows the new constants.
 struct FocusCase {
     const char* name;
-    QWidget* (*control)();   // a control of the basic-mode window (made anew for every test)
+    QWidget* (*control)(); // a control of the basic-mode window (made anew for every test)
     bool telescopeGroup;
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 struct ShowCase {
     const char* name;
-    std::optional<QString> config;   // nullopt: no config.ini
-    int mode;                        // ComboBox1: 0 "Základní", 1 "Rozšířený", -1 none
+    std::optional<QString> config; // nullopt: no config.ini
+    int mode;                      // ComboBox1: 0 "Základní", 1 "Rozšířený", -1 none
     bool remember;
     QString path;
     QString k1, k2, k3;
@@ -28,6 +28,7 @@ QString With(ConfigLines lines)
     return ConfigText(lines);
 }
 
+// clang-format off
 const ShowCase kShowCases[] = {
     {"Standard", testsupport::StandardConfig(), 0, false, "/usr/bin/gnome-calculator", "1,5873", "2,7", "1000", false, 1, 2, {}},
     {"ExtendedRememberedWithUpdates",
@@ -65,6 +66,7 @@ const ShowCase kShowCases[] = {
      0, false, "/a", "2,5", "0", "0", false, 0, 4, {"error box"}},
     {"NoFile", std::nullopt, -1, false, "C:\\", "0", "0", "0", false, 3, 4, {kConfigBox, "error box"}},
 };
+// clang-format on
 
 class SettingsShow : public SettingsWindowTest, public ::testing::WithParamInterface<ShowCase> {};
 

@@ -14,22 +14,22 @@ namespace testsupport {
 class FileDialogUser {
 public:
     struct Answer {
-        QString pick{};          // an entry of the list to click
-        QString type{};          // a name to type, when there is nothing to pick
-        QStringList awaited{};   // names to wait for
+        QString pick{};        // an entry of the list to click
+        QString type{};        // a name to type, when there is nothing to pick
+        QStringList awaited{}; // names to wait for
         int pauseMs = 0;
     };
     explicit FileDialogUser(Answer answer);
 
-    bool seen = false;   // the dialog was shown
-    QString openedIn;    // the folder it showed first
-    QStringList listed;  // the names it listed, sorted
+    bool seen = false;  // the dialog was shown
+    QString openedIn;   // the folder it showed first
+    QStringList listed; // the names it listed, sorted
 
 private:
     void Poll();
     void Later(int ms);
 
-    QObject context_;   // the polls end with the user
+    QObject context_; // the polls end with the user
     Answer answer_;
     int polls_ = 0;
     bool waited_ = false;

@@ -46,8 +46,8 @@ int EphemeralPort()
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = Loopback(0);
     socklen_t length = sizeof address;
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (s >= 0)
             ::close(s);
         return 0;

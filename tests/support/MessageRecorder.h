@@ -12,8 +12,8 @@ namespace testsupport {
 
 class MessageRecorder final : public platform::MessageService {
 public:
-    MessageRecorder();   // puts itself in place
-    ~MessageRecorder() override;  // restores the Qt boxes
+    MessageRecorder();           // puts itself in place
+    ~MessageRecorder() override; // restores the Qt boxes
 
     platform::ModalResult Show(const platform::MessageRequest& request) override;
 
@@ -30,7 +30,7 @@ public:
 
 class SystemDouble final : public platform::RealSystem {
 public:
-    SystemDouble();    // puts itself in place
+    SystemDouble(); // puts itself in place
     ~SystemDouble() override;
 
     int WinExec(const std::string& commandLine) override;
@@ -48,8 +48,8 @@ public:
     QPoint cursor{0, 0};
     int execResult = platform::kExecStarted;
     int displayResult = platform::kDisplayChangeSuccessful;
-    QSize screenAfterDisplayChange;   // when valid, the screen takes this size after a change
-    QSize screenAfterSettings;        // when valid, the screen takes this size when the tool opens
+    QSize screenAfterDisplayChange; // when valid, the screen takes this size after a change
+    QSize screenAfterSettings;      // when valid, the screen takes this size when the tool opens
 
     struct Open {
         QString target;

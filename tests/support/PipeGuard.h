@@ -29,8 +29,7 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
               }
           })
-    {
-    }
+    {}
     ~PipeGuard()
     {
         done_ = true;

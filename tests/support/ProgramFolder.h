@@ -9,8 +9,8 @@ namespace testsupport {
 
 class ProgramFolder {
 public:
-    ProgramFolder();    // an empty folder, made current
-    ~ProgramFolder();   // the previous current folder again; the folder is removed
+    ProgramFolder();  // an empty folder, made current
+    ~ProgramFolder(); // the previous current folder again; the folder is removed
 
     const std::string& path() const { return path_; }
     // Writes text (UTF-8 in the test) as Windows-1250 bytes; folders are created.

@@ -159,11 +159,16 @@ void ExpectWholeButtons(const platform::Form& f)
 QString PassingKeys(KeyFilter filter)
 {
     switch (filter) {
-    case KeyFilter::Numeric: return QStringLiteral("0123456789,");
-    case KeyFilter::SignedNumeric: return QStringLiteral("0123456789,-");
-    case KeyFilter::Signed: return QStringLiteral("0123456789-");
-    case KeyFilter::Digits: return QStringLiteral("0123456789");
-    case KeyFilter::None: return kProbeKeys;
+    case KeyFilter::Numeric:
+        return QStringLiteral("0123456789,");
+    case KeyFilter::SignedNumeric:
+        return QStringLiteral("0123456789,-");
+    case KeyFilter::Signed:
+        return QStringLiteral("0123456789-");
+    case KeyFilter::Digits:
+        return QStringLiteral("0123456789");
+    case KeyFilter::None:
+        return kProbeKeys;
     }
     return {};
 }

@@ -30,11 +30,11 @@ void ExpectWholeButtons(const platform::Form& window);
 inline const QString kProbeKeys = QStringLiteral("0123456789,-.+eE a/x");
 
 enum class KeyFilter {
-    Numeric,         // digits and the comma
-    SignedNumeric,   // digits, the comma and "-"
-    Signed,          // digits and "-"
-    Digits,          // digits only
-    None,            // every character
+    Numeric,       // digits and the comma
+    SignedNumeric, // digits, the comma and "-"
+    Signed,        // digits and "-"
+    Digits,        // digits only
+    None,          // every character
 };
 
 // The characters of kProbeKeys that a filter lets through, in their order.

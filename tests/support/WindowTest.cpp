@@ -72,8 +72,7 @@ void ExpectTexts(const std::vector<Expected>& table)
 
 TextTrail::TextTrail(QLineEdit* edit)
     : connection_(QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) { texts << text; }))
-{
-}
+{}
 
 TextTrail::~TextTrail()
 {

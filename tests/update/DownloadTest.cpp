@@ -35,8 +35,8 @@ protected:
     QStringList Log() const { return Form4->Memo1->toPlainText().split(QLatin1Char('\n')); }
     QString StartLine() const
     {
-        return QStringLiteral("Zahájeno stahování ze serveru ") + QString::fromStdString(server->Base())
-               + QStringLiteral("/www/morvane/download ...");
+        return QStringLiteral("Zahájeno stahování ze serveru ") + QString::fromStdString(server->Base()) +
+               QStringLiteral("/www/morvane/download ...");
     }
     bool PartFileLeft() const
     {
@@ -55,7 +55,8 @@ TEST_F(DownloadTest, ProgramIsFetchedStagedAndSwappedIntoPlace)
     folder.WriteBytes("Morvane.exe", "old program");
     ::chmod((folder.path() + "/Morvane.exe").c_str(), 0755);
     folder.WriteBytes("data/Dalekohledy.dat", "#name=old$");
-    Plan({{QStringLiteral("Morvane.exe"), {}, 10, {}}, {QStringLiteral("Dalekohledy.dat"), QStringLiteral("data\\"), 30, {}}});
+    Plan({{QStringLiteral("Morvane.exe"), {}, 10, {}},
+          {QStringLiteral("Dalekohledy.dat"), QStringLiteral("data\\"), 30, {}}});
     Run();
 
     EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "new program");
@@ -63,7 +64,7 @@ TEST_F(DownloadTest, ProgramIsFetchedStagedAndSwappedIntoPlace)
     EXPECT_EQ(FilesIn(), (std::vector<std::string>{"Morvane.exe", "data"}));
     EXPECT_EQ(FilesIn("data"), std::vector<std::string>{"Dalekohledy.dat"});
     // The program stays executable.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((folder.path() + "/Morvane.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
 
@@ -100,12 +101,14 @@ TEST_F(DownloadTest, FailingSecondOfThreeStopsTheRun)
     folder.WriteBytes("a.dat", "old a");
     folder.WriteBytes("b.dat", "old b");
     folder.WriteBytes("c.dat", "old c");
-    Plan({{QStringLiteral("a.dat"), {}, 1, {}}, {QStringLiteral("b.dat"), {}, 1, {}}, {QStringLiteral("c.dat"), {}, 1, {}}});
+    Plan({{QStringLiteral("a.dat"), {}, 1, {}},
+          {QStringLiteral("b.dat"), {}, 1, {}},
+          {QStringLiteral("c.dat"), {}, 1, {}}});
     Run();
 
     EXPECT_EQ(folder.ReadBytes("a.dat"), "new a");
     EXPECT_EQ(folder.ReadBytes("b.dat"), "old b");
-    EXPECT_EQ(folder.ReadBytes("c.dat"), "old c");   // not tried
+    EXPECT_EQ(folder.ReadBytes("c.dat"), "old c"); // not tried
     EXPECT_EQ(FilesIn(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
     EXPECT_EQ(Log(), (QStringList{StartLine(), QString(), QStringLiteral("Aktualizace souboru a.dat ... OK"),
                                   QStringLiteral("Chyba při stahování souboru b.dat"), QString(),
@@ -119,7 +122,8 @@ TEST_F(DownloadTest, NothingTickedFinishesAtOnce)
 {
     StartServer();
     Run();
-    EXPECT_EQ(Log(), (QStringList{StartLine(), QString(), QString(), QStringLiteral("Aktualizace proběhla v pořádku.")}));
+    EXPECT_EQ(Log(),
+              (QStringList{StartLine(), QString(), QString(), QStringLiteral("Aktualizace proběhla v pořádku.")}));
     EXPECT_EQ(Form4->Gauge1->value(), 0);
 }
 
@@ -137,7 +141,7 @@ TEST_F(DownloadTest, FileThatCannotTakeItsPlaceIsReported)
     StartServer();
     Serve("a.txt", "new a");
     Serve("b.txt", "new b");
-    std::filesystem::create_directories(folder.path() + "/a.dat/inside");   // a folder where the file should go
+    std::filesystem::create_directories(folder.path() + "/a.dat/inside"); // a folder where the file should go
     Plan({{QStringLiteral("a.dat"), {}, 1, {}}, {QStringLiteral("b.dat"), {}, 1, {}}});
     Run();
     EXPECT_EQ(Log(), (QStringList{StartLine(), QString(), QStringLiteral("Chyba při nahrazování souboru a.dat"),
@@ -218,12 +222,12 @@ TEST_F(DownloadTest, StalledDownloadFailsAfterTheBoundWhileStornoStaysAtHand)
     EXPECT_EQ(Form4->Label3->text(), QStringLiteral("Při stahování souborů došlo k chybě!"));
     EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "old program");
     EXPECT_FALSE(PartFileLeft());
-    EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});   // a.dat was not tried
+    EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"}); // a.dat was not tried
 }
 
 TEST_F(DownloadTest, FileLargerThanAnyProgramIsAFailedDownload)
 {
-    StartServer(testsupport::MisbehavingServer(QStringLiteral("huge")));   // announces 300 MiB
+    StartServer(testsupport::MisbehavingServer(QStringLiteral("huge"))); // announces 300 MiB
     folder.WriteBytes("data/Okulary.dat", "#name=old$");
     Plan({{QStringLiteral("Okulary.dat"), QStringLiteral("data\\"), 1, {}}});
     Form4->Show();
@@ -245,7 +249,7 @@ TEST_F(DownloadTest, NewProgramAndDataFilesGetTheModesOfTheirKinds)
     Serve("Morvane.txt", "1.5 program");
     Serve("Novy.txt", "#name=new$");
     folder.WriteBytes("data/Okulary.dat", "#name=old$");
-    folder.WriteBytes("MorvaneNew.exe", "left from before");   // a staging file of an earlier run, 0644
+    folder.WriteBytes("MorvaneNew.exe", "left from before"); // a staging file of an earlier run, 0644
 
     Form0->Show();
     QTest::mouseClick(Form0->Button2, Qt::LeftButton);
@@ -269,7 +273,7 @@ TEST_F(DownloadTest, NewProgramAndDataFilesGetTheModesOfTheirKinds)
                                             QStringLiteral("Aktualizace souboru Novy.dat ... OK")}));
     EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "1.5 program");
     EXPECT_EQ(FilesIn(), (std::vector<std::string>{"Morvane.exe", "data"}));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((folder.path() + "/Morvane.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
     ASSERT_EQ(::stat((folder.path() + "/data/Novy.dat").c_str(), &st), 0);
@@ -293,7 +297,7 @@ TEST_F(DownloadTest, WholeWizardFromWelcomeToFinish)
     ASSERT_TRUE(Form2->Button2->isEnabled());
     Form2->Button2->click();
     ASSERT_EQ(Form3->CheckListBox1->count(), 2);
-    Form3->Button2->click();   // only the ticked first file
+    Form3->Button2->click(); // only the ticked first file
     Run();
     EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "1.5 program");
     EXPECT_EQ(folder.ReadBytes("data/Dalekohledy.dat"), "#name=old$");

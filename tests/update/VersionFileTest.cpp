@@ -1,6 +1,6 @@
 // The version file's layout, the download plan's names and the gauge shares.
-#include "update/DownloadPlan.h"
 #include "update/VersionFile.h"
+#include "update/DownloadPlan.h"
 
 #include "support/Cp1250.h"
 
@@ -45,7 +45,8 @@ TEST(VersionFile, HeaderRecordsAndEnd)
 TEST(VersionFile, TextIsWindows1250)
 {
     // č is 0xE8, ů 0xF9, Ř 0xD8 in Windows-1250.
-    const auto reading = ReadVersionText(kHeader + "\xE8tvrt\xF9.dat#;1$\xD8\xE1" "dky\n;");
+    const auto reading = ReadVersionText(kHeader + "\xE8tvrt\xF9.dat#;1$\xD8\xE1"
+                                                   "dky\n;");
     ASSERT_EQ(reading.records.size(), 1u);
     EXPECT_EQ(reading.records[0].fileName, QStringLiteral("čtvrtů.dat"));
     EXPECT_EQ(reading.records[0].description, QStringLiteral("Řádky"));

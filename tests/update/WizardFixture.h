@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> FilesIn(const std::string& folder = ".") const;
 
     testsupport::ProgramFolder served;
-    testsupport::ProgramFolder folder;   // the current folder
+    testsupport::ProgramFolder folder; // the current folder
     testsupport::MessageRecorder messages;
     testsupport::SystemDouble sys;
     std::unique_ptr<testsupport::FileServer> server;

@@ -1,13 +1,13 @@
 // The welcome window, the connection check, the version evaluation and the choice of files.
 #include "WizardFixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -120,7 +120,8 @@ TEST_F(WizardTest, ConnectionCheckDotsThenTheState)
         EXPECT_EQ(Form1->Label3->text(), QStringLiteral("Průvodce nyní zjistí stav připojení "));
         for (const char* dots : {".", "..", "..."}) {
             Tick(1);
-            EXPECT_EQ(Form1->Label3->text(), QStringLiteral("Průvodce nyní zjistí stav připojení ") + QLatin1String(dots));
+            EXPECT_EQ(Form1->Label3->text(),
+                      QStringLiteral("Průvodce nyní zjistí stav připojení ") + QLatin1String(dots));
             EXPECT_EQ(Form1->Label1->text(), QStringLiteral("Stav připojení: nezjištěn"));
             EXPECT_TRUE(Form1->Timer1->isActive());
         }
@@ -139,8 +140,8 @@ TEST_F(WizardTest, ConnectionCheckDotsThenTheState)
 TEST_F(WizardTest, ConnectionCheckRunsOnTheTimer)
 {
     Form1->Show();
-    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->Label1->text() == QStringLiteral("Stav připojení: ONLINE"); },
-                                5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return Form1->Label1->text() == QStringLiteral("Stav připojení: ONLINE"); }, 5000));
     EXPECT_TRUE(Form1->Button2->isEnabled());
 }
 
@@ -231,8 +232,8 @@ TEST_F(WizardTest, VersionVerdicts)
     struct Case {
         const char* line;
         const char* evaluation;
-        bool advised;   // Label8
-        bool newest;    // Label9, Label10, "Konec"
+        bool advised; // Label8
+        bool newest;  // Label9, Label10, "Konec"
     };
     const Case cases[] = {
         {"1.5", "Vyhodnocení: je k dispozici novější verze.", true, false},
@@ -240,7 +241,7 @@ TEST_F(WizardTest, VersionVerdicts)
         {"1.3", "Vyhodnocení: máte nejnovější verzi, není třeba aktualizovat.", false, true},
         {"0.9", "Vyhodnocení: máte nejnovější verzi, není třeba aktualizovat.", false, true},
         {"1.4", "Vyhodnocení: máte nejnovější verzi, není třeba aktualizovat.", false, true},
-        {"10.1", "Vyhodnocení:", false, false},   // the rule fails at its third character
+        {"10.1", "Vyhodnocení:", false, false}, // the rule fails at its third character
         {"", "Vyhodnocení:", false, false},
     };
     for (const auto& c : cases) {
@@ -256,7 +257,7 @@ TEST_F(WizardTest, VersionVerdicts)
         EXPECT_EQ(Form2->Button1->text(), c.newest ? QStringLiteral("Konec") : QStringLiteral("Storno")) << c.line;
         EXPECT_TRUE(Form2->Button2->isEnabled()) << c.line;
         EXPECT_EQ(Form2->Label1->text(), QStringLiteral("Informace o souborech byly načteny.")) << c.line;
-        Form2->Button3->click();   // back, which resets step 2
+        Form2->Button3->click(); // back, which resets step 2
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -267,14 +268,15 @@ TEST_F(WizardTest, UnknownInstalledVersionAdvisesTheUpdate)
     ServeVersionFile(WithVersion("1.0"));
     Form2->Show();
     EXPECT_EQ(Form2->Label5->text(), QStringLiteral("Aktuální (vaše) verze: nezjištěno"));
-    EXPECT_EQ(Form2->Label2->text(), QStringLiteral("Vyhodnocení: aktualizace je doporučena (nezjištěna aktuální verze)."));
+    EXPECT_EQ(Form2->Label2->text(),
+              QStringLiteral("Vyhodnocení: aktualizace je doporučena (nezjištěna aktuální verze)."));
     EXPECT_FALSE(Form2->Label8->isHidden());
     EXPECT_TRUE(Form2->Button2->isEnabled());
 }
 
 TEST_F(WizardTest, VersionFileDownloadFails)
 {
-    StartServer();   // serves no version file
+    StartServer(); // serves no version file
     folder.WriteBytes("version.ini", "old");
     Form2->Show();
     EXPECT_EQ(Form2->Label1->text(), QStringLiteral("Chyba při stahování informačního souboru!"));
@@ -390,7 +392,7 @@ TEST_F(WizardTest, VersionFileBeyondItsLimitIsAFailedDownload)
             ExpectFailedVersionDownload();
         }
         EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"}) << size;
-        QTest::mouseClick(Form2->Button3, Qt::LeftButton);   // back to step 1, which checks again
+        QTest::mouseClick(Form2->Button3, Qt::LeftButton); // back to step 1, which checks again
     }
 }
 
@@ -405,7 +407,7 @@ TEST_F(WizardTest, TricklingVersionFileEndsAtTheBound)
     QElapsedTimer clock;
     clock.start();
     NextFromStepOne();
-    EXPECT_LT(clock.elapsed(), 6000);   // the server would go on for 40 s
+    EXPECT_LT(clock.elapsed(), 6000); // the server would go on for 40 s
     ExpectFailedVersionDownload();
     EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});
     EXPECT_EQ(served.ReadBytes("requests.log"), "/www/morvane/download/version.txt\n");
@@ -440,14 +442,15 @@ TEST_F(WizardTest, NewestVersionTicksNothing)
 
 TEST_F(WizardTest, ListEndsAtTheFirstEmptyFileName)
 {
-    UpdateFileList = {{QStringLiteral("a.dat"), {}, 1, {}}, {QString(), {}, 1, {}}, {QStringLiteral("b.dat"), {}, 1, {}}};
+    UpdateFileList = {
+        {QStringLiteral("a.dat"), {}, 1, {}}, {QString(), {}, 1, {}}, {QStringLiteral("b.dat"), {}, 1, {}}};
     Form3->Show();
     EXPECT_EQ(Form3->CheckListBox1->count(), 1);
 }
 
 TEST_F(WizardTest, TickedFilesBecomeThePlan)
 {
-    StartServer();   // serves none of the files: the run stops at the first
+    StartServer(); // serves none of the files: the run stops at the first
     UpdateFileList = {{QStringLiteral("Morvane.exe"), {}, 10, {}},
                       {QStringLiteral("Okulary.dat"), QStringLiteral("data\\"), 20, {}},
                       {QStringLiteral("Filmy.dat"), QStringLiteral("data\\"), 70, {}}};

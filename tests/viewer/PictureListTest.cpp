@@ -22,10 +22,16 @@ struct ListCase {
 TEST(PictureList, EntryLinesUpToTheEndMarker)
 {
     const ListCase cases[] = {
-        {"three entries", "A$a.jpg$7200\r\nB$b.jpg$3600\r\nC$c.bmp$1800\r\n;", {"A$a.jpg$7200", "B$b.jpg$3600", "C$c.bmp$1800"}, true},
+        {"three entries",
+         "A$a.jpg$7200\r\nB$b.jpg$3600\r\nC$c.bmp$1800\r\n;",
+         {"A$a.jpg$7200", "B$b.jpg$3600", "C$c.bmp$1800"},
+         true},
         {"marker with a line end", "A$a.jpg$1\r\n;\r\n", {"A$a.jpg$1"}, true},
         {"lone line feeds", "A$a$1\nB$b$2\n;", {"A$a$1", "B$b$2"}, true},
-        {"empty line and a line without $ are no entries", "A$a$1\r\n\r\nkomentář\r\nB$b$2\r\n;", {"A$a$1", "B$b$2"}, true},
+        {"empty line and a line without $ are no entries",
+         "A$a$1\r\n\r\nkomentář\r\nB$b$2\r\n;",
+         {"A$a$1", "B$b$2"},
+         true},
         {"lines after the marker are not read", "A$a$1\r\n;\r\nB$b$2\r\n", {"A$a$1"}, true},
         {"no marker", "A$a$1\r\nB$b$2", {"A$a$1", "B$b$2"}, false},
         {"empty file", "", {}, false},

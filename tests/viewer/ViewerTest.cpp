@@ -76,7 +76,8 @@ TEST_F(ViewerTest, ListsTheEntriesAndStartsWithTheSecond)
 
 TEST_F(ViewerTest, LinesWithoutDollarAreSkippedWhenCountingEntries)
 {
-    TForm16& v = Create(QStringLiteral("A$a.bmp$3600\r\n\r\npoznámka bez oddělovače\r\nB$b.bmp$7200\r\nČ$č.bmp$900\r\n;"));
+    TForm16& v =
+        Create(QStringLiteral("A$a.bmp$3600\r\n\r\npoznámka bez oddělovače\r\nB$b.bmp$7200\r\nČ$č.bmp$900\r\n;"));
     ASSERT_EQ(v.ComboBox1->count(), 3);
     EXPECT_EQ(v.ComboBox1->itemText(2), QStringLiteral("Č"));
     Choose(v.ComboBox1, 2);
@@ -90,7 +91,7 @@ TEST_F(ViewerTest, ListWithoutEndMarkerIsReportedOnce)
     EXPECT_EQ(v.ComboBox1->count(), 2);
     ASSERT_EQ(messages.Texts(), std::vector<QString>{kListError});
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Plain);
-    EXPECT_EQ(v.ViewFieldWidth, 7200);   // the entries read still work
+    EXPECT_EQ(v.ViewFieldWidth, 7200); // the entries read still work
 }
 
 TEST_F(ViewerTest, MissingListLeavesAnEmptyViewerThatStillWorks)
@@ -102,7 +103,7 @@ TEST_F(ViewerTest, MissingListLeavesAnEmptyViewerThatStillWorks)
     EXPECT_EQ(v.StatusPanel0->text(), " Cesta:");
     // No view field, so no scale: no frame, and no division by zero.
     OpenFieldViewer(Form1, ViewerTab::Film, "50", "36", "24");
-    EXPECT_EQ(v.FrameFieldWidth, 142552);   // 39,59775°
+    EXPECT_EQ(v.FrameFieldWidth, 142552); // 39,59775°
     EXPECT_EQ(Frame(v).size(), QSize(0, 0));
     Choose(v.ComboBox2, 2);
     EXPECT_EQ(Frame(v).size(), QSize(0, 0));
@@ -125,7 +126,7 @@ TEST_F(ViewerTest, ViewFieldAtFullSizeAndAtThreeQuarters)
     EXPECT_EQ(v.ViewFieldHeight, 5669);
     EXPECT_EQ(v.StatusPanel1->text(), QStringLiteral(" Zobrazené pole: 7200\" x 5669''"));
 
-    Choose(v.ComboBox2, 1);   // "75%"
+    Choose(v.ComboBox2, 1); // "75%"
     EXPECT_EQ(v.ZoomDivisor, 1.333);
     EXPECT_EQ(v.ViewFieldWidth, 9598);
     EXPECT_EQ(v.ViewFieldHeight, 7557);
@@ -136,8 +137,12 @@ TEST_F(ViewerTest, ViewFieldAtFullSizeAndAtThreeQuarters)
 TEST_F(ViewerTest, EveryZoomSetsThePictureBox)
 {
     TForm16& v = Create(kThree);
-    const struct { QRect box; double divisor; std::int32_t width; } zooms[] = {
-        {QRect(8, 104, 635, 500), 1.0, 7200}, {QRect(88, 167, 476, 375), 1.333, 9598},
+    const struct {
+        QRect box;
+        double divisor;
+        std::int32_t width;
+    } zooms[] = {
+        {QRect(8, 104, 635, 500), 1.0, 7200},    {QRect(88, 167, 476, 375), 1.333, 9598},
         {QRect(167, 229, 318, 250), 2.0, 14400}, {QRect(246, 292, 159, 125), 4.0, 28800},
         {QRect(294, 329, 64, 50), 10.0, 72000},
     };
@@ -228,8 +233,14 @@ TEST_F(ViewerTest, FailedComputationsKeepTheFieldValues)
     PickTab(v, ViewerTab::Ccd);
     const std::int32_t width = v.FrameFieldWidth, height = v.FrameFieldHeight;
     const QRect frame = Frame(v);
-    const struct { const char* a; const char* b; const char* c; } bad[] = {
-        {"", "3,2", "2,4"}, {"1000", "x", "2,4"}, {"1000", "3,2", "1E400"},
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+    } bad[] = {
+        {"", "3,2", "2,4"},
+        {"1000", "x", "2,4"},
+        {"1000", "3,2", "1E400"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.a + std::string(" ") + c.b + " " + c.c);
@@ -378,21 +389,22 @@ TEST_F(ViewerTest, RejectedPictureClearsButUnreadableOneStays)
     WritePicture("b.bmp");
     folder.WriteBytes("data/d.jpg", "no picture at all");
     WritePicture("e.jpg", "JPG", Qt::red);
-    TForm16& v = Create(QStringLiteral("A$chybi.bmp$3600\r\nB$b.bmp$7200\r\nC$c.gif$1800\r\nD$d.jpg$900\r\nE$E.JPG$600\r\n;"));
+    TForm16& v =
+        Create(QStringLiteral("A$chybi.bmp$3600\r\nB$b.bmp$7200\r\nC$c.gif$1800\r\nD$d.jpg$900\r\nE$E.JPG$600\r\n;"));
     ASSERT_FALSE(v.Image->pixmap().isNull());
     const qint64 shown = v.Image->pixmap().cacheKey();
 
-    Choose(v.ComboBox1, 0);   // no such file: the previous picture stays, the status is new
+    Choose(v.ComboBox1, 0); // no such file: the previous picture stays, the status is new
     EXPECT_EQ(v.Image->pixmap().cacheKey(), shown);
     EXPECT_TRUE(v.StatusPanel0->text().endsWith("/data/chybi.bmp"));
     EXPECT_EQ(v.ViewFieldWidth, 3600);
 
-    Choose(v.ComboBox1, 4);   // a JPEG found without regard to case, decoded at full size
+    Choose(v.ComboBox1, 4); // a JPEG found without regard to case, decoded at full size
     ASSERT_FALSE(v.Image->pixmap().isNull());
     EXPECT_EQ(v.Image->pixmap().size(), QSize(64, 50));
     EXPECT_EQ(QColor(v.Image->pixmap().toImage().pixel(30, 25)).red() > 200, true);
 
-    for (int rejected : {2, 3}) {   // unknown extension, damaged content
+    for (int rejected : {2, 3}) { // unknown extension, damaged content
         SCOPED_TRACE(rejected);
         Choose(v.ComboBox1, 1);
         ASSERT_FALSE(v.Image->pixmap().isNull());
@@ -473,7 +485,7 @@ TEST_F(ViewerTest, OpeningWithTheSameTabKeepsTheValuesToo)
     OpenFieldViewer(Form10, ViewerTab::Ccd, "200", "9", "6");
     OpenFieldViewer(Form10, ViewerTab::Ccd, "300", "8", "5");
     EXPECT_EQ(v.aa->text(), "300");
-    EXPECT_EQ(v.FrameFieldWidth, 5500);   // 1,5278° across 8 mm at 300 mm
+    EXPECT_EQ(v.FrameFieldWidth, 5500); // 1,5278° across 8 mm at 300 mm
 }
 
 TEST_F(ViewerTest, ClosingFreesTheFourOpenersButNotTheLauncher)

@@ -127,10 +127,10 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     for (CatalogueKind kind : catalogue::kCatalogueKinds)
         TabControl1->addTab(catalogue::TabCaption(kind));
     // Flat buttons that share the row, so that all six fit in the window's width.
-    TabControl1->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 4px; margin: 2px 1px 2px 0px; border: 1px solid palette(mid);"
-        " border-radius: 2px; background: palette(button); }"
-        "QTabBar::tab:selected { background: palette(base); border-color: palette(dark); }"));
+    TabControl1->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 3px 4px; margin: 2px 1px 2px 0px; border: 1px solid palette(mid);"
+                       " border-radius: 2px; background: palette(button); }"
+                       "QTabBar::tab:selected { background: palette(base); border-color: palette(dark); }"));
     TabControl1->setExpanding(true);
     TabControl1->setDrawBase(false);
 
@@ -182,7 +182,8 @@ void TForm3::LayOut()
     int labelWidth = l1->sizeHint().width();
     for (CatalogueKind kind : catalogue::kCatalogueKinds)
         for (int field = 0; field < catalogue::FieldCount(kind); ++field)
-            labelWidth = std::max(labelWidth, l1->fontMetrics().horizontalAdvance(catalogue::FieldLabel(kind, field)) + 4);
+            labelWidth =
+                std::max(labelWidth, l1->fontMetrics().horizontalAdvance(catalogue::FieldLabel(kind, field)) + 4);
     const int editX = labelX + labelWidth + 6;
     const int editWidth = kClientWidth - kMargin - editX;
     const std::array<std::pair<QLabel*, QLineEdit*>, 5> rows{{{l1, e1}, {l2, e2}, {l3, e3}, {l4, e4}, {l5, e5}}};
@@ -317,7 +318,7 @@ void TForm3::ShowSelectedRecord()
     e1->setText(name);
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(record.found() && static_cast<qsizetype>(i) < record.values.size() ? record.values[i]
-                                                                                               : QString());
+                                                                                              : QString());
     if (record.status == catalogue::LookupStatus::Unreadable)
         platform::ShowMessage(catalogue::CatalogueErrorMessage(catalogue::CatalogueFileName(kind)));
 }
@@ -420,9 +421,8 @@ void TForm3::BitBtn1Click()
 {
     if (!ValidateRecordFields())
         return;
-    const bool confirmed =
-        platform::MessageDlg(QStringLiteral("Uložit záznam?"), platform::MsgKind::Confirmation,
-                             platform::mbOK | platform::mbCancel) == platform::ModalResult::OK;
+    const bool confirmed = platform::MessageDlg(QStringLiteral("Uložit záznam?"), platform::MsgKind::Confirmation,
+                                                platform::mbOK | platform::mbCancel) == platform::ModalResult::OK;
     if (confirmed) {
         BitBtn4->setEnabled(true);
         const CatalogueKind kind = Kind();
@@ -435,9 +435,8 @@ void TForm3::BitBtn1Click()
             const std::string selected = platform::ToCp1250(SelectedName());
             const bool replace = HasSelection();
             RewriteCatalogue([&](std::string_view bytes) {
-                return catalogue::WithRecordAdded(replace ? catalogue::WithoutRecord(bytes, selected, kind)
-                                                          : std::string(bytes),
-                                                  record);
+                return catalogue::WithRecordAdded(
+                    replace ? catalogue::WithoutRecord(bytes, selected, kind) : std::string(bytes), record);
             });
         } else {
             RewriteCatalogue([&](std::string_view bytes) { return catalogue::WithRecordAdded(bytes, record); });
@@ -455,7 +454,7 @@ void TForm3::BitBtn1Click()
 void TForm3::BitBtn4Click()
 {
     if (!HasSelection())
-        return;   // an empty catalogue has nothing to delete
+        return; // an empty catalogue has nothing to delete
     if (platform::MessageDlg(QStringLiteral("Smazat záznam?"), platform::MsgKind::Confirmation,
                              platform::mbOK | platform::mbCancel) != platform::ModalResult::OK)
         return;

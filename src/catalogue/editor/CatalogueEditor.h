@@ -25,39 +25,39 @@ public:
 
     // The six catalogues; the tab index is the catalogue kind's number.
     QTabBar* TabControl1;
-    platform::ListBox* Menu;   // the record names, sorted
-    QLabel* l1;                // "Název:"
-    QLineEdit* e1;             // the record's name
+    platform::ListBox* Menu; // the record names, sorted
+    QLabel* l1;              // "Název:"
+    QLineEdit* e1;           // the record's name
     QLabel* l2;
-    QLineEdit* e2;             // first value
+    QLineEdit* e2; // first value
     QLabel* l3;
-    QLineEdit* e3;             // second value (tabs 0, 1, 4, 5)
+    QLineEdit* e3; // second value (tabs 0, 1, 4, 5)
     QLabel* l4;
-    QLineEdit* e4;             // third value (tab 5)
+    QLineEdit* e4; // third value (tab 5)
     QLabel* l5;
-    QLineEdit* e5;             // fourth value (tab 5)
-    QPushButton* BitBtn4;      // "Smazat záznam"
-    QPushButton* BitBtn2;      // "Nový záznam", "Zrušit" in new-record mode
-    QPushButton* BitBtn1;      // "Uložit"
-    QPushButton* BitBtn3;      // "Zavřít", the close button
+    QLineEdit* e5;        // fourth value (tab 5)
+    QPushButton* BitBtn4; // "Smazat záznam"
+    QPushButton* BitBtn2; // "Nový záznam", "Zrušit" in new-record mode
+    QPushButton* BitBtn1; // "Uložit"
+    QPushButton* BitBtn3; // "Zavřít", the close button
 
     // The catalogue of the current tab.
     catalogue::CatalogueKind Kind() const;
     // New-record mode: the list is disabled and "Uložit" adds a record.
     bool InNewRecordMode() const;
 
-    void FormShow();            // showing, and every change of the tab
-    void MenuClick();           // a new selection in the list
-    void BitBtn2Click();        // "Nový záznam" / "Zrušit"
-    void BitBtn1Click();        // "Uložit"
-    void BitBtn4Click();        // "Smazat záznam"
-    void BitBtn3Click();        // "Zavřít"
+    void FormShow();     // showing, and every change of the tab
+    void MenuClick();    // a new selection in the list
+    void BitBtn2Click(); // "Nový záznam" / "Zrušit"
+    void BitBtn1Click(); // "Uložit"
+    void BitBtn4Click(); // "Smazat záznam"
+    void BitBtn3Click(); // "Zavřít"
     void FormClose();
     bool ValidateRecordFields();
     void ShowSelectedRecord();
 
-    bool e1KeyPress(char32_t key);   // drops "#" and "$"
-    bool e2KeyPress(char32_t key);   // backspace, "," and the digits
+    bool e1KeyPress(char32_t key); // drops "#" and "$"
+    bool e2KeyPress(char32_t key); // backspace, "," and the digits
 
     // Reloads the lists that show the catalogues, after "Zavřít" has closed the editor.
     std::function<void()> reloadCatalogueLists;

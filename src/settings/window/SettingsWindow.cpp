@@ -291,8 +291,8 @@ void TForm15::CreateButtons()
 // The keyboard follows the rows as they stand, each preset list after its field.
 void TForm15::SetTabOrder()
 {
-    QWidget* const order[] = {ComboBox1, CheckBox1, Edit1, Button1, Button3, CheckBox2, Edit2, ComboBox2,
-                              Edit3, Edit4, ComboBox3, Button2, BitBtn1, BitBtn2};
+    QWidget* const order[] = {ComboBox1, CheckBox1, Edit1, Button1,   Button3, CheckBox2, Edit2,
+                              ComboBox2, Edit3,     Edit4, ComboBox3, Button2, BitBtn1,   BitBtn2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -451,11 +451,11 @@ void TForm15::BitBtn1Click()
     const int chosen = ComboBox1->currentIndex();
     settings::SettingsFile file;
     if (chooseMode && chosen >= 0)
-        file.modeLine = settings::ModeLine(chosen == 0 ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended);
+        file.modeLine =
+            settings::ModeLine(chosen == 0 ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended);
     else
-        file.modeLine = oldModeLine.value_or(settings::ModeLine(basicModeShown && basicModeShown()
-                                                                    ? settings::PrimaryMode::Basic
-                                                                    : settings::PrimaryMode::Extended));
+        file.modeLine = oldModeLine.value_or(settings::ModeLine(
+            basicModeShown && basicModeShown() ? settings::PrimaryMode::Basic : settings::PrimaryMode::Extended));
     file.rememberLastMode = !chooseMode;
     file.calculatorPath = Edit1->text();
     file.magnificationFactor = Edit2->text();

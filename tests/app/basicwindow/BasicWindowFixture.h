@@ -14,8 +14,8 @@
 namespace basicwindowtest {
 
 using testsupport::Choose;
-using testsupport::kConfigError;
 using testsupport::Entries;
+using testsupport::kConfigError;
 using testsupport::Set;
 
 // config.ini with the given constants, everything else as in StandardConfig().

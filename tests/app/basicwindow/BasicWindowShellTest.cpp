@@ -2,7 +2,6 @@
 // the close and the low-resolution prompt.
 #include "BasicWindowFixture.h"
 
-
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -12,11 +11,11 @@
 
 namespace {
 
-using platform::ModalResult;
 using basicwindowtest::BasicWindowTest;
 using basicwindowtest::ConfigWithConstants;
 using basicwindowtest::Entries;
 using basicwindowtest::kConfigError;
+using platform::ModalResult;
 
 // ---- Show ----
 
@@ -126,7 +125,10 @@ struct MemoryCase {
     const char* text;
 };
 
-void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.available << " of " << c.total; }
+void PrintTo(const MemoryCase& c, std::ostream* os)
+{
+    *os << c.available << " of " << c.total;
+}
 
 class MemoryText : public BasicWindowTest, public ::testing::WithParamInterface<MemoryCase> {};
 
@@ -166,7 +168,10 @@ struct ConstantsCase {
     const char* point;
 };
 
-void PrintTo(const ConstantsCase& c, std::ostream* os) { *os << c.k1 << " " << c.k2 << " " << c.k3; }
+void PrintTo(const ConstantsCase& c, std::ostream* os)
+{
+    *os << c.k1 << " " << c.k2 << " " << c.k3;
+}
 
 class ConstantsText : public BasicWindowTest, public ::testing::WithParamInterface<ConstantsCase> {};
 
@@ -214,7 +219,7 @@ TEST_F(BasicWindowTest, FocusFromTelescopeGroupStraightToPointExposureGroup)
     EXPECT_EQ(f.Panel1->text(), "k = 1000");
     f.UhelEdit->setFocus();
     EXPECT_EQ(f.Panel1->text(), "k1 = 2; k2 = 2,7");
-    f.FokEdit->setFocus();   // within the group: nothing
+    f.FokEdit->setFocus(); // within the group: nothing
     f.Panel1->setText("x");
     f.DdalEdit->setFocus();
     EXPECT_EQ(f.Panel1->text(), "x");
@@ -338,7 +343,10 @@ struct DisplayCase {
     const char* message;
 };
 
-void PrintTo(const DisplayCase& c, std::ostream* os) { *os << "result " << c.result; }
+void PrintTo(const DisplayCase& c, std::ostream* os)
+{
+    *os << "result " << c.result;
+}
 
 class DisplayModeChange : public BasicWindowTest, public ::testing::WithParamInterface<DisplayCase> {};
 
@@ -360,7 +368,8 @@ TEST_P(DisplayModeChange, YesAsksForTheModeAndEndsThePrompt)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayModeChange,
     ::testing::Values(DisplayCase{platform::kDisplayChangeSuccessful, "Změna rozlišení proběhla v pořádku."},
-                      DisplayCase{platform::kDisplayChangeRestart, "Ke změně rozlišení bude zapotřebí restartovat počítač."},
+                      DisplayCase{platform::kDisplayChangeRestart,
+                                  "Ke změně rozlišení bude zapotřebí restartovat počítač."},
                       DisplayCase{platform::kDisplayChangeFailed, "Při změně rozlišení došlo k chybě!"},
                       DisplayCase{-2, "Při změně rozlišení došlo k chybě!"}));
 

@@ -18,15 +18,16 @@ using morvane::TForm1;
 // One catalogue: a plain record "A" and one whose name holds such bytes.
 struct OddRecord {
     const char* file;
-    std::string bytes;                     // the file, as it lies on disk
-    QString name;                          // the odd name as the list shows it
+    std::string bytes; // the file, as it lies on disk
+    QString name;      // the odd name as the list shows it
     platform::ComboBox* TForm1::*list;
-    std::vector<QLineEdit* TForm1::*> fields;
+    std::vector<QLineEdit * TForm1::*> fields;
     QStringList values;
 };
 
 std::vector<OddRecord> OddRecords()
 {
+    // clang-format off
     return {
         {"data/Dalekohledy.dat", "#name=A$D=100$F=1000$#name=\x98" "ek$D=80$F=400$", QString::fromUtf16(u"\u0098ek"),
          &TForm1::Dalekohled, {&TForm1::DdalEdit, &TForm1::FdalEdit}, {"80", "400"}},
@@ -43,6 +44,7 @@ std::vector<OddRecord> OddRecords()
          QString::fromUtf16(u"\u00C4\u015Aip \u0139\u0098"), &TForm1::CCD,
          {&TForm1::CCD1, &TForm1::CCD2, &TForm1::CCD3, &TForm1::CCD4}, {"6,9", "4,6", "765", "510"}},
     };
+    // clang-format on
 }
 
 QStringList SortedEntries(const QComboBox* list)

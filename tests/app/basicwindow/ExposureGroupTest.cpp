@@ -14,14 +14,14 @@ struct ExposureCase {
     int tab;
     const char* D;
     const char* F;
-    const char* fe;     // FokEdit2
-    const char* fc;     // FfotEdit
-    const char* N;      // ClonaEdit
+    const char* fe; // FokEdit2
+    const char* fc; // FfotEdit
+    const char* N;  // ClonaEdit
     const char* J;
     const char* asa;
     const char* exp;
     const char* dopor;
-    const char* svet;   // tab 2 only
+    const char* svet; // tab 2 only
 };
 
 const QString kBareExp = QStringLiteral("Expoziční čas:");
@@ -36,33 +36,34 @@ TEST_F(ExposureGroupTest, ResultsOfEveryTab)
          "Doporučená expozice: 1/30 sec", nullptr},
         {"64 s in the hour form with B", 0, "0", "0", "0", "0", "8", "0,01", "100", "Expoziční čas: 0 hod 1 min 4 sec ",
          "Doporučená expozice: B (popř. T)", nullptr},
-        {"N = 0 empties the recommendation", 0, "0", "0", "0", "0", "0", "1", "100", "Expoziční čas: 0 sec", "", nullptr},
-        {"ASA = 0 divides by zero", 0, "0", "0", "0", "0", "2", "1", "0", "Expoziční čas:", "Doporučená expozice:",
+        {"N = 0 empties the recommendation", 0, "0", "0", "0", "0", "0", "1", "100", "Expoziční čas: 0 sec", "",
          nullptr},
+        {"ASA = 0 divides by zero", 0, "0", "0", "0", "0", "2", "1", "0",
+         "Expoziční čas:", "Doporučená expozice:", nullptr},
         {"N and ASA 0: 0/0", 0, "0", "0", "0", "0", "0", "1", "0", "Expoziční čas:", "Doporučená expozice:", nullptr},
         {"empty film speed", 0, "0", "0", "0", "0", "2", "1", "", "Expoziční čas:", "Doporučená expozice:", nullptr},
-        {"negative brightness is cleared by the guard", 0, "0", "0", "0", "0", "2", "-1", "100", "Expoziční čas:",
-         "Doporučená expozice:", nullptr},
-        {"negative f-number is cleared by the guard", 0, "0", "0", "0", "0", "-2", "1", "100", "Expoziční čas:",
-         "Doporučená expozice:", nullptr},
+        {"negative brightness is cleared by the guard", 0, "0", "0", "0", "0", "2", "-1", "100",
+         "Expoziční čas:", "Doporučená expozice:", nullptr},
+        {"negative f-number is cleared by the guard", 0, "0", "0", "0", "0", "-2", "1", "100",
+         "Expoziční čas:", "Doporučená expozice:", nullptr},
         {"telescope F/D = 10: 1 s", 1, "100", "1000", "0", "0", "0", "1", "100", "Expoziční čas: 1 sec",
          "Doporučená expozice: 1 sec", nullptr},
         {"telescope F/D unrounded", 1, "3", "10", "0", "0", "0", "1", "100", "Expoziční čas: 0,1111111 sec",
          "Doporučená expozice: 1/8 sec", nullptr},
-        {"telescope without aperture", 1, "0", "1000", "0", "0", "0", "1", "100", "Expoziční čas:",
-         "Doporučená expozice:", nullptr},
+        {"telescope without aperture", 1, "0", "1000", "0", "0", "0", "1", "100",
+         "Expoziční čas:", "Doporučená expozice:", nullptr},
         {"telescope ignores the f-number field", 1, "100", "1000", "0", "0", "-5", "1", "100", "Expoziční čas: 1 sec",
          "Doporučená expozice: 1 sec", nullptr},
         {"afocal N = 20: 4 s", 2, "100", "1000", "25", "50", "0", "1", "100", "Expoziční čas: 0 hod 0 min 4 sec ",
          "Doporučená expozice: B (popř. T)", "Světelnost: 20"},
         {"afocal ratio with 3 decimals", 2, "70", "700", "9", "7", "0", "1", "100", "Expoziční čas: 0,6049383 sec",
          "Doporučená expozice: 1/2 sec", "Světelnost: 7,778"},
-        {"afocal fe = 0 keeps the bare captions", 2, "100", "1000", "0", "50", "0", "1", "100", "Expoziční čas:",
-         "Doporučená expozice:", "Světelnost:"},
-        {"afocal negative fc is cleared by the guard", 2, "100", "1000", "25", "-50", "0", "1", "100", "Expoziční čas:",
-         "Doporučená expozice:", "Světelnost:"},
-        {"afocal without film speed", 2, "100", "1000", "25", "50", "0", "1", "0", "Expoziční čas:",
-         "Doporučená expozice:", "Světelnost:"},
+        {"afocal fe = 0 keeps the bare captions", 2, "100", "1000", "0", "50", "0", "1", "100",
+         "Expoziční čas:", "Doporučená expozice:", "Světelnost:"},
+        {"afocal negative fc is cleared by the guard", 2, "100", "1000", "25", "-50", "0", "1", "100",
+         "Expoziční čas:", "Doporučená expozice:", "Světelnost:"},
+        {"afocal without film speed", 2, "100", "1000", "25", "50", "0", "1", "0",
+         "Expoziční čas:", "Doporučená expozice:", "Světelnost:"},
     };
     for (const ExposureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,16 +99,16 @@ TEST_F(ExposureGroupTest, TabsShowTheirControlsAndSetupTexts)
         EXPECT_EQ(shown(w->clona), t.clona);
         EXPECT_EQ(shown(w->ClonaEdit), t.clona);
         EXPECT_EQ(shown(w->Info), t.info);
-        for (QWidget* widget : {static_cast<QWidget*>(w->Fok2), static_cast<QWidget*>(w->FokEdit2),
-                                static_cast<QWidget*>(w->Ffot), static_cast<QWidget*>(w->FfotEdit),
-                                static_cast<QWidget*>(w->Svet)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(w->Fok2), static_cast<QWidget*>(w->FokEdit2), static_cast<QWidget*>(w->Ffot),
+              static_cast<QWidget*>(w->FfotEdit), static_cast<QWidget*>(w->Svet)})
             EXPECT_EQ(shown(widget), t.afocal);
         // Tab 0 leaves the hidden setup text as it was.
         EXPECT_EQ(Text(w->Info), t.info_text ? QString::fromUtf8(t.info_text) : before);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(w->Jas), static_cast<QWidget*>(w->JasEdit),
-                            static_cast<QWidget*>(w->ASA), static_cast<QWidget*>(w->ASAEdit),
-                            static_cast<QWidget*>(w->Exp), static_cast<QWidget*>(w->Dopor)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(w->Jas), static_cast<QWidget*>(w->JasEdit), static_cast<QWidget*>(w->ASA),
+          static_cast<QWidget*>(w->ASAEdit), static_cast<QWidget*>(w->Exp), static_cast<QWidget*>(w->Dopor)})
         EXPECT_TRUE(shown(widget));
 }
 
@@ -128,7 +129,7 @@ TEST_F(ExposureGroupTest, SwitchingTheTabRecomputes)
     ASSERT_EQ(Text(w->Exp), QStringLiteral("Expoziční čas: 0,04 sec"));
     w->TabControl1->setCurrentIndex(1);
     EXPECT_EQ(Text(w->Exp), QStringLiteral("Expoziční čas: 1 sec"));
-    w->TabControl1->setCurrentIndex(2);   // fe = 0: nothing computes
+    w->TabControl1->setCurrentIndex(2); // fe = 0: nothing computes
     EXPECT_EQ(Text(w->Exp), kBareExp);
     EXPECT_EQ(Text(w->Dopor), kBareDopor);
     EXPECT_EQ(Text(w->Svet), QStringLiteral("Světelnost:"));

@@ -137,8 +137,8 @@ TEST_F(FieldCcdGuidingTest, GuidingOverflowReachesTheErrorBox)
 // The result labels and buttons that open the field-of-view viewer.
 TEST_F(FieldCcdGuidingTest, FieldLabelsShowAHandAndTheirHints)
 {
-    for (QWidget* opener : {static_cast<QWidget*>(w->ZP), static_cast<QWidget*>(w->ZorPole),
-                            static_cast<QWidget*>(w->ZorPole2)}) {
+    for (QWidget* opener :
+         {static_cast<QWidget*>(w->ZP), static_cast<QWidget*>(w->ZorPole), static_cast<QWidget*>(w->ZorPole2)}) {
         EXPECT_EQ(opener->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(opener->toolTip(), QStringLiteral("Ukaž zorné pole"));
     }

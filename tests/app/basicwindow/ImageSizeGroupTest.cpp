@@ -17,8 +17,8 @@ struct SizeCase {
     const char* D;
     const char* F;
     const char* a;
-    const char* fc;   // FfotEdit3
-    const char* fe;   // ffokedit3
+    const char* fc; // FfotEdit3
+    const char* fe; // ffokedit3
     const char* rozmer;
 };
 
@@ -61,9 +61,9 @@ TEST_F(ImageSizeGroupTest, FailedInputKeepsThePreviousTextAndTheTabSwitchClearsI
 
     Set({{w->ffokedit3, ""}});
     EXPECT_EQ(Text(w->Rozmer), QStringLiteral("Rozměr: 17,452 mm"));
-    Set({{w->ffokedit3, "0"}});   // zero divisor
+    Set({{w->ffokedit3, "0"}}); // zero divisor
     EXPECT_EQ(Text(w->Rozmer), QStringLiteral("Rozměr: 17,452 mm"));
-    Set({{w->ffokedit3, "abc"}});   // this field takes every character
+    Set({{w->ffokedit3, "abc"}}); // this field takes every character
     EXPECT_EQ(Text(w->Rozmer), QStringLiteral("Rozměr: 17,452 mm"));
     // A huge value is swallowed as well, without a box.
     Set({{w->RozmerEdit, "1E400"}});

@@ -27,10 +27,10 @@ protected:
     testsupport::FilteredFields Fields() const
     {
         testsupport::FilteredFields fields;
-        for (QLineEdit* e : {w->DdalEdit, w->FdalEdit, w->FokEdit, w->UhelEdit, w->JasEdit, w->ASAEdit, w->ClonaEdit,
-                             w->FokEdit2, w->FfotEdit, w->RozmerEdit, w->FfotEdit3, w->FF1, w->FF2, w->FfotEdit4,
-                             w->CCD1, w->CCD2, w->FobjEdit, w->CtverecEdit, w->PointEdit, w->FfotEdit5, w->FfotEdit2,
-                             w->CasEdit, w->F})
+        for (QLineEdit* e : {w->DdalEdit,  w->FdalEdit,  w->FokEdit,   w->UhelEdit,   w->JasEdit,   w->ASAEdit,
+                             w->ClonaEdit, w->FokEdit2,  w->FfotEdit,  w->RozmerEdit, w->FfotEdit3, w->FF1,
+                             w->FF2,       w->FfotEdit4, w->CCD1,      w->CCD2,       w->FobjEdit,  w->CtverecEdit,
+                             w->PointEdit, w->FfotEdit5, w->FfotEdit2, w->CasEdit,    w->F})
             fields.emplace_back(e, KeyFilter::Numeric);
         for (QLineEdit* e : {w->D1, w->D4, w->D5, w->D6})
             fields.emplace_back(e, KeyFilter::Signed);
@@ -79,7 +79,7 @@ TEST_F(KeyFiltersTest, ProgramAndPastedTextIsNotFiltered)
     w->DdalEdit->setText(QString());
     QTest::keyClick(w->DdalEdit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->DdalEdit->text(), QString());
-    w->DdalEdit->paste();   // the context menu's paste
+    w->DdalEdit->paste(); // the context menu's paste
     EXPECT_EQ(w->DdalEdit->text(), QStringLiteral("1.5"));
 
     // In a field without a filter the shortcut pastes.

@@ -23,7 +23,7 @@ struct SpecialCase {
     const char* name;
     const char* file;
     Special kind;
-    int listsFilled;   // of Dalekohled, Okular, Jasnosti, Objekt, Film, CCD, in that order
+    int listsFilled; // of Dalekohled, Okular, Jasnosti, Objekt, Film, CCD, in that order
 };
 
 const SpecialCase kCases[] = {
@@ -60,7 +60,7 @@ TEST_P(SpecialCatalogue, EndsTheShowWithTheErrorBoxAndTheWindowStaysUsable)
         break;
     case Special::Oversized:
         folder.WriteBytes(c.file, "#name=Měsíc$j=12,5$");
-        std::filesystem::resize_file(path, 65u << 20);   // sparse
+        std::filesystem::resize_file(path, 65u << 20); // sparse
         break;
     }
 
@@ -74,7 +74,7 @@ TEST_P(SpecialCatalogue, EndsTheShowWithTheErrorBoxAndTheWindowStaysUsable)
     const std::vector<QComboBox*> lists{f.Dalekohled, f.Okular, f.Jasnosti, f.Objekt, f.Film, f.CCD};
     for (int i = 0; i < static_cast<int>(lists.size()); ++i)
         EXPECT_EQ(lists[i]->count() > 0, i < c.listsFilled) << i;
-    EXPECT_EQ(f.DdalEdit->text(), "0");   // no look-up ran
+    EXPECT_EQ(f.DdalEdit->text(), "0"); // no look-up ran
 
     // The window goes on: typed values recompute, and with the file in order again the next
     // show fills every list.

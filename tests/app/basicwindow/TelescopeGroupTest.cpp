@@ -1,7 +1,6 @@
 // The telescope-and-eyepiece group of the basic-mode window and the look-ups that feed it.
 #include "BasicWindowFixture.h"
 
-
 #include <QTest>
 #include <QToolButton>
 
@@ -32,7 +31,7 @@ const Results kZeroTexts{
 
 Results Read(const morvane::TForm1& f)
 {
-    return {f.Svetelnost->text(), f.Zvetseni->text(), f.Max->text(), f.ZP->text(),  f.VP->text(),
+    return {f.Svetelnost->text(), f.Zvetseni->text(), f.Max->text(),  f.ZP->text(),   f.VP->text(),
             f.Maxroz->text(),     f.Minroz->text(),   f.Tmag->text(), f.Pmag->text(), f.Mesic->text()};
 }
 
@@ -98,7 +97,10 @@ struct Case {
     Results expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TelescopeGroup : public BasicWindowTest, public ::testing::WithParamInterface<Case> {};
 
@@ -122,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FullExample", "100", "1000", "25", "50", kExample},
         // 250 > D·k1 = 200.
         Case{"WarningAboveLargestUsefulMagnification", "100", "1000", "4", "50",
-             ExampleWithEyepiece("Zvětšení: 250x - větší než max. použitelné zv.!",
-                                 "Velikost výstupní pupily: 0,4 mm", "Velikost zorného pole: 0° 12' 0''")},
+             ExampleWithEyepiece("Zvětšení: 250x - větší než max. použitelné zv.!", "Velikost výstupní pupily: 0,4 mm",
+                                 "Velikost zorného pole: 0° 12' 0''")},
         // M = D·k1 = 200: no warning.
         Case{"NoWarningAtEquality", "100", "1000", "5", "50",
              ExampleWithEyepiece("Zvětšení: 200x", "Velikost výstupní pupily: 0,5 mm",
@@ -249,7 +251,7 @@ TEST_F(BasicWindowTest, TelescopeLookupRecomputesOncePerFieldChange)
     std::vector<QString> seen;
     for (QLineEdit* e : {f.DdalEdit, f.FdalEdit})
         QObject::connect(e, &QLineEdit::textChanged, [&seen](const QString& t) { seen.push_back(t); });
-    emit f.Dalekohled->activated(0);   // the user's choice
+    emit f.Dalekohled->activated(0); // the user's choice
     EXPECT_EQ(f.DdalEdit->text(), "100");
     EXPECT_EQ(f.FdalEdit->text(), "1000");
     // Two clearings, then each value set once.

@@ -42,7 +42,7 @@ TEST(NightSky, IsDarkWithStars)
         }
     EXPECT_GT(dark, 350L * 220 * 3 / 4);
     EXPECT_GT(bright, 200);
-    EXPECT_EQ(NightSkyPicture(350, 220), sky);   // the same sky every time
+    EXPECT_EQ(NightSkyPicture(350, 220), sky); // the same sky every time
 }
 
 TEST_F(WindowsTest, AboutBoxDisablesNothingAndStaysUsableBesideAToolWindow)
@@ -53,14 +53,14 @@ TEST_F(WindowsTest, AboutBoxDisablesNothingAndStaysUsableBesideAToolWindow)
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(Form4->isEnabled());
 
-    ShowAboutBox();   // shown already: only brought to the front
+    ShowAboutBox(); // shown already: only brought to the front
     EXPECT_TRUE(Form2->isVisible());
 
     Form1->Vpoty1->trigger();
     EXPECT_TRUE(Form2->isEnabled());
     QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isEnabled());   // the settings window still holds the main windows
+    EXPECT_FALSE(Form1->isEnabled()); // the settings window still holds the main windows
 }
 
 TEST_F(WindowsTest, AboutBoxOkAndEnterHideIt)

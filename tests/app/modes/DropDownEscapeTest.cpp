@@ -28,11 +28,11 @@ enum class Opening { AltDown, F4, Click };
 struct EscapeCase {
     const char* name;
     platform::Form* (*window)();
-    std::function<void()> open;           // brings the window up as the user does
+    std::function<void()> open; // brings the window up as the user does
     QComboBox* (*list)();
     Opening opening;
-    std::function<void()> change;         // a state that the cancel button would undo or end
-    std::function<bool()> unchanged;      // that state is still there
+    std::function<void()> change;    // a state that the cancel button would undo or end
+    std::function<bool()> unchanged; // that state is still there
 };
 
 const EscapeCase kCases[] = {
@@ -43,7 +43,9 @@ const EscapeCase kCases[] = {
          Form1->FdalEdit->setText(QStringLiteral("1200"));
      },
      // The telescope group's reset would set its fields to "0".
-     [] { return Form1->DdalEdit->text() == QStringLiteral("200") && Form1->FdalEdit->text() == QStringLiteral("1200"); }},
+     [] {
+         return Form1->DdalEdit->text() == QStringLiteral("200") && Form1->FdalEdit->text() == QStringLiteral("1200");
+     }},
     {"telescopeDialog", [] { return static_cast<platform::Form*>(Form6); },
      [] {
          SwitchToExtendedMode();
@@ -51,8 +53,7 @@ const EscapeCase kCases[] = {
      },
      [] { return static_cast<QComboBox*>(Form6->Okular); }, Opening::F4, [] {},
      [] { return Form6->isVisible() && !Form4->isEnabled() && !Form1->isEnabled(); }},
-    {"settingsWindow", [] { return static_cast<platform::Form*>(Form15); },
-     [] { Form1->Vpoty1->trigger(); },
+    {"settingsWindow", [] { return static_cast<platform::Form*>(Form15); }, [] { Form1->Vpoty1->trigger(); },
      [] { return static_cast<QComboBox*>(Form15->ComboBox1); }, Opening::AltDown, [] {},
      [] { return Form15->isVisible() && !Form1->isEnabled(); }},
     {"viewer", [] { return static_cast<platform::Form*>(Form16); },

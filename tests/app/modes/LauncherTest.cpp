@@ -44,10 +44,10 @@ TEST_F(WindowsTest, LauncherButtonsStandInThreeColumnsOfFiveInKeyboardOrder)
         EXPECT_LE(button->sizeHint().width(), button->width()) << "cut off: " << order[i].second;
         const QRect inClient(button->pos(), button->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), Form4->Client()->size()).contains(inClient)) << order[i].second;
-        if (i % 5 != 0) {   // below the one before in its column
+        if (i % 5 != 0) { // below the one before in its column
             EXPECT_EQ(button->x(), order[i - 1].first->x());
             EXPECT_GT(button->y(), order[i - 1].first->y() + 24);
-        } else if (i > 0) {   // a new column to the right
+        } else if (i > 0) { // a new column to the right
             EXPECT_GT(button->x(), order[i - 5].first->x() + width - 1);
             EXPECT_EQ(button->y(), order[i - 5].first->y());
         }
@@ -62,9 +62,9 @@ TEST_F(WindowsTest, LauncherMenuDiffersFromTheBasicOneInItsModeItems)
 {
     EXPECT_EQ(Form4->Konec1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     const std::pair<QAction*, Qt::Key> keys[] = {
-        {Form4->Dalekohledy1, Qt::Key_F2}, {Form4->Okulry1, Qt::Key_F3},       {Form4->Jasnostiobjekt1, Qt::Key_F4},
+        {Form4->Dalekohledy1, Qt::Key_F2},  {Form4->Okulry1, Qt::Key_F3},     {Form4->Jasnostiobjekt1, Qt::Key_F4},
         {Form4->Rozmryobjekt1, Qt::Key_F5}, {Form4->Formtyfilm1, Qt::Key_F6}, {Form4->CCDipy1, Qt::Key_F7},
-        {Form4->Zkladnvpoty1, Qt::Key_F8}, {Form4->Rozenvpoty1, Qt::Key_F9},  {Form4->Oaplikaci1, Qt::Key_F1},
+        {Form4->Zkladnvpoty1, Qt::Key_F8},  {Form4->Rozenvpoty1, Qt::Key_F9}, {Form4->Oaplikaci1, Qt::Key_F1},
     };
     for (const auto& [action, key] : keys)
         EXPECT_EQ(action->shortcut(), QKeySequence(key)) << action->text().toStdString();
@@ -93,7 +93,7 @@ TEST_F(WindowsTest, LauncherF7DoesNothingAndF9StaysChecked)
 
 TEST_F(WindowsTest, LauncherShowWritesMemoryAndScreenSize)
 {
-    system.memory = {1048048ull * 1024, 535974144ull};   // 523412,25 kB of 1048048 kB free
+    system.memory = {1048048ull * 1024, 535974144ull}; // 523412,25 kB of 1048048 kB free
     system.screen = QSize(1600, 900);
     StartBasicMode();
     SwitchToExtendedMode();
@@ -122,13 +122,12 @@ TEST_P(LauncherEnd, ClosesTheBasicModeWindow)
     EXPECT_EQ(basicCloses->count, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LauncherEnd,
-    ::testing::Values(EndCase{"Konec", [] { Form4->BitBtn1->click(); }},
-                      EndCase{"Escape", [] { PressKey(Form4, Qt::Key_Escape); }},
-                      EndCase{"SouborKonec", [] { Form4->Konec1->trigger(); }},
-                      EndCase{"CloseBox", [] { PressCloseBox(Form4); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LauncherEnd,
+                         ::testing::Values(EndCase{"Konec", [] { Form4->BitBtn1->click(); }},
+                                           EndCase{"Escape", [] { PressKey(Form4, Qt::Key_Escape); }},
+                                           EndCase{"SouborKonec", [] { Form4->Konec1->trigger(); }},
+                                           EndCase{"CloseBox", [] { PressCloseBox(Form4); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace modestest

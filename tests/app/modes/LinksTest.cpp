@@ -14,7 +14,7 @@ using platform::ShowMode;
 struct LinkCase {
     const char* name;
     void (*act)();
-    const char* target;   // nullptr: the product's web page; "mailto:": the author's address
+    const char* target; // nullptr: the product's web page; "mailto:": the author's address
     ShowMode mode;
 };
 
@@ -37,13 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     Items, Link,
     ::testing::Values(
         LinkCase{"basicIndex", [] { Form1->Index1->trigger(); }, "html/index.html", ShowMode::Maximized},
-        LinkCase{"basicDescription", [] { Form1->Popisprogramuoffline1->trigger(); }, "html/popis.html", ShowMode::Maximized},
+        LinkCase{"basicDescription", [] { Form1->Popisprogramuoffline1->trigger(); }, "html/popis.html",
+                 ShowMode::Maximized},
         LinkCase{"basicFormulas", [] { Form1->Vzorce1->trigger(); }, "html/vypocty.html", ShowMode::Maximized},
         LinkCase{"basicAbout", [] { Form1->Oaplikaci2->trigger(); }, "html/aplikace.html", ShowMode::Maximized},
         LinkCase{"basicWeb", [] { Form1->wwwmorvane1->trigger(); }, nullptr, ShowMode::Maximized},
         LinkCase{"basicMail", [] { Form1->Email1->trigger(); }, "mailto:", ShowMode::Maximized},
         LinkCase{"launcherIndex", [] { Form4->Index1->trigger(); }, "html/index.html", ShowMode::Maximized},
-        LinkCase{"launcherDescription", [] { Form4->Popisprogramu1->trigger(); }, "html/popis.html", ShowMode::Maximized},
+        LinkCase{"launcherDescription", [] { Form4->Popisprogramu1->trigger(); }, "html/popis.html",
+                 ShowMode::Maximized},
         LinkCase{"launcherFormulas", [] { Form4->Vpoetnvzorce1->trigger(); }, "html/vypocty.html", ShowMode::Maximized},
         LinkCase{"launcherAbout", [] { Form4->Oaplikaci2->trigger(); }, "html/aplikace.html", ShowMode::Maximized},
         LinkCase{"launcherManualButton", [] { Form4->BitBtn18->click(); }, "html/index.html", ShowMode::Normal},

@@ -3,8 +3,8 @@
 
 #include "app/ModeSwitch.h"
 #include "kit/ToolWindows.h"
-#include "platform/Files.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Handler.h"
 #include "platform/Messages.h"
 #include "support/Cp1250.h"
@@ -50,7 +50,10 @@ TEST_P(StartMode, FirstSevenCharactersDecide)
     EXPECT_EQ(ConfigBytes(), before);
 }
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << '"' << c.modeLine << '"'; }
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << '"' << c.modeLine << '"';
+}
 
 INSTANTIATE_TEST_SUITE_P(Lines, StartMode,
                          ::testing::Values(StartCase{"Rezim:1", true}, StartCase{"Rezim:10", true},
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StartMode,
 
 struct UnreadableCase {
     const char* name;
-    const char* config;   // nullptr: no config.ini at all
+    const char* config; // nullptr: no config.ini at all
 };
 
 class UnreadableStart : public WindowsTest, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -93,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart,
 class ModalBoxes final : public platform::MessageService {
 public:
     struct Box {
-        std::string text;    // "error box" for the platform's error box
-        int openAround;      // boxes open when this one opened
-        bool inMessageLoop;  // opened while an event loop ran (the program's or a box's)
+        std::string text;   // "error box" for the platform's error box
+        int openAround;     // boxes open when this one opened
+        bool inMessageLoop; // opened while an event loop ran (the program's or a box's)
     };
 
     explicit ModalBoxes(platform::MessageService* after) : after_(after) { platform::SetMessages(this); }
@@ -103,8 +106,9 @@ public:
 
     platform::ModalResult Show(const platform::MessageRequest& request) override
     {
-        shown.push_back({request.form == platform::MessageRequest::Form::Error ? "error box" : request.text.toStdString(),
-                         open_, QThread::currentThread()->loopLevel() > 0});
+        shown.push_back(
+            {request.form == platform::MessageRequest::Form::Error ? "error box" : request.text.toStdString(), open_,
+             QThread::currentThread()->loopLevel() > 0});
         ++open_;
         QEventLoop answer;
         QTimer::singleShot(30, &answer, &QEventLoop::quit);
@@ -133,7 +137,7 @@ int RunMessageLoopAtMost3s()
 
 struct FailedStartCase {
     const char* name;
-    const char* modeLine;   // in place of "Rezim:1"; nullptr: no config.ini at all
+    const char* modeLine; // in place of "Rezim:1"; nullptr: no config.ini at all
 };
 
 class FailedStart : public WindowsTest, public ::testing::WithParamInterface<FailedStartCase> {};
@@ -144,7 +148,7 @@ class FailedStart : public WindowsTest, public ::testing::WithParamInterface<Fai
 TEST_P(FailedStart, ShowsEachMessageInTurnAndEnds)
 {
     DestroyWindows();
-    ShowCount = 0;   // a fresh program
+    ShowCount = 0; // a fresh program
     const FailedStartCase& c = GetParam();
     if (c.modeLine) {
         QString config = testsupport::StandardConfig();
@@ -204,7 +208,7 @@ TEST(EndingTheProgram, AskedForInsideANestedLoopEndsItAndTheMainLoop)
 {
     int nestedCode = -1;
     QTimer::singleShot(0, [&] {
-        QEventLoop nested;   // an open message box
+        QEventLoop nested; // an open message box
         QTimer::singleShot(0, [] { platform::TerminateApplication(); });
         nestedCode = nested.exec();
     });
@@ -216,7 +220,7 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("2")));
     StartBasicMode(true);
-    EXPECT_TRUE(Form1->isVisible());   // on screen until the check has run
+    EXPECT_TRUE(Form1->isVisible()); // on screen until the check has run
     QTRY_VERIFY(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
@@ -275,7 +279,7 @@ TEST_F(WindowsTest, RememberingMeansEverySwitchWrites)
 {
     WriteConfig(testsupport::StandardConfig(QStringLiteral("3"), QStringLiteral("1")));
     StartBasicMode();
-    StartModeCheck();   // the switch at start writes too
+    StartModeCheck(); // the switch at start writes too
     EXPECT_EQ(ConfigBytes(), Standard("2"));
     Form4->Zkladnvpoty1Click();
     EXPECT_EQ(ConfigBytes(), Standard("1"));
@@ -316,7 +320,7 @@ TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     messages.Clear();
-    Form4->BitBtn16->click();   // the handler ends with the error box, the switch already done
+    Form4->BitBtn16->click(); // the handler ends with the error box, the switch already done
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(ConfigBytes(), before);
@@ -327,7 +331,8 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
     const std::string before = ConfigBytes();
     // A read-only file is not replaced.
-    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini",
+                                 std::filesystem::perms::owner_read);
     StartBasicMode();
     platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
     EXPECT_TRUE(Form4->isVisible());
@@ -375,34 +380,36 @@ std::string LongFile(const char* mode, int modeLineAt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Rewrite,
-    ::testing::Values(
-        RewriteCase{"standardFile", Standard("1"), "Rezim:2", Standard("2")},
-        RewriteCase{"standardFileBack", Standard("2"), "Rezim:1", Standard("1")},
-        RewriteCase{"sameValueWrittenAgain", Standard("2"), "Rezim:2", Standard("2")},
-        RewriteCase{"modeLineFirst", "Rezim:1\r\nPrepinac:1\r\nKalkulacka:x\r\n;", "Rezim:2",
-                    "Rezim:2\r\nPrepinac:1\r\nKalkulacka:x\r\n;"},
-        RewriteCase{"modeLineLast", "[CONFIG]\r\nPrepinac:1\r\nRezim:1", "Rezim:2",
-                    "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
-        RewriteCase{"modeLineLastWithLineEnd", "[CONFIG]\r\nPrepinac:1\r\nRezim:1\r\n", "Rezim:2",
-                    "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
-        RewriteCase{"linesAfterEndMarkerDropped", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\nk1=9\r\nzbytek",
-                    "Rezim:2", "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
-        RewriteCase{"endMarkerLosesItsLineEnd", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\n", "Rezim:2",
-                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
-        RewriteCase{"endMarkerWithBlankIsNoEnd", "Rezim:1\r\nPrepinac:1\r\n; \r\nk3=1", "Rezim:2",
-                    "Rezim:2\r\nPrepinac:1\r\n; \r\nk3=1\r\n"},
-        RewriteCase{"noEndMarker", "[CONFIG]\r\nRezim:1\r\nPrepinac:1", "Rezim:2",
-                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n"},
-        RewriteCase{"bareLineFeeds", "[CONFIG]\nRezim:1\nPrepinac:1\n;", "Rezim:2",
-                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
-        RewriteCase{"onlyTheFirstModeLine", "Rezim:1\r\nRezim:1\r\nPrepinac:1\r\n;", "Rezim:2",
-                    "Rezim:2\r\nRezim:1\r\nPrepinac:1\r\n;"},
-        RewriteCase{"anyOldValue", "[CONFIG]\r\nRezim:10 stare\r\nPrepinac:1\r\n;", "Rezim:2",
-                    "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
-        RewriteCase{"codePageBytesKept", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;",
-                    "Rezim:2", "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;"},
-        RewriteCase{"longerThanTheBuffer", LongFile("1", 2), "Rezim:2", LongFile("2", 2)},
-        RewriteCase{"modeLineBeyondTwentyLines", LongFile("1", 25), "Rezim:2", LongFile("2", 25)}),
+    ::testing::Values(RewriteCase{"standardFile", Standard("1"), "Rezim:2", Standard("2")},
+                      RewriteCase{"standardFileBack", Standard("2"), "Rezim:1", Standard("1")},
+                      RewriteCase{"sameValueWrittenAgain", Standard("2"), "Rezim:2", Standard("2")},
+                      RewriteCase{"modeLineFirst", "Rezim:1\r\nPrepinac:1\r\nKalkulacka:x\r\n;", "Rezim:2",
+                                  "Rezim:2\r\nPrepinac:1\r\nKalkulacka:x\r\n;"},
+                      RewriteCase{"modeLineLast", "[CONFIG]\r\nPrepinac:1\r\nRezim:1", "Rezim:2",
+                                  "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
+                      RewriteCase{"modeLineLastWithLineEnd", "[CONFIG]\r\nPrepinac:1\r\nRezim:1\r\n", "Rezim:2",
+                                  "[CONFIG]\r\nPrepinac:1\r\nRezim:2\r\n\r\n"},
+                      RewriteCase{"linesAfterEndMarkerDropped",
+                                  "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\nk1=9\r\nzbytek", "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+                      RewriteCase{"endMarkerLosesItsLineEnd", "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\n;\r\n", "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+                      RewriteCase{"endMarkerWithBlankIsNoEnd", "Rezim:1\r\nPrepinac:1\r\n; \r\nk3=1", "Rezim:2",
+                                  "Rezim:2\r\nPrepinac:1\r\n; \r\nk3=1\r\n"},
+                      RewriteCase{"noEndMarker", "[CONFIG]\r\nRezim:1\r\nPrepinac:1", "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n"},
+                      RewriteCase{"bareLineFeeds", "[CONFIG]\nRezim:1\nPrepinac:1\n;", "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+                      RewriteCase{"onlyTheFirstModeLine", "Rezim:1\r\nRezim:1\r\nPrepinac:1\r\n;", "Rezim:2",
+                                  "Rezim:2\r\nRezim:1\r\nPrepinac:1\r\n;"},
+                      RewriteCase{"anyOldValue", "[CONFIG]\r\nRezim:10 stare\r\nPrepinac:1\r\n;", "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\n;"},
+                      RewriteCase{"codePageBytesKept",
+                                  "[CONFIG]\r\nRezim:1\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;",
+                                  "Rezim:2",
+                                  "[CONFIG]\r\nRezim:2\r\nPrepinac:1\r\nKalkulacka:C:\\Kalkula\xe8ka\x81.exe\r\n;"},
+                      RewriteCase{"longerThanTheBuffer", LongFile("1", 2), "Rezim:2", LongFile("2", 2)},
+                      RewriteCase{"modeLineBeyondTwentyLines", LongFile("1", 25), "Rezim:2", LongFile("2", 25)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

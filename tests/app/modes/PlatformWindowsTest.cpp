@@ -66,7 +66,7 @@ TEST(PlatformWindows, MinimisedTogetherAndRestoredEachAsItWas)
     EXPECT_TRUE(maximised.isMinimized());
     EXPECT_FALSE(hidden.isVisible());
 
-    plain.setWindowState(plain.windowState() & ~Qt::WindowMinimized);   // the user restores one
+    plain.setWindowState(plain.windowState() & ~Qt::WindowMinimized); // the user restores one
     QApplication::processEvents();
     EXPECT_FALSE(maximised.isMinimized());
     EXPECT_TRUE(maximised.isMaximized());

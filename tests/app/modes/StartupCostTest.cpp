@@ -24,8 +24,8 @@ TEST_F(WindowsTest, WindowsShareOneIconPerStandardPicture)
 
     // The close buttons of the dialogs that have no picture of their own.
     const qint64 cancel = Form5->CancelButton()->icon().cacheKey();
-    for (platform::Form* dialog : std::initializer_list<platform::Form*>{Form6, Form7, Form8, Form9, Form10, Form11,
-                                                                          Form13, Form14})
+    for (platform::Form* dialog :
+         std::initializer_list<platform::Form*>{Form6, Form7, Form8, Form9, Form10, Form11, Form13, Form14})
         EXPECT_EQ(dialog->CancelButton()->icon().cacheKey(), cancel) << dialog->windowTitle().toStdString();
 }
 

@@ -17,24 +17,35 @@ namespace {
 
 struct ToolCase {
     const char* name;
-    QPushButton* TForm4::*opener;                 // the launcher's button
+    QPushButton* TForm4::*opener; // the launcher's button
     platform::Form* (*window)();
     QAbstractButton* (*closeButton)();
 };
 
 // The windows are made anew for every test, so each case reaches them through a function.
 const ToolCase kLauncherDialogs[] = {
-    {"telescope", &TForm4::BitBtn2, []() -> platform::Form* { return Form6; }, []() -> QAbstractButton* { return Form6->BitBtn1; }},
-    {"ccd", &TForm4::BitBtn4, []() -> platform::Form* { return Form7; }, []() -> QAbstractButton* { return Form7->BitBtn1; }},
-    {"exposure", &TForm4::BitBtn3, []() -> platform::Form* { return Form8; }, []() -> QAbstractButton* { return Form8->BitBtn1; }},
-    {"focalRatios", &TForm4::BitBtn15, []() -> platform::Form* { return Form9; }, []() -> QAbstractButton* { return Form9->BitBtn1; }},
-    {"fields", &TForm4::BitBtn7, []() -> platform::Form* { return Form10; }, []() -> QAbstractButton* { return Form10->BitBtn1; }},
-    {"guiding", &TForm4::BitBtn9, []() -> platform::Form* { return Form11; }, []() -> QAbstractButton* { return Form11->BitBtn1; }},
-    {"doubleStar", &TForm4::BitBtn14, []() -> platform::Form* { return Form5; }, []() -> QAbstractButton* { return Form5->BitBtn1; }},
-    {"imageSizes", &TForm4::BitBtn8, []() -> platform::Form* { return Form13; }, []() -> QAbstractButton* { return Form13->BitBtn1; }},
-    {"brightness", &TForm4::BitBtn6, []() -> platform::Form* { return Form14; }, []() -> QAbstractButton* { return Form14->BitBtn1; }},
-    {"graphs", &TForm4::BitBtn5, []() -> platform::Form* { return Form12; }, []() -> QAbstractButton* { return Form12->BitBtn1; }},
-    {"catalogues", &TForm4::BitBtn17, []() -> platform::Form* { return Form3; }, []() -> QAbstractButton* { return Form3->BitBtn3; }},
+    {"telescope", &TForm4::BitBtn2, []() -> platform::Form* { return Form6; },
+     []() -> QAbstractButton* { return Form6->BitBtn1; }},
+    {"ccd", &TForm4::BitBtn4, []() -> platform::Form* { return Form7; },
+     []() -> QAbstractButton* { return Form7->BitBtn1; }},
+    {"exposure", &TForm4::BitBtn3, []() -> platform::Form* { return Form8; },
+     []() -> QAbstractButton* { return Form8->BitBtn1; }},
+    {"focalRatios", &TForm4::BitBtn15, []() -> platform::Form* { return Form9; },
+     []() -> QAbstractButton* { return Form9->BitBtn1; }},
+    {"fields", &TForm4::BitBtn7, []() -> platform::Form* { return Form10; },
+     []() -> QAbstractButton* { return Form10->BitBtn1; }},
+    {"guiding", &TForm4::BitBtn9, []() -> platform::Form* { return Form11; },
+     []() -> QAbstractButton* { return Form11->BitBtn1; }},
+    {"doubleStar", &TForm4::BitBtn14, []() -> platform::Form* { return Form5; },
+     []() -> QAbstractButton* { return Form5->BitBtn1; }},
+    {"imageSizes", &TForm4::BitBtn8, []() -> platform::Form* { return Form13; },
+     []() -> QAbstractButton* { return Form13->BitBtn1; }},
+    {"brightness", &TForm4::BitBtn6, []() -> platform::Form* { return Form14; },
+     []() -> QAbstractButton* { return Form14->BitBtn1; }},
+    {"graphs", &TForm4::BitBtn5, []() -> platform::Form* { return Form12; },
+     []() -> QAbstractButton* { return Form12->BitBtn1; }},
+    {"catalogues", &TForm4::BitBtn17, []() -> platform::Form* { return Form3; },
+     []() -> QAbstractButton* { return Form3->BitBtn3; }},
 };
 
 enum class Closing { Button, CloseBox, Escape };
@@ -68,7 +79,7 @@ TEST_P(LauncherDialog, OpensWithBothMainWindowsDisabledAndClosingFreesThem)
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_TRUE(Form4->isEnabled());
     EXPECT_TRUE(Form4->isVisible());
-    EXPECT_FALSE(Form1->isVisible());   // enabling a hidden window shows nothing
+    EXPECT_FALSE(Form1->isVisible()); // enabling a hidden window shows nothing
     EXPECT_EQ(basicCloses->count, 0);
 }
 
@@ -86,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, LauncherDialog,
 TEST_F(WindowsTest, CloseButtonsHaveTheirCaptionsAndAreOfTheCancelKind)
 {
     const std::pair<platform::Form*, QAbstractButton*> windows[] = {
-        {Form3, Form3->BitBtn3}, {Form5, Form5->BitBtn1}, {Form6, Form6->BitBtn1}, {Form7, Form7->BitBtn1},
-        {Form8, Form8->BitBtn1}, {Form9, Form9->BitBtn1}, {Form10, Form10->BitBtn1}, {Form11, Form11->BitBtn1},
+        {Form3, Form3->BitBtn3},   {Form5, Form5->BitBtn1},   {Form6, Form6->BitBtn1},   {Form7, Form7->BitBtn1},
+        {Form8, Form8->BitBtn1},   {Form9, Form9->BitBtn1},   {Form10, Form10->BitBtn1}, {Form11, Form11->BitBtn1},
         {Form12, Form12->BitBtn1}, {Form13, Form13->BitBtn1}, {Form14, Form14->BitBtn1}, {Form15, Form15->BitBtn2},
         {Form16, Form16->BitBtn1},
     };
-    const char* captions[] = {"Zavřít", "Zavřít", "Zavřít", "Zavřít", "&Zavřít", "&Zavřít", "&Zavřít",
-                              "&Zavřít", "&Zavřít", "&Zavřít", "&Zavřít", "Storno", "Zavřít"};
+    const char* captions[] = {"Zavřít",  "Zavřít",  "Zavřít",  "Zavřít",  "&Zavřít", "&Zavřít", "&Zavřít",
+                              "&Zavřít", "&Zavřít", "&Zavřít", "&Zavřít", "Storno",  "Zavřít"};
     int i = 0;
     for (const auto& [window, button] : windows) {
         EXPECT_EQ(button->text(), QString::fromUtf8(captions[i])) << window->windowTitle().toStdString();
@@ -258,13 +269,14 @@ TEST_F(WindowsTest, ViewerFreesItsOpenersNotTheLauncher)
 
 struct BasicOpenerCase {
     const char* name;
-    QWidget* (*trigger)();   // the label or the button the user clicks
+    QWidget* (*trigger)(); // the label or the button the user clicks
     ViewerTab tab;
     const char* aa;
     const char* bb;
     const char* cc;
 };
 
+// clang-format off
 const BasicOpenerCase kBasicOpeners[] = {
     {"telescopeLabel", [] { return static_cast<QWidget*>(Form1->ZP); }, ViewerTab::Telescope, "1000", "10", "50"},
     {"telescopeButton", [] { return static_cast<QWidget*>(Form1->SpeedButton1); }, ViewerTab::Telescope, "1000", "10", "50"},
@@ -273,6 +285,7 @@ const BasicOpenerCase kBasicOpeners[] = {
     {"ccdLabel", [] { return static_cast<QWidget*>(Form1->ZorPole2); }, ViewerTab::Ccd, "300", "6,9", "4,6"},
     {"ccdButton", [] { return static_cast<QWidget*>(Form1->SpeedButton3); }, ViewerTab::Ccd, "300", "6,9", "4,6"},
 };
+// clang-format on
 
 class BasicOpener : public WindowsTest, public ::testing::WithParamInterface<BasicOpenerCase> {};
 
@@ -281,9 +294,15 @@ TEST_P(BasicOpener, ShowsTheFieldOnItsTabAndDisablesTheWindowUntilTheViewerClose
     const BasicOpenerCase& c = GetParam();
     StartBasicMode();
     // The user's own setup in the three groups.
-    for (auto [edit, text] : {std::pair{Form1->FdalEdit, "1000"}, {Form1->FokEdit, "10"}, {Form1->UhelEdit, "50"},
-                              {Form1->FfotEdit4, "50"}, {Form1->FF1, "36"}, {Form1->FF2, "24"},
-                              {Form1->FobjEdit, "300"}, {Form1->CCD1, "6,9"}, {Form1->CCD2, "4,6"}})
+    for (auto [edit, text] : {std::pair{Form1->FdalEdit, "1000"},
+                              {Form1->FokEdit, "10"},
+                              {Form1->UhelEdit, "50"},
+                              {Form1->FfotEdit4, "50"},
+                              {Form1->FF1, "36"},
+                              {Form1->FF2, "24"},
+                              {Form1->FobjEdit, "300"},
+                              {Form1->CCD1, "6,9"},
+                              {Form1->CCD2, "4,6"}})
         edit->setText(QString::fromUtf8(text));
     // The viewer was left on another tab with other values.
     Form16->TabControl1->setCurrentIndex(c.tab == ViewerTab::Film ? 0 : 2);
@@ -338,7 +357,7 @@ TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsIt
     EXPECT_TRUE(Form8->isMinimized());
     EXPECT_TRUE(Form4->isMinimized());
     EXPECT_TRUE(Form2->isMinimized());
-    EXPECT_FALSE(Form1->isVisible());   // hidden windows stay hidden
+    EXPECT_FALSE(Form1->isVisible()); // hidden windows stay hidden
 
     Form8->showNormal();
     QApplication::processEvents();
@@ -347,7 +366,7 @@ TEST_F(WindowsTest, MinimisingAToolWindowMinimisesTheProgramAndRestoringBringsIt
     EXPECT_FALSE(Form2->isMinimized());
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(Form4->isEnabled());   // still disabled while the dialog is open
+    EXPECT_FALSE(Form4->isEnabled()); // still disabled while the dialog is open
     EXPECT_FALSE(Form1->isEnabled());
 }
 

@@ -18,9 +18,13 @@ using platform::ModalResult;
 namespace {
 
 int halts = 0;
-void CountHalt() { ++halts; }
+void CountHalt()
+{
+    ++halts;
+}
 
-const QString kNewer = QStringLiteral("Na síti je k dispozici nejnovější verze programu. Chcete provést aktualizaci nyní?");
+const QString kNewer =
+    QStringLiteral("Na síti je k dispozici nejnovější verze programu. Chcete provést aktualizaci nyní?");
 
 QString Config(const QString& update)
 {
@@ -50,7 +54,8 @@ protected:
     }
     void Serve(const std::string& versionText)
     {
-        std::ofstream(served.path().toStdString() + "/www/morvane/download/version.txt", std::ios::binary) << versionText;
+        std::ofstream(served.path().toStdString() + "/www/morvane/download/version.txt", std::ios::binary)
+            << versionText;
     }
 
     QTemporaryDir served;
@@ -66,12 +71,12 @@ TEST_F(UpdateCheckTest, TheVersionRuleDecidesAndTheFileIsDeletedUnlessTheRuleFai
         bool asked;
         bool fileStays;
     } cases[] = {
-        {"1.5\r\n10 kB\r\n", true, false},  // Cancel below
+        {"1.5\r\n10 kB\r\n", true, false}, // Cancel below
         {"2.0", true, false},
         {"1.4", false, false},
         {"1.3", false, false},
         {"0.9", false, false},
-        {"10.1", false, true},   // fails at its third character: silent, the file stays
+        {"10.1", false, true}, // fails at its third character: silent, the file stays
         {"", false, true},
     };
     for (const auto& c : cases) {
@@ -98,7 +103,7 @@ TEST_F(UpdateCheckTest, OkStartsTheWizardFromTheProgramsFolderAndEndsTheProgram)
     ASSERT_EQ(system.execs.size(), 1u);
     EXPECT_EQ(system.execs[0], QCoreApplication::applicationDirPath().toStdString() + "/update.exe");
     EXPECT_EQ(halts, 1);
-    EXPECT_TRUE(folder.Exists("version.txt"));   // stays for the wizard's own check
+    EXPECT_TRUE(folder.Exists("version.txt")); // stays for the wizard's own check
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, platform::MsgKind::Information);
     EXPECT_EQ(messages.shown[0].buttons, platform::mbOK | platform::mbCancel);
@@ -128,7 +133,7 @@ TEST_F(UpdateCheckTest, AnUnreadableConfigIsThePlatformsErrorAndAMissingProgramR
     EXPECT_THROW(morvane::StartUpdateCheck(), std::exception);
     folder.Write("config.ini", Config(QStringLiteral("Aktualizace:1")));
     folder.Remove("Morvane.exe");
-    Serve("1.0");   // newer than 0.0
+    Serve("1.0"); // newer than 0.0
     messages.Answer({ModalResult::Cancel});
     morvane::StartUpdateCheck();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -144,7 +149,7 @@ TEST_F(UpdateCheckTest, AFailedStartOfTheWizardSaysWhy)
         {2, "Aktualizační soubor update.exe neexistuje! Zkuste aplikaci znovu nainstalovat."},
         {3, "vlastní text"},
         {11, "Toto není spustitelný soubor."},
-        {0x100 | 3, "vlastní text"},   // the low byte decides
+        {0x100 | 3, "vlastní text"}, // the low byte decides
     };
     for (const auto& c : cases) {
         messages.Clear();
@@ -200,11 +205,11 @@ TEST_F(UpdateCheckTest, AVersionFileBeyondItsLimitIsAFailedDownload)
         Serve(content + std::string(size - content.size(), ' '));
         messages.Clear();
         messages.Answer({ModalResult::Cancel});
-        delete new morvane::TForm1;   // its creation runs the check
+        delete new morvane::TForm1; // its creation runs the check
         const bool asked = !messages.shown.empty() && messages.shown[0].text == kNewer;
         EXPECT_EQ(asked, size == 65536) << size;
         EXPECT_EQ(messages.shown.size(), asked ? 1u : 0u) << size;
-        EXPECT_TRUE(LeftOver(folder).empty()) << size;   // no version.txt, no part of it
+        EXPECT_TRUE(LeftOver(folder).empty()) << size; // no version.txt, no part of it
         messages.script.clear();
     }
     EXPECT_EQ(halts, 0);
@@ -221,7 +226,7 @@ TEST_F(UpdateCheckTest, ATricklingServerEndsTheCheckAtTheBound)
     ::setenv("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500", 1);
     const auto start = std::chrono::steady_clock::now();
     delete new morvane::TForm1;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));   // the server goes on for 40 s
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6)); // the server goes on for 40 s
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(LeftOver(folder).empty());
     EXPECT_EQ(halts, 0);
@@ -235,7 +240,7 @@ TEST_F(UpdateCheckTest, TheMenuHandOverAsksThenStartsTheWizardAndClosesTheProgra
 {
     folder.Write("config.ini", Config(QStringLiteral("Aktualizace:0")));
     CreateWindows();
-    morvane::Form1->SetMainForm(false);   // a close must not end the test program
+    morvane::Form1->SetMainForm(false); // a close must not end the test program
     morvane::Form1->Show();
     messages.Clear();
     messages.Answer({ModalResult::Cancel});
@@ -247,7 +252,7 @@ TEST_F(UpdateCheckTest, TheMenuHandOverAsksThenStartsTheWizardAndClosesTheProgra
     system.execResult = 2;
     morvane::Form4->Aktualizaceonline1->trigger();
     EXPECT_EQ(system.execs.size(), 1u);
-    EXPECT_FALSE(morvane::Form1->isVisible());   // closed after the error box all the same
+    EXPECT_FALSE(morvane::Form1->isVisible()); // closed after the error box all the same
     EXPECT_EQ(messages.shown.back().text,
               QStringLiteral("Aktualizační soubor update.exe neexistuje! Zkuste aplikaci znovu nainstalovat."));
 }

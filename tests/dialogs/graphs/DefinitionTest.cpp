@@ -11,8 +11,8 @@ const std::string kLine0 = "0#Průměr#Rozlišení#50#300#D#R#0#2#1#0#Žádný#0
 
 TEST(GraphDefinition, FieldsOfTheWantedLine)
 {
-    const std::string bytes = testsupport::Cp1250(QString::fromStdString(
-        kLine0 + "\r\n1#Ohnisko#Pole#400#2000#F#P#0#2#2#1#Okulár:#25#\r\n"));
+    const std::string bytes =
+        testsupport::Cp1250(QString::fromStdString(kLine0 + "\r\n1#Ohnisko#Pole#400#2000#F#P#0#2#2#1#Okulár:#25#\r\n"));
     const auto graph = ParseGraphDefinition(bytes, 1);
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->xQuantity, QStringLiteral("Ohnisko"));

@@ -28,11 +28,11 @@ TEST_F(GraphsTest, RangeOnXLabelsBothAxesAndDrawsCornerToCorner)
     for (int row = 228; row <= 230; ++row)
         endsOnAxis = endsOnAxis || Pixel(409, row) == kRed;
     EXPECT_TRUE(endsOnAxis);
-    EXPECT_EQ(Pixel(0, 0), QColor(Qt::black));      // the image's edge
+    EXPECT_EQ(Pixel(0, 0), QColor(Qt::black)); // the image's edge
     EXPECT_EQ(Pixel(5, 5), QColor(Qt::white));
-    EXPECT_EQ(Pixel(400, 30), kSilver);             // above the curve, inside the plot area
-    EXPECT_EQ(Pixel(200, 230), QColor(Qt::black));  // the X axis
-    EXPECT_EQ(Pixel(86, 234), QColor(Qt::black));   // a tick
+    EXPECT_EQ(Pixel(400, 30), kSilver);            // above the curve, inside the plot area
+    EXPECT_EQ(Pixel(200, 230), QColor(Qt::black)); // the X axis
+    EXPECT_EQ(Pixel(86, 234), QColor(Qt::black));  // a tick
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -45,10 +45,10 @@ TEST_F(GraphsTest, RangeOnYPrintsTheTypedEndsAndInvertsForX)
     form->SpinEdit1->setValue(1);
     form->SpinEdit2->setValue(0);
     form->Button1Click();
-    const auto y = Texts(form->YTicks());   // top to bottom
+    const auto y = Texts(form->YTicks()); // top to bottom
     EXPECT_EQ(std::vector<QString>(y.rbegin(), y.rend()),
               Strings({"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
-    const auto x = Texts(form->XTicks());   // left to right
+    const auto x = Texts(form->XTicks()); // left to right
     EXPECT_EQ(std::vector<QString>(x.rbegin(), x.rend()),
               Strings({"115,8", "106,5", "97,3", "88", "78,8", "69,5", "60,2", "51", "41,7", "32,5", "23,2"}));
 
@@ -182,7 +182,7 @@ TEST_F(GraphsTest, KeysThatDoNotPassRedraw)
     reversed();
     QTest::keyClick(form->Edit1, Qt::Key_A);
     EXPECT_TRUE(redrawn());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("50"));   // the letter is not typed
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("50")); // the letter is not typed
 
     reversed();
     QTest::keyClick(form->Edit2, Qt::Key_Return);

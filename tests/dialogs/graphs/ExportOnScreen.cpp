@@ -81,7 +81,8 @@ TEST_F(ExportOnScreenTest, BitmapIsThePanelAsTheScreenShowsIt)
     const QImage rendered = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), QSize(450, 329));
     ASSERT_EQ(rendered.size(), QSize(450, 329));
-    for (const auto& [what, reference] : {std::pair{"the screen", screen}, std::pair{"the panel drawn anew", rendered}}) {
+    for (const auto& [what, reference] :
+         {std::pair{"the screen", screen}, std::pair{"the panel drawn anew", rendered}}) {
         const Difference d = Compare(bitmap, reference);
         EXPECT_EQ(d.pixels, 0) << "the bitmap differs from " << what << ", first at (" << d.first.x() << ", "
                                << d.first.y() << ")";

@@ -64,9 +64,9 @@ inline std::vector<QString> Strings(std::initializer_list<const char*> texts)
     return out;
 }
 
-inline const QString kLowPrecision = QStringLiteral(
-    "Graf nebyl vykreslen z důvodu malé přesnosti na jedné z os, kde byla vypsána nula. "
-    "Problém vyřešíte zvolením přesnosti dané osy na více desetinných míst.");
+inline const QString kLowPrecision =
+    QStringLiteral("Graf nebyl vykreslen z důvodu malé přesnosti na jedné z os, kde byla vypsána nula. "
+                   "Problém vyřešíte zvolením přesnosti dané osy na více desetinných míst.");
 inline const QString kZeroField =
     QStringLiteral("V některém poli je zadána nulová hodnota! (Počáteční hodnota nesmí být nulová!)");
 inline const QString kFileError = QStringLiteral("Chyba při zpracování souboru data\\grafy.dat");

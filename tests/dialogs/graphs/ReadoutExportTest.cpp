@@ -36,7 +36,7 @@ TEST_F(ReadoutTest, ReadsTheCurveUnderThePointer)
     };
     const std::vector<Case> cases = {
         {230, 100, "175", "0,66", 200},
-        {140, 100, "112", "1,03", 160},   // 62.5 rounds to 62; the curve read at 112.5
+        {140, 100, "112", "1,03", 160}, // 62.5 rounds to 62; the curve read at 112.5
         {50, 20, "50", "2,32", 20},
         {410, 230, "300", "0,39", 230},
     };
@@ -49,7 +49,7 @@ TEST_F(ReadoutTest, ReadsTheCurveUnderThePointer)
         // The vertical hair from the X axis to the top edge; the horizontal one at the curve.
         if (c.x < 410) {
             EXPECT_EQ(Pixel(c.x, 225), kGrey) << c.x;
-            EXPECT_EQ(Pixel(c.x, 20), kGrey) << c.x;   // the end point (x, 19) is not coloured
+            EXPECT_EQ(Pixel(c.x, 20), kGrey) << c.x; // the end point (x, 19) is not coloured
         }
         EXPECT_EQ(Pixel(60, c.hairRow), kGrey) << c.x;
         EXPECT_EQ(Pixel(300, c.hairRow), kGrey) << c.x;
@@ -136,7 +136,7 @@ TEST_F(ExportTest, TypedNameGetsTheExtensionAndIsABitmapOfThePanel)
     for (const QPoint p : {QPoint(0, 0), QPoint(449, 0), QPoint(449, 328), QPoint(0, 328), QPoint(225, 0),
                            QPoint(0, 160), QPoint(449, 160), QPoint(225, 328)})
         EXPECT_EQ(image.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
-    EXPECT_EQ(image.pixelColor(10 + 50, 32 + 20), QColor(255, 0, 0));   // the curve's start
+    EXPECT_EQ(image.pixelColor(10 + 50, 32 + 20), QColor(255, 0, 0)); // the curve's start
     EXPECT_EQ(image.pixelColor(10 + 300, 32 + 40), QColor(192, 192, 192));
     EXPECT_EQ(Questions(), 0);
     EXPECT_TRUE(messages.shown.empty());

@@ -43,7 +43,7 @@ protected:
     }
 
     testsupport::ProgramFolder served;
-    testsupport::ProgramFolder local;   // the current folder
+    testsupport::ProgramFolder local; // the current folder
     std::unique_ptr<FileServer> server;
 };
 
@@ -68,9 +68,9 @@ TEST_F(UrlDownload, OverwritesAnExistingFileAndKeepsItsMode)
 {
     WriteFile(Local("Morvane.exe"), "old program", 0755);
     WriteFile(Served("Morvane.txt"), "new program");
-    EXPECT_TRUE(UrlDownloadToFile(server->Url("/Morvane.txt"), "morvane.EXE"));  // the file's own spelling
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/Morvane.txt"), "morvane.EXE")); // the file's own spelling
     EXPECT_EQ(ReadFile(Local("Morvane.exe")), "new program");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(Local("Morvane.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
     EXPECT_EQ(LocalFiles(), std::vector<std::string>{"Morvane.exe"});
@@ -147,15 +147,15 @@ TEST_F(UrlDownload, MoveIntoPlaceReplacesTheFileAndKeepsItsMode)
 {
     WriteFile(Local("Morvane.exe"), "old program", 0755);
     WriteFile(Local("MorvaneNew.exe"), "new program", 0644);
-    EXPECT_TRUE(platform::MoveIntoPlace("MorvaneNew.exe", "morvane.exe"));   // the file's own spelling
+    EXPECT_TRUE(platform::MoveIntoPlace("MorvaneNew.exe", "morvane.exe")); // the file's own spelling
     EXPECT_EQ(ReadFile(Local("Morvane.exe")), "new program");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(Local("Morvane.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
     EXPECT_EQ(LocalFiles(), std::vector<std::string>{"Morvane.exe"});
 
     WriteFile(Local("aNew.dat"), "new file");
-    EXPECT_TRUE(platform::MoveIntoPlace("aNew.dat", "a.dat"));   // nothing to replace
+    EXPECT_TRUE(platform::MoveIntoPlace("aNew.dat", "a.dat")); // nothing to replace
     EXPECT_EQ(ReadFile(Local("a.dat")), "new file");
     EXPECT_FALSE(platform::MoveIntoPlace("missing.dat", "a.dat"));
     EXPECT_EQ(ReadFile(Local("a.dat")), "new file");
@@ -199,7 +199,7 @@ private:
 
 mode_t ModeOf(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
@@ -211,9 +211,8 @@ TEST_F(UrlDownload, NewFilesGetAProgramsOrAPlainFilesMode)
         const char* name;
         mode_t expected;
     } cases[] = {
-        {022, "Morvane.exe", 0755}, {022, "UPDATE.EXE", 0755}, {022, "a.dat", 0644},
-        {022, "index.html", 0644}, {022, "notes.exe.txt", 0644}, {022, "exe", 0644},
-        {077, "update.exe", 0700}, {077, "Okulary.dat", 0600},
+        {022, "Morvane.exe", 0755},   {022, "UPDATE.EXE", 0755}, {022, "a.dat", 0644},      {022, "index.html", 0644},
+        {022, "notes.exe.txt", 0644}, {022, "exe", 0644},        {077, "update.exe", 0700}, {077, "Okulary.dat", 0600},
     };
     for (const auto& c : cases) {
         ScopedUmask mask(c.umask);
@@ -251,8 +250,8 @@ TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
         testsupport::ProgramFolder served;
         WriteFile(served.path() + "/body.txt", std::string(size, 'z'));
         FileServer announcing(served.path());
-        FileServer unannounced(served.path(), testsupport::MisbehavingServer(
-                                                  QStringLiteral("unsized"), QString::number(size)));
+        FileServer unannounced(served.path(),
+                               testsupport::MisbehavingServer(QStringLiteral("unsized"), QString::number(size)));
         ASSERT_TRUE(announcing.ready());
         ASSERT_TRUE(unannounced.ready());
         for (const FileServer* server : {&announcing, &unannounced}) {
@@ -332,12 +331,12 @@ TEST(UrlDownloadTls, UnverifiedPeerIsRefused)
     openssl.setWorkingDirectory(QString::fromStdString(folder.path()));
     openssl.setStandardOutputFile(QProcess::nullDevice());
     openssl.setStandardErrorFile(QProcess::nullDevice());
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"),
-                   QStringLiteral("-out"), QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    openssl.start(
+        QStringLiteral("openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+         QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
+         QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
     ASSERT_TRUE(openssl.waitForFinished(60000));
     ASSERT_EQ(openssl.exitCode(), 0);
     const QString script = QStringLiteral(

@@ -72,8 +72,9 @@ std::string EncodeJpeg(int width, int height, QColor left, QColor right, int com
 
 bool Near(QRgb pixel, QColor expected, int tolerance = 12)
 {
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance
-           && std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
 class PictureLoading : public ::testing::Test {
@@ -88,7 +89,7 @@ TEST_F(PictureLoading, BitmapAndIconThroughQt)
     image.fill(QColor(10, 200, 30));
     image.setPixel(3, 2, qRgb(255, 0, 0));
     ASSERT_TRUE(image.save(QString::fromStdString(Path("M42.BMP")), "BMP"));
-    const QImage bmp = LoadPicture("m42.bmp");  // matched without regard to case
+    const QImage bmp = LoadPicture("m42.bmp"); // matched without regard to case
     EXPECT_EQ(bmp.size(), QSize(7, 5));
     EXPECT_EQ(QColor(bmp.pixel(3, 2)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(bmp.pixel(0, 0)), QColor(10, 200, 30));
@@ -132,7 +133,7 @@ TEST_F(PictureLoading, NoValidPicture)
     const std::string pngBytes = ReadFile(Path("real.png"));
     WriteFile(Path("garbage.jpg"), "this is no picture at all");
     WriteFile(Path("empty.jpeg"), "");
-    WriteFile(Path("png-inside.bmp"), pngBytes);   // the extension decides the format
+    WriteFile(Path("png-inside.bmp"), pngBytes); // the extension decides the format
     WriteFile(Path("png-inside.jpg"), pngBytes);
     WriteFile(Path("garbage.ico"), std::string(64, '\x01'));
     WriteFile(Path("garbage.emf"), "no metafile");

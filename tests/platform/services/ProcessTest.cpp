@@ -21,11 +21,10 @@ using namespace servicetest;
 using platform::RealSystem;
 
 // A script that writes its arguments (each followed by '|') and its parent's id beside itself.
-const std::string kRecorder =
-    "#!/bin/sh\n"
-    "printf '%s\\n' \"$PPID\" > \"$0.tmp\"\n"
-    "for a in \"$@\"; do printf '%s|' \"$a\" >> \"$0.tmp\"; done\n"
-    "/bin/mv \"$0.tmp\" \"$0.out\"\n";
+const std::string kRecorder = "#!/bin/sh\n"
+                              "printf '%s\\n' \"$PPID\" > \"$0.tmp\"\n"
+                              "for a in \"$@\"; do printf '%s|' \"$a\" >> \"$0.tmp\"; done\n"
+                              "/bin/mv \"$0.tmp\" \"$0.out\"\n";
 
 class ProcessStart : public ::testing::Test {
 protected:
@@ -107,7 +106,7 @@ protected:
 
 TEST_F(ProgramLookUp, ProgramFolderThenCurrentFolderThenPath)
 {
-    const std::string name = kSub;   // unique, so no other folder of PATH has it
+    const std::string name = kSub; // unique, so no other folder of PATH has it
     WriteFile(Path("bin/" + name), kRecorder, 0755);
     EXPECT_EQ(platform::FindProgram(name), Path("bin/" + name));
     WriteFile(Path(name), kRecorder, 0755);
@@ -121,26 +120,26 @@ TEST_F(ProgramLookUp, NamesAndTheFilesTheyStandFor)
     WriteFile(Path("Calc.sh"), kRecorder, 0755);
     WriteFile(Path("Nastroje/Kalk.sh"), kRecorder, 0755);
     WriteFile(Path("bin/only-on-path"), kRecorder, 0755);
-    WriteFile(Path("notes"), "text\n", 0644);          // a file, but not executable
-    WriteFile(Path("bin2/notes"), kRecorder, 0755);     // the executable one wins
-    WriteFile(Path("plain"), "text\n", 0644);          // no executable one: the file itself
+    WriteFile(Path("notes"), "text\n", 0644);       // a file, but not executable
+    WriteFile(Path("bin2/notes"), kRecorder, 0755); // the executable one wins
+    WriteFile(Path("plain"), "text\n", 0644);       // no executable one: the file itself
     std::filesystem::create_directories(Path("folder"));
     struct Case {
         std::string name;
         std::string found;
     };
     const Case cases[] = {
-        {"calc.sh", "./Calc.sh"},                 // the current folder, without regard to case
+        {"calc.sh", "./Calc.sh"},                    // the current folder, without regard to case
         {"nastroje\\KALK.sh", "./Nastroje/Kalk.sh"}, // a relative path with a folder
         {"./calc.sh", "./Calc.sh"},
         {".\\nastroje/kalk.sh", "./Nastroje/Kalk.sh"},
         {"only-on-path", Path("bin/only-on-path")},
         {"notes", Path("bin2/notes")},
         {"plain", "./plain"},
-        {Path("calc.SH"), Path("Calc.sh")},       // an absolute path
-        {"folder", ""},                           // a folder is no program
+        {Path("calc.SH"), Path("Calc.sh")}, // an absolute path
+        {"folder", ""},                     // a folder is no program
         {"missing.sh", ""},
-        {"./only-on-path", ""},                   // "." names the current folder alone
+        {"./only-on-path", ""}, // "." names the current folder alone
         {"", ""},
         {"C:\\", ""},
     };
@@ -201,7 +200,11 @@ TEST_F(ProcessStart, FailuresGiveTheirResultCodes)
          platform::kExecBadFormat},
         {"garbage binary with exec bit",
          [&] {
-             WriteFile(Path("garbage.exe"), std::string("\x7f" "ELF\x01\x02\xff\x00\x13\x37", 10), 0755);
+             WriteFile(Path("garbage.exe"),
+                       std::string("\x7f"
+                                   "ELF\x01\x02\xff\x00\x13\x37",
+                                   10),
+                       0755);
              return Path("garbage.exe");
          },
          platform::kExecBadFormat},
@@ -229,8 +232,7 @@ class DisplayServices : public ProcessStart {
 protected:
     void Tool(const std::string& name, int exitCode)
     {
-        WriteFile(Path("bin/" + name),
-                  kRecorder + "exit " + std::to_string(exitCode) + "\n", 0755);
+        WriteFile(Path("bin/" + name), kRecorder + "exit " + std::to_string(exitCode) + "\n", 0755);
     }
     std::optional<std::string> ArgumentsOf(const std::string& name)
     {

@@ -75,7 +75,7 @@ TEST(WindowServices, ADisabledWindowTakesNoInput)
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
     EXPECT_EQ(shortcuts, 1);
 
-    platform::EnableWindow(nullptr, false);  // no window: nothing happens
+    platform::EnableWindow(nullptr, false); // no window: nothing happens
 }
 
 TEST(WindowServices, MinimisingTheApplicationMinimisesEveryShownWindow)

@@ -24,8 +24,8 @@ using common::GetFileVersionNumbers;
 
 std::string Show(const FileVersion& v)
 {
-    return std::to_string(v.major) + '.' + std::to_string(v.minor) + '.' + std::to_string(v.release) + '.'
-           + std::to_string(v.build);
+    return std::to_string(v.major) + '.' + std::to_string(v.minor) + '.' + std::to_string(v.release) + '.' +
+           std::to_string(v.build);
 }
 
 TEST(FileVersion, BothProgramsCarryTheirVersion)
@@ -52,8 +52,8 @@ TEST(FileVersion, FilesWithoutARecordReadAsZero)
     WriteFile(folder.path() + "/half.exe", program.substr(0, program.size() / 2));
     WriteFile(folder.path() + "/short-by-one.exe", program.substr(0, program.size() - 1));
     std::filesystem::create_directories(folder.path() + "/folder.exe");
-    for (const char* name : {"plain.exe", "empty.exe", "header-only.exe", "half.exe", "short-by-one.exe",
-                             "folder.exe", "missing.exe"}) {
+    for (const char* name :
+         {"plain.exe", "empty.exe", "header-only.exe", "half.exe", "short-by-one.exe", "folder.exe", "missing.exe"}) {
         EXPECT_EQ(Show(GetFileVersionNumbers(name)), "0.0.0.0") << name;
         EXPECT_EQ(platform::GetFileVersionInfoSize(name), 0u) << name;
     }
@@ -79,7 +79,7 @@ TEST(FileVersion, APipeOrADeviceReadsAsZeroAtOnce)
 struct Elf {
     unsigned char elfClass = ELFCLASS64;
     std::string names = std::string("\0.shstrtab\0" MORVANE_VERSION_SECTION "\0", 28);
-    std::uint32_t versionName = 11;   // offset of the version section's name in names
+    std::uint32_t versionName = 11; // offset of the version section's name in names
     std::uint32_t versionType = SHT_PROGBITS;
     platform::VersionRecord record = platform::MakeVersionRecord(2, 7, 3, 1);
     std::uint64_t versionOffsetShift = 0;
@@ -115,7 +115,7 @@ struct Elf {
         put(58, entrySize, 2);
         put(60, count, 2);
         put(62, namesIndex, 2);
-        file.resize(tableAt + 3 * 64, '\0');  // section 0 stays empty
+        file.resize(tableAt + 3 * 64, '\0'); // section 0 stays empty
         const std::uint64_t names1 = tableAt + 64;
         put(names1 + 0, 1, 4);
         put(names1 + 4, SHT_STRTAB, 4);
@@ -157,7 +157,12 @@ TEST(FileVersion, RecordFieldsAndDamagedFiles)
         {"section headers too small", [](Elf& e) { e.entrySize = 40; }, "0.0.0.0"},
         {"more sections than the file holds", [](Elf& e) { e.count = 60000; }, "0.0.0.0"},
         {"section table beyond the end", [](Elf& e) { e.tableOffsetOverride = ~0ull - 10; }, "0.0.0.0"},
-        {"no section table", [](Elf& e) { e.tableOffsetOverride = 0; e.count = 0; }, "0.0.0.0"},
+        {"no section table",
+         [](Elf& e) {
+             e.tableOffsetOverride = 0;
+             e.count = 0;
+         },
+         "0.0.0.0"},
     };
     testsupport::ProgramFolder folder;
     for (const auto& c : cases) {
@@ -193,18 +198,18 @@ TEST(VersionRule, FirstAndThirdCharactersAgainstMajorAndMinor)
         {"2.0", 1, 4, VersionVerdict::Newer},
         {"1.4", 1, 4, VersionVerdict::NotNewer},
         {"1.3", 1, 4, VersionVerdict::NotNewer},
-        {"0.9", 1, 4, VersionVerdict::NotNewer},   // a greater minor counts only with an equal major
-        {"10.1", 1, 4, VersionVerdict::Failed},    // the third character is a full stop
+        {"0.9", 1, 4, VersionVerdict::NotNewer}, // a greater minor counts only with an equal major
+        {"10.1", 1, 4, VersionVerdict::Failed},  // the third character is a full stop
         {"", 1, 4, VersionVerdict::Failed},
         {"x.5", 1, 4, VersionVerdict::Failed},
         {" 1.5", 1, 4, VersionVerdict::Failed},
-        {"2", 1, 4, VersionVerdict::Newer},        // decided before the third character
+        {"2", 1, 4, VersionVerdict::Newer}, // decided before the third character
         {"1", 1, 4, VersionVerdict::Failed},
         {"1.", 1, 4, VersionVerdict::Failed},
         {"1.x", 1, 4, VersionVerdict::Failed},
-        {"1,5", 1, 4, VersionVerdict::Newer},      // the second character is not looked at
+        {"1,5", 1, 4, VersionVerdict::Newer}, // the second character is not looked at
         {"1.5 beta", 1, 4, VersionVerdict::Newer},
-        {"1.0", 0, 0, VersionVerdict::Newer},      // no version record reads 0.0
+        {"1.0", 0, 0, VersionVerdict::Newer}, // no version record reads 0.0
         {"0.1", 0, 0, VersionVerdict::Newer},
         {"0.0", 0, 0, VersionVerdict::NotNewer},
         {"9.9", 12, 0, VersionVerdict::NotNewer},
