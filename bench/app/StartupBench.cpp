@@ -59,8 +59,9 @@ private:
     QWidget* window_;
 };
 
+// The sixteen windows over the shipped program folder and its catalogues.
 struct Windows {
-    explicit Windows(int records = 20) : folder(records) { CreateWindows(); }
+    Windows() : folder(0, 0) { CreateWindows(); }
     ~Windows() { DestroyWindows(); }
     benchfolder::Folder folder;
     benchfolder::Doubles doubles;
@@ -153,6 +154,22 @@ void BM_BasicWindowFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_BasicWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
+// The click and the event loop until the window has been painted.
+bool OpenUntilPainted(void (*click)(), platform::Form* window)
+{
+    PaintCounter painted(window);
+    click();
+    painted.Wait();
+    return painted.paints > 0;
+}
+
+// A measured opening, in a function of its own so that a profiler can single it out from the
+// warm-up opening (callgrind --collect-atstart=no --toggle-collect=*MeasuredOpening*).
+[[gnu::noinline]] void MeasuredOpening(void (*click)(), platform::Form* window)
+{
+    OpenUntilPainted(click, window);
+}
+
 // A window opened as the user opens it (a click), until it has been painted. Later openings:
 // the window is closed with its close button between the runs. First openings: every run on
 // a fresh set of windows.
@@ -166,12 +183,6 @@ void OpenByClick(benchmark::State& state, void (*click)(), platform::Form* (*win
         Form4->Show();
         QApplication::processEvents();
     };
-    const auto open = [&] {
-        PaintCounter painted(window());
-        click();
-        painted.Wait();
-        return painted.paints > 0;
-    };
     const auto close = [&] {
         if (QAbstractButton* closer = window()->CancelButton())
             QTest::mouseClick(closer, Qt::LeftButton);
@@ -181,7 +192,7 @@ void OpenByClick(benchmark::State& state, void (*click)(), platform::Form* (*win
         QApplication::processEvents();
     };
     freshWindows();
-    if (!open()) {
+    if (!OpenUntilPainted(click, window())) {
         state.SkipWithError("the window was not painted");
         return;
     }
@@ -191,7 +202,7 @@ void OpenByClick(benchmark::State& state, void (*click)(), platform::Form* (*win
         if (firstOpening)
             freshWindows();
         state.ResumeTiming();
-        open();
+        MeasuredOpening(click, window());
         state.PauseTiming();
         close();
         state.ResumeTiming();

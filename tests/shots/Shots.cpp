@@ -1,6 +1,6 @@
 // Pictures of windows for a look by eye, no test: the basic-mode window after a few picks with
-// the shipped catalogues, the exposure, focal-ratio and field-of-view dialogs, and the graphs
-// dialog with its first graph, with the second under the crosshair, and its panel alone.
+// the shipped catalogues, the calculator dialogs as they show, and the graphs dialog with its
+// first graph, with the second under the crosshair, and its panel alone.
 // Usage: window_shots FOLDER (the pictures are saved there as PNG files).
 #include "app/Windows.h"
 #include "app/basicwindow/AFewPicks.h"
@@ -71,7 +71,9 @@ int main(int argc, char** argv)
 
     Shoot([&](testsupport::SystemDouble&) {
         const std::pair<platform::Form*, const char*> dialogs[] = {
-            {Form8, "exposure.png"}, {Form9, "focalratio.png"}, {Form10, "fieldofview.png"}};
+            {Form8, "exposure.png"},   {Form9, "focalratio.png"}, {Form10, "fieldofview.png"},
+            {Form5, "doublestar.png"}, {Form6, "telescope.png"},  {Form7, "ccd.png"},
+            {Form11, "guiding.png"},   {Form13, "imagesize.png"}, {Form14, "brightness.png"}};
         for (const auto& [dialog, name] : dialogs) {
             dialog->Show();
             ok = Save(dialog, target, QString::fromLatin1(name)) && ok;
