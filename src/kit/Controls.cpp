@@ -2,15 +2,98 @@
 
 #include "platform/Icons.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace morvane {
 
 namespace {
-const QString kGreenCaption = QStringLiteral("QGroupBox { color: #008000; font-weight: bold; }");
+
+const QColor kCaptionGreen(0x00, 0x80, 0x00);
+
+// Reaches the group's own description of itself for the style.
+struct GroupOption : QGroupBox {
+    static QStyleOptionGroupBox Of(const QGroupBox* group)
+    {
+        QStyleOptionGroupBox option;
+        (group->*&GroupOption::initStyleOption)(&option);
+        return option;
+    }
+};
+
+// Paints a group with a green, bold caption over its frame, as a group styled "color: #008000;
+// font-weight: bold" is painted: the caption in the style's label place widened to the caption
+// and a blank, centred there, the frame left out behind it. The group keeps its font and colours,
+// so its controls keep theirs, and it takes no style sheet, which every control in it would
+// have to answer to.
+class GreenCaptionPainter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        Paint(static_cast<QGroupBox*>(watched));
+        return true;
+    }
+
+private:
+    static void Paint(QGroupBox* group)
+    {
+        QFont bold = group->font();
+        bold.setBold(true);
+        QStyleOptionGroupBox option = GroupOption::Of(group);
+        option.fontMetrics = QFontMetrics(bold);
+        const QStyle* style = group->style();
+
+        QStylePainter painter(group);
+        painter.setFont(bold);
+        QRect caption;
+        if (!option.text.isEmpty()) {
+            caption = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            const QSize blanked(option.fontMetrics.size(Qt::TextShowMnemonic, option.text + u' ').width(),
+                                option.fontMetrics.height());
+            caption.setSize(caption.size().expandedTo(blanked));
+        }
+
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.features = option.features;
+        frame.lineWidth = option.lineWidth;
+        frame.midLineWidth = option.midLineWidth;
+        frame.rect = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+        painter.save();
+        painter.setClipRegion(QRegion(option.rect) - caption);
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, group);
+        painter.restore();
+
+        if (option.text.isEmpty())
+            return;
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, group))
+            alignment |= Qt::TextHideMnemonic;
+        QPalette palette = option.palette;
+        palette.setColor(QPalette::WindowText, kCaptionGreen);
+        style->drawItemText(&painter, caption, alignment, palette, option.state & QStyle::State_Enabled, option.text,
+                            QPalette::WindowText);
+    }
+};
+
+void PaintGreenCaption(QGroupBox* group)
+{
+    static GreenCaptionPainter painter;
+    group->installEventFilter(&painter);
+    // Marked as styled: the controls created in it afterwards take the application's font and
+    // colours rather than the window's, as under the caption's style sheet.
+    group->setAttribute(Qt::WA_StyleSheet);
+    group->update();
+}
+
 } // namespace
 
 void UseWindowFont(QWidget* window)
@@ -53,7 +136,7 @@ QGroupBox* MakeGreenGroup(QWidget* parent, const QString& caption, int x, int y,
 {
     auto* group = new QGroupBox(caption, parent);
     // The caption alone: the group's labels and fields keep their own colour and weight.
-    group->setStyleSheet(kGreenCaption);
+    PaintGreenCaption(group);
     group->setGeometry(x, y, w, h);
     return group;
 }
@@ -61,7 +144,7 @@ QGroupBox* MakeGreenGroup(QWidget* parent, const QString& caption, int x, int y,
 void ColourGroupCaptions(QWidget* window)
 {
     for (QGroupBox* group : window->findChildren<QGroupBox*>())
-        group->setStyleSheet(kGreenCaption);
+        PaintGreenCaption(group);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w)

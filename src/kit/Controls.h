@@ -32,8 +32,8 @@ void SetBold(QWidget* widget);
 void SetRed(QWidget* widget);
 
 QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h);
-// A group with a green, bold caption. The caption's style keeps the controls created in the
-// group afterwards from taking the window's font: see ColourGroupCaptions.
+// A group with a green, bold caption. The controls created in the group afterwards take the
+// application's font, not the window's: see ColourGroupCaptions.
 QGroupBox* MakeGreenGroup(QWidget* parent, const QString& caption, int x, int y, int w, int h);
 // Gives the window's groups their green, bold captions, once every control stands.
 void ColourGroupCaptions(QWidget* window);
