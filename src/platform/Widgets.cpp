@@ -9,13 +9,63 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// One collator for every list, made again when the locale changes.
+// The keys of the entries sorted lately, so that a list filled again with mostly the same names
+// (the editor after a save, the basic-mode window after the editor) computes keys only for the
+// new ones. Kept in two generations: when the newer one holds more than kRememberedKeys after
+// a sort it becomes the older one, and the keys that no sort has asked for since go.
+template <class Key>
+class RememberedKeys {
+public:
+    // The entry's key, made by make on the first request. Stays valid until Forget().
+    template <class Make>
+    const Key& For(const QString& entry, Make make)
+    {
+        if (const auto found = recent_.find(entry); found != recent_.end())
+            return found->second;
+        if (auto node = older_.extract(entry))
+            return recent_.insert(std::move(node)).position->second;
+        return recent_.emplace(entry, make(entry)).first->second;
+    }
+    // Between two sorts.
+    void Forget()
+    {
+        if (recent_.size() <= kRememberedKeys)
+            return;
+        older_ = std::move(recent_);
+        recent_.clear();
+    }
+    void Clear()
+    {
+        recent_.clear();
+        older_.clear();
+    }
+
+private:
+    static constexpr std::size_t kRememberedKeys = 1u << 17;
+    std::unordered_map<QString, Key> recent_;
+    std::unordered_map<QString, Key> older_;
+};
+
+RememberedKeys<QCollatorSortKey>& LocaleKeys()
+{
+    static RememberedKeys<QCollatorSortKey> keys;
+    return keys;
+}
+
+RememberedKeys<QString>& FoldedKeys()
+{
+    static RememberedKeys<QString> keys;
+    return keys;
+}
+
+// One collator for every list, made again (with the keys forgotten) when the locale changes.
 const QCollator& ListCollator()
 {
     static std::optional<QCollator> collator;
@@ -23,6 +73,8 @@ const QCollator& ListCollator()
     if (!collator || collator->locale() != locale) {
         collator.emplace(locale);
         collator->setCaseSensitivity(Qt::CaseInsensitive);
+        LocaleKeys().Clear();
+        FoldedKeys().Clear();
     }
     return *collator;
 }
@@ -75,24 +127,28 @@ QStringList SortedListEntries(QStringList entries)
         // There the collator compares the case-folded characters one by one (its sort keys would
         // regard case). The folded texts order almost every list the same way; the check below
         // catches the rest (a character that folds to several, as ß to ss).
-        QStringList folded;
-        folded.reserve(entries.size());
+        RememberedKeys<QString>& remembered = FoldedKeys();
+        std::vector<const QString*> folded;
+        folded.reserve(order.size());
         for (const QString& entry : entries)
-            folded.append(entry.toCaseFolded());
+            folded.push_back(&remembered.For(entry, [](const QString& e) { return e.toCaseFolded(); }));
         std::stable_sort(order.begin(), order.end(),
-                         [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
+                         [&folded](qsizetype a, qsizetype b) { return *folded[a] < *folded[b]; });
+        remembered.Forget();
         if (!InListOrder(entries, order, collator))
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
                 return collator.compare(entries.at(a), entries.at(b)) < 0;
             });
     } else {
         // Each entry's key once; the keys compare as the collator does.
-        std::vector<QCollatorSortKey> keys;
+        RememberedKeys<QCollatorSortKey>& remembered = LocaleKeys();
+        std::vector<const QCollatorSortKey*> keys;
         keys.reserve(order.size());
         for (const QString& entry : entries)
-            keys.push_back(collator.sortKey(entry));
+            keys.push_back(&remembered.For(entry, [&collator](const QString& e) { return collator.sortKey(e); }));
         std::stable_sort(order.begin(), order.end(),
-                         [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+                         [&keys](qsizetype a, qsizetype b) { return keys[a]->compare(*keys[b]) < 0; });
+        remembered.Forget();
     }
     QStringList sorted;
     sorted.reserve(entries.size());
@@ -171,6 +227,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     // A long list is measured a batch of entries at a time between other events, so that it
     // shows without waiting for the size of every entry.
     setLayoutMode(QListView::Batched);
+    // Every entry is one line of text in one font: its height is measured once, not per entry.
+    setUniformItemSizes(true);
 }
 
 int ListBox::AddItem(const QString& text)
