@@ -9,6 +9,7 @@
 #include "app/Windows.h"
 #include "catalogue/Catalogue.h"
 #include "kit/ToolWindows.h"
+#include "support/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "app/Windows.h"
 #include "kit/ToolWindows.h"
 #include "platform/Application.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,11 @@
 #include "platform/Widgets.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QShortcut>
 #include <QStyle>

@@ -4,8 +4,9 @@
 #include "platform/Form.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
+
+class QLabel;
+class QPushButton;
 
 namespace morvane {
 

@@ -11,8 +11,15 @@
 #include "platform/System.h"
 #include "platform/Widgets.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 

@@ -4,13 +4,13 @@
 // the program; a menu bar like the basic-mode window's, a status bar and a memory timer.
 #include "platform/Form.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTimer>
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
 
 namespace morvane {
 

@@ -5,7 +5,9 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <initializer_list>

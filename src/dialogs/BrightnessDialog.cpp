@@ -8,6 +8,11 @@
 #include "platform/Widgets.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace morvane {
 
 TForm14* Form14 = nullptr;

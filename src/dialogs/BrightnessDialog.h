@@ -3,10 +3,10 @@
 // of 9,5 magnitudes per square arcsecond.
 #include "kit/ToolDialog.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

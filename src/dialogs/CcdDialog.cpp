@@ -10,7 +10,11 @@
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

@@ -3,10 +3,10 @@
 // components of a double star apart, from their separation and their brightness difference.
 #include "kit/ToolDialog.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

@@ -5,16 +5,17 @@
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
-#include <QToolButton>
 
 #include <initializer_list>
 #include <span>
 #include <string_view>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

@@ -9,6 +9,12 @@
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace morvane {
 
 TForm10* Form10 = nullptr;

@@ -8,6 +8,12 @@
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace morvane {
 
 TForm9* Form9 = nullptr;

@@ -9,16 +9,17 @@
 
 #include <QFileDialog>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QToolButton>
 
 #include <array>
 #include <functional>
 #include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
 
 namespace platform {
 class ComboBox;

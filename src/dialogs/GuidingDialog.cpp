@@ -7,7 +7,12 @@
 #include "platform/KeyFilter.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 
 namespace morvane {
 

@@ -5,13 +5,13 @@
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
-
 #include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

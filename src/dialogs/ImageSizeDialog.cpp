@@ -10,6 +10,12 @@
 #include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace morvane {
 
 TForm13* Form13 = nullptr;

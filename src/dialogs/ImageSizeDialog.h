@@ -4,11 +4,11 @@
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 namespace morvane {
 

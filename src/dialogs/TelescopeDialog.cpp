@@ -13,7 +13,15 @@
 #include "settings/CalculatorLauncher.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <string_view>

@@ -7,16 +7,16 @@
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTabBar>
-#include <QToolButton>
-
 #include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QToolButton;
 
 namespace morvane {
 

@@ -13,11 +13,18 @@
 #include "viewer/PictureList.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>

@@ -6,16 +6,16 @@
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTimer>
-
 #include <cstdint>
 #include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabBar;
+class QTimer;
 
 namespace morvane {
 

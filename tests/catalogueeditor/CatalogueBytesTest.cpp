@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include "platform/Files.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QClipboard>

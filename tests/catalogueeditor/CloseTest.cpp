@@ -1,6 +1,7 @@
 // "Zavřít": the editor closes, the main windows are free again, and the basic-mode window's
 // six lists are refilled with their look-ups run, so that a change reaches it at once.
 #include "EditorFixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

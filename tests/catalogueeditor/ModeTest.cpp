@@ -1,6 +1,7 @@
 // New-record mode: the button's caption and picture, the list's state and colour, the fields;
 // and the key handlers of the fields.
 #include "EditorFixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // "Uložit" and "Smazat záznam": the bytes of the catalogue afterwards, the checks of the fields
 // and what a file that cannot be read or written leaves.
 #include "EditorFixture.h"
+#include "support/Widgets.h"
 
 #include <filesystem>
 

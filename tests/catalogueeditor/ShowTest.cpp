@@ -1,5 +1,6 @@
 // Showing the editor: the tab's catalogue in the list, the selected record in the fields.
 #include "EditorFixture.h"
+#include "support/Widgets.h"
 
 #include <QTabBar>
 

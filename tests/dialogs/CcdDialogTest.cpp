@@ -1,6 +1,7 @@
 // The CCD camera parameters window: the chip look-up, the four results each by itself, the
 // viewer and calculator openers.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 namespace {
 

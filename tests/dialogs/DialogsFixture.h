@@ -3,6 +3,7 @@
 // catalogues, the message and system doubles in place; a fresh set for every test.
 #include "kit/ToolWindows.h"
 #include "support/CalculatorTest.h"
+#include "support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The double-star magnification and relative brightness windows.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 namespace dialogstest {
 namespace {

@@ -1,6 +1,7 @@
 // The exposure times window: the three photographic groups with filter and reciprocity, the
 // longest point-like exposure, the presets, the catalogue lists and look-ups, the manual link.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The fields of view of setups window: the camera, telescope and CCD fields, their failures,
 // the catalogue lists and the four look-ups with their ways of filling the edits.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The focal ratios of setups window: the three results with 2 decimals, their bare caption for
 // failures and for 0, the catalogue lists and look-ups.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 namespace dialogstest {
 namespace {

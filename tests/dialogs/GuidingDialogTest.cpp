@@ -1,6 +1,7 @@
 // The guiding parameters window: the guide scope's magnification, the largest guiding error and
 // the tolerance with its verdict bar.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 namespace dialogstest {
 namespace {

@@ -1,6 +1,7 @@
 // The image sizes on the negative window: its lists and look-ups, the two image sizes and the
 // star trail.
 #include "DialogsFixture.h"
+#include "support/Widgets.h"
 
 #include <QObject>
 

@@ -2,6 +2,7 @@
 // wavelength list, the openers of the viewer and of the calculator.
 #include "DialogsFixture.h"
 
+#include "support/Widgets.h"
 #include "support/WindowChecks.h"
 
 #include <QAbstractButton>

@@ -5,6 +5,7 @@
 
 #include "settings/CalculatorLauncher.h"
 #include "support/FileDialogUser.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QDir>

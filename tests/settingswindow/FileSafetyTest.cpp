@@ -4,6 +4,7 @@
 #include "Fixture.h"
 
 #include "app/Windows.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

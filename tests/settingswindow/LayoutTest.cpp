@@ -2,6 +2,7 @@
 // each field named by its caption, Esc and the close box free the main windows.
 #include "Fixture.h"
 
+#include "support/Widgets.h"
 #include "support/WindowChecks.h"
 
 #include <QAbstractButton>

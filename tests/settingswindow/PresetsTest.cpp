@@ -1,6 +1,7 @@
 // The presets of k1 and k3: a text selects its preset only when it is exactly the preset's value;
 // the user's choice of a preset fills the field; "Původní nastavení"; the key filter.
 #include "Fixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // "Uložit": the checks before anything is asked, the confirmation, the file written byte for byte,
 // the mode applied after saving and the basic-mode window's recomputation.
 #include "Fixture.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 

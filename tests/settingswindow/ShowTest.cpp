@@ -1,6 +1,7 @@
 // The settings window's show: each control filled from its line of config.ini, the first read
 // reported with the config.ini message, a later failure ending the show with the error box.
 #include "Fixture.h"
+#include "support/Widgets.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 // The field-of-view viewer: its picture list, view field, frame, rotation, drag, openers and
 // closing, with all sixteen windows in a temporary program folder.
 #include "support/CalculatorTest.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QDir>

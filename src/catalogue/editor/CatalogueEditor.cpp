@@ -13,9 +13,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
 #include <array>

@@ -7,15 +7,15 @@
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
 
 namespace morvane {
 

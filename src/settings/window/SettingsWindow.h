@@ -3,14 +3,15 @@
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
-#include <QCheckBox>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace settings {
 enum class PrimaryMode;

@@ -4,6 +4,7 @@
 #include "app/ModeSwitch.h"
 #include "kit/ToolWindows.h"
 #include "platform/Network.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
+#include "support/Widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

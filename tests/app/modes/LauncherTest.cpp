@@ -3,6 +3,7 @@
 
 #include "app/ModeSwitch.h"
 #include "platform/Network.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QTest>

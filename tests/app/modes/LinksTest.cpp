@@ -3,6 +3,7 @@
 
 #include "kit/Links.h"
 #include "platform/Network.h"
+#include "support/Widgets.h"
 
 using namespace morvane;
 

@@ -8,6 +8,7 @@
 #include "platform/Handler.h"
 #include "platform/Messages.h"
 #include "support/Cp1250.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QEventLoop>

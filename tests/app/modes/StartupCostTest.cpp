@@ -2,6 +2,7 @@
 // decoded once and shared by all windows; the file dialogs and the about box's picture are
 // made when they are first needed.
 #include "Fixture.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QFileDialog>

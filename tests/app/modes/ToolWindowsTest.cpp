@@ -5,6 +5,7 @@
 #include "app/ModeSwitch.h"
 #include "kit/ToolWindows.h"
 #include "platform/Application.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -2,6 +2,7 @@
 #include "GraphsFixture.h"
 
 #include "support/Cp1250.h"
+#include "support/Widgets.h"
 
 namespace {
 

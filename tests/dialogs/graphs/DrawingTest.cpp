@@ -1,5 +1,6 @@
 // Tick labels, the curve, the zero and low-precision messages, the range fields and the keys.
 #include "GraphsFixture.h"
+#include "support/Widgets.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The exported graph bitmap on a real screen (run on a private X server by onscreen.sh): the
 // panel as the screen shows it once the save dialog has closed over it, pixel for pixel.
 #include "GraphsFixture.h"
+#include "support/Widgets.h"
 
 #include <QGuiApplication>
 #include <QScreen>

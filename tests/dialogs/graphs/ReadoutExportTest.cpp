@@ -1,5 +1,6 @@
 // The pointer read-out with its crosshair, and the export of the graph panel as a bitmap.
 #include "GraphsFixture.h"
+#include "support/Widgets.h"
 
 #include <QDir>
 #include <QFileDialog>
