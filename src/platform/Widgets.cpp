@@ -20,12 +20,11 @@ namespace {
 // (the editor after a save, the basic-mode window after the editor) computes keys only for the
 // new ones. Kept in two generations: when the newer one holds more than kRememberedKeys after
 // a sort it becomes the older one, and the keys that no sort has asked for since go.
-template <class Key>
 class RememberedKeys {
 public:
     // The entry's key, made by make on the first request. Stays valid until Forget().
     template <class Make>
-    const Key& For(const QString& entry, Make make)
+    const QCollatorSortKey& For(const QString& entry, Make make)
     {
         if (const auto found = recent_.find(entry); found != recent_.end())
             return found->second;
@@ -49,19 +48,13 @@ public:
 
 private:
     static constexpr std::size_t kRememberedKeys = 1u << 17;
-    std::unordered_map<QString, Key> recent_;
-    std::unordered_map<QString, Key> older_;
+    std::unordered_map<QString, QCollatorSortKey> recent_;
+    std::unordered_map<QString, QCollatorSortKey> older_;
 };
 
-RememberedKeys<QCollatorSortKey>& LocaleKeys()
+RememberedKeys& LocaleKeys()
 {
-    static RememberedKeys<QCollatorSortKey> keys;
-    return keys;
-}
-
-RememberedKeys<QString>& FoldedKeys()
-{
-    static RememberedKeys<QString> keys;
+    static RememberedKeys keys;
     return keys;
 }
 
@@ -74,7 +67,6 @@ const QCollator& ListCollator()
         collator.emplace(locale);
         collator->setCaseSensitivity(Qt::CaseInsensitive);
         LocaleKeys().Clear();
-        FoldedKeys().Clear();
     }
     return *collator;
 }
@@ -127,21 +119,19 @@ QStringList SortedListEntries(QStringList entries)
         // There the collator compares the case-folded characters one by one (its sort keys would
         // regard case). The folded texts order almost every list the same way; the check below
         // catches the rest (a character that folds to several, as ß to ss).
-        RememberedKeys<QString>& remembered = FoldedKeys();
-        std::vector<const QString*> folded;
-        folded.reserve(order.size());
+        QStringList folded;
+        folded.reserve(entries.size());
         for (const QString& entry : entries)
-            folded.push_back(&remembered.For(entry, [](const QString& e) { return e.toCaseFolded(); }));
+            folded.append(entry.toCaseFolded());
         std::stable_sort(order.begin(), order.end(),
-                         [&folded](qsizetype a, qsizetype b) { return *folded[a] < *folded[b]; });
-        remembered.Forget();
+                         [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
         if (!InListOrder(entries, order, collator))
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
                 return collator.compare(entries.at(a), entries.at(b)) < 0;
             });
     } else {
         // Each entry's key once; the keys compare as the collator does.
-        RememberedKeys<QCollatorSortKey>& remembered = LocaleKeys();
+        RememberedKeys& remembered = LocaleKeys();
         std::vector<const QCollatorSortKey*> keys;
         keys.reserve(order.size());
         for (const QString& entry : entries)
