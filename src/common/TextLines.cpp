@@ -22,7 +22,10 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 
 std::string_view FirstLine(std::string_view text)
 {
-    return text.substr(0, text.find_first_of("\r\n"));
+    // A search for each line end on its own: a catalogue is one long line, which find_first_of
+    // would test character by character against both.
+    const std::string_view upToLineFeed = text.substr(0, text.find('\n'));
+    return upToLineFeed.substr(0, upToLineFeed.find('\r'));
 }
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <numeric>
 #include <random>
 #include <strings.h>
 #include <sys/stat.h>
@@ -106,6 +108,35 @@ std::string Convert(const char* to, const char* from, std::string_view in, Uncon
     out.resize(done);
     ::iconv_close(cd);
     return out;
+}
+
+// The character of each of the 256 bytes, converted once. Every byte stands for one character
+// of the basic plane, the unassigned ones included, so a text converts byte by byte.
+const std::array<char16_t, 256>& Cp1250Characters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::string bytes(256, '\0');
+        std::iota(bytes.begin(), bytes.end(), '\0');
+        const QString text =
+            QString::fromStdString(Convert("UTF-8", "WINDOWS-1250", bytes, [](std::string_view rest, std::string& out) {
+                const auto byte = static_cast<unsigned char>(rest.front());
+                if (IsUnassignedCp1250(byte)) {
+                    // U+0080 to U+00BF in UTF-8.
+                    out += '\xC2';
+                    out += static_cast<char>(byte);
+                } else {
+                    out += '?';
+                }
+                return size_t{1};
+            }));
+        if (text.size() != 256)
+            throw std::runtime_error("iconv");
+        std::array<char16_t, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = text.at(static_cast<qsizetype>(i)).unicode();
+        return table;
+    }();
+    return characters;
 }
 
 InOutError ErrorFor(int err)
@@ -341,17 +372,12 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
 
 QString FromCp1250(std::string_view bytes)
 {
-    return QString::fromStdString(Convert("UTF-8", "WINDOWS-1250", bytes, [](std::string_view rest, std::string& out) {
-        const auto byte = static_cast<unsigned char>(rest.front());
-        if (IsUnassignedCp1250(byte)) {
-            // U+0080 to U+00BF in UTF-8.
-            out += '\xC2';
-            out += static_cast<char>(byte);
-        } else {
-            out += '?';
-        }
-        return size_t{1};
-    }));
+    const std::array<char16_t, 256>& characters = Cp1250Characters();
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(characters[static_cast<unsigned char>(byte)]);
+    return text;
 }
 
 std::string ToCp1250(const QString& text)

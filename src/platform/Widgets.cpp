@@ -9,13 +9,56 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// One collator for every list, made again when the locale changes.
+// The keys of the entries sorted lately, so that a list filled again with mostly the same names
+// (the editor after a save, the basic-mode window after the editor) computes keys only for the
+// new ones. Kept in two generations: when the newer one holds more than kRememberedKeys after
+// a sort it becomes the older one, and the keys that no sort has asked for since go.
+class RememberedKeys {
+public:
+    // The entry's key, made by make on the first request. Stays valid until Forget().
+    template <class Make>
+    const QCollatorSortKey& For(const QString& entry, Make make)
+    {
+        if (const auto found = recent_.find(entry); found != recent_.end())
+            return found->second;
+        if (auto node = older_.extract(entry))
+            return recent_.insert(std::move(node)).position->second;
+        return recent_.emplace(entry, make(entry)).first->second;
+    }
+    // Between two sorts.
+    void Forget()
+    {
+        if (recent_.size() <= kRememberedKeys)
+            return;
+        older_ = std::move(recent_);
+        recent_.clear();
+    }
+    void Clear()
+    {
+        recent_.clear();
+        older_.clear();
+    }
+
+private:
+    static constexpr std::size_t kRememberedKeys = 1u << 17;
+    std::unordered_map<QString, QCollatorSortKey> recent_;
+    std::unordered_map<QString, QCollatorSortKey> older_;
+};
+
+RememberedKeys& LocaleKeys()
+{
+    static RememberedKeys keys;
+    return keys;
+}
+
+// One collator for every list, made again (with the keys forgotten) when the locale changes.
 const QCollator& ListCollator()
 {
     static std::optional<QCollator> collator;
@@ -23,6 +66,7 @@ const QCollator& ListCollator()
     if (!collator || collator->locale() != locale) {
         collator.emplace(locale);
         collator->setCaseSensitivity(Qt::CaseInsensitive);
+        LocaleKeys().Clear();
     }
     return *collator;
 }
@@ -87,12 +131,14 @@ QStringList SortedListEntries(QStringList entries)
             });
     } else {
         // Each entry's key once; the keys compare as the collator does.
-        std::vector<QCollatorSortKey> keys;
+        RememberedKeys& remembered = LocaleKeys();
+        std::vector<const QCollatorSortKey*> keys;
         keys.reserve(order.size());
         for (const QString& entry : entries)
-            keys.push_back(collator.sortKey(entry));
+            keys.push_back(&remembered.For(entry, [&collator](const QString& e) { return collator.sortKey(e); }));
         std::stable_sort(order.begin(), order.end(),
-                         [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+                         [&keys](qsizetype a, qsizetype b) { return keys[a]->compare(*keys[b]) < 0; });
+        remembered.Forget();
     }
     QStringList sorted;
     sorted.reserve(entries.size());
@@ -171,6 +217,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     // A long list is measured a batch of entries at a time between other events, so that it
     // shows without waiting for the size of every entry.
     setLayoutMode(QListView::Batched);
+    // Every entry is one line of text in one font: its height is measured once, not per entry.
+    setUniformItemSizes(true);
 }
 
 int ListBox::AddItem(const QString& text)

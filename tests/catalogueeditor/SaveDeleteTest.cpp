@@ -89,8 +89,9 @@ TEST_F(EditorTest, SavingAddingAndDeletingLeaveTheseBytes)
         EXPECT_EQ(editor.Menu->currentRow(), editor.Menu->count() > 0 ? 0 : -1) << c.what;
         const QString first = editor.Menu->count() > 0 ? editor.Menu->item(0)->text() : QString();
         EXPECT_EQ(editor.e1->text(), c.action == Action::Delete ? QString() : first) << c.what;
-        if (c.action == Action::Delete)
+        if (c.action == Action::Delete) {
             EXPECT_TRUE(editor.e2->text().isEmpty()) << c.what;
+        }
         EXPECT_FALSE(morvane::Form1->isEnabled()) << "main windows stay disabled across the refresh";
         editor.BitBtn3->click();
     }

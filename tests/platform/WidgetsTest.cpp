@@ -175,6 +175,32 @@ INSTANTIATE_TEST_SUITE_P(Locales, SortedLists,
                                            LocaleOrder{"C", QLocale::c(), &kCOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same names sorted again and again, as the windows refill their lists, in turn in both
+// locales and with an entry renamed: each sort gives the order of the locale it runs in.
+TEST(SortedListsAgain, EachSortFollowsItsLocaleAndItsEntries)
+{
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    QStringList renamed = kFileOrder;
+    renamed.replace(renamed.indexOf(QStringLiteral("Zoom")), QStringLiteral("Ahoj"));
+    QStringList czechRenamed = kCzechOrder;
+    czechRenamed.removeOne(QStringLiteral("Zoom"));
+    czechRenamed.insert(0, QStringLiteral("Ahoj")); // after Ábel, before Achromát
+    czechRenamed.swapItemsAt(0, 1);
+    QStringList cRenamed = kCOrder;
+    cRenamed.removeOne(QStringLiteral("Zoom"));
+    cRenamed.insert(0, QStringLiteral("Ahoj"));
+    cRenamed.swapItemsAt(0, 1);
+
+    for (int round = 0; round < 2; ++round) {
+        QLocale::setDefault(czech);
+        EXPECT_EQ(platform::SortedListEntries(kFileOrder), kCzechOrder) << round;
+        EXPECT_EQ(platform::SortedListEntries(renamed), czechRenamed) << round;
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(platform::SortedListEntries(kFileOrder), kCOrder) << round;
+        EXPECT_EQ(platform::SortedListEntries(renamed), cRenamed) << round;
+    }
+}
+
 // The locale of the system (LC_ALL): the test runs once with C.UTF-8 and once with cs_CZ.UTF-8.
 TEST(SystemLocale, SortedListsFollowIt)
 {

@@ -342,7 +342,7 @@ TEST_F(ViewerTest, NoPartOfTheFrameShowsOverAControl)
 {
     TForm16& v = Create(kThree);
     v.Show();
-    QTest::qWaitForWindowExposed(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
     const auto clickTab = [&](ViewerTab tab) {
         QTest::mouseClick(v.TabControl1, Qt::LeftButton, Qt::NoModifier,
                           v.TabControl1->tabRect(static_cast<int>(tab)).center());
