@@ -47,6 +47,10 @@ void TForm1::FormShow()
 {
     LowResolutionPrompt();
     Dalekohled->setFocus();
+    // The window is not active yet: the window system reports the focus when it activates the
+    // window, at a moment of its own, maybe while the start-mode check's box is up. The group's
+    // enter (with its messages) belongs to the show, so it runs here; the activation then moves nothing.
+    FocusMoved(Dalekohled);
     // The first show arms the start-mode timer, which starts running when the show is over
     // (also when it ends early at a catalogue): the show's own message boxes run event loops
     // of their own, and the check must not fire inside one of them.

@@ -9,8 +9,10 @@ e2e_start() {
     cp -r "$program_dir"/. "$work"/
     pids=()
     # The server claims a free display number itself and reports it once it takes clients, so
-    # tests that start at the same moment never share one server.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    # tests that start at the same moment never share one server. It never resets: a reset, when
+    # its last client leaves (a program or an xdotool call ending), drops a client that is just
+    # connecting, and the next program would not start.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$work/display" ] && break

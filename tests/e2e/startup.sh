@@ -17,6 +17,18 @@ visible_ids() {
     return 0
 }
 
+# Says where the boxes $@ lie and whose boxes they are, and keeps a picture of the screen
+# that shows their texts.
+show_boxes() {
+    local id shot
+    for id in "$@"; do
+        echo "box $id: $(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null)," \
+            "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *-geometry //p')"
+    done
+    shot=$(mktemp --suffix=.png /tmp/morvane-e2e-boxes-XXXXXX)
+    e2e_screenshot "$shot"
+}
+
 # Answers the boxes of the program $1 one at a time, with Return, until it ends by itself. Each
 # box must be alone on screen. Prints one line per box: "main" when the basic-mode window was on screen
 # with it, else "alone".
@@ -30,7 +42,8 @@ answer_boxes() {
             sleep 0.3
             ids=($(visible_ids "$box"))
             if [ ${#ids[@]} -ne 1 ]; then
-                echo "${#ids[@]} message boxes at once" >&2
+                echo "${#ids[@]} message boxes at once: ${ids[*]}" >&2
+                show_boxes "${ids[@]}" >&2
                 return 1
             fi
             if [ -n "$(visible_ids "$basic")" ]; then echo main; else echo alone; fi
@@ -76,13 +89,15 @@ for mode_line in 'rezim:1\r\n' ' Rezim:1\r\n' ''; do
     echo "mode line '$mode_line': the show's message, the start-mode check's, the end"
 done
 
-# Without config.ini: the update check's error box first, then the show's messages (its check
-# and the groups that its look-ups recompute), the start-mode check's last.
+# Without config.ini: the update check's error box first, then the show's messages (the
+# telescope group's constants as it gets the focus, the show's check, the groups that its
+# look-ups recompute), all before the window is on screen; the start-mode check's last.
 rm -f "$work/config.ini"
 e2e_run Morvane.exe
 seen=($(answer_boxes "${pids[-1]}"))
 ended "${pids[-1]}"
-if [ ${#seen[@]} -lt 3 ] || [ "${seen[0]}" != alone ] || [ "${seen[-1]}" != main ]; then
+if [ ${#seen[@]} -lt 3 ] || [ "${seen[-1]}" != main ] ||
+    [ -n "$(printf '%s\n' "${seen[@]:0:${#seen[@]}-1}" | grep -vx alone)" ]; then
     echo "without config.ini: boxes ${seen[*]}" >&2
     exit 1
 fi

@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace morvane;
@@ -141,31 +144,56 @@ struct FailedStartCase {
     const char* modeLine; // in place of "Rezim:1"; nullptr: no config.ini at all
 };
 
-class FailedStart : public WindowsTest, public ::testing::WithParamInterface<FailedStartCase> {};
+class FailedStart : public WindowsTest, public ::testing::WithParamInterface<FailedStartCase> {
+protected:
+    // A fresh program before its windows are made, with the case's config.ini. An earlier one
+    // can leave its end behind: an end asked for while no loop ran, which would end the next
+    // message loop as it starts, or a quit handled outside the loop (its last window closed),
+    // which ends every event loop, the boxes' too, until the program's loop runs again. The
+    // loop runs here until both are spent.
+    void FreshProgram()
+    {
+        DestroyWindows();
+        ShowCount = 0;
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, [] { QApplication::exit(0); });
+        end.start(0);
+        platform::RunMessageLoop();
+        if (end.isActive()) // the loop only took the end asked for earlier
+            QApplication::exec();
+        const FailedStartCase& c = GetParam();
+        if (c.modeLine) {
+            QString config = testsupport::StandardConfig();
+            config.replace(QStringLiteral("Rezim:1\r\n"), QString::fromUtf8(c.modeLine));
+            WriteConfig(config);
+        } else {
+            folder.Remove("config.ini");
+        }
+    }
+
+    // The program's entry: the windows are created, the basic-mode window is shown, then the
+    // message loop runs; the program must end by itself with both main windows gone.
+    void RunProgramToItsEnd()
+    {
+        CreateWindows();
+        Form1->Show();
+        EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_FALSE(Form4->isVisible());
+    }
+};
 
 // The program's own start: the windows are created, the basic-mode window is shown, then the
 // message loop runs. The boxes of the start come one after the other; the start-mode check's
 // comes once the show is over, and the program ends by itself.
 TEST_P(FailedStart, ShowsEachMessageInTurnAndEnds)
 {
-    DestroyWindows();
-    ShowCount = 0; // a fresh program
+    FreshProgram();
     const FailedStartCase& c = GetParam();
-    if (c.modeLine) {
-        QString config = testsupport::StandardConfig();
-        config.replace(QStringLiteral("Rezim:1\r\n"), QString::fromUtf8(c.modeLine));
-        WriteConfig(config);
-    } else {
-        folder.Remove("config.ini");
-    }
     ModalBoxes boxes(&messages);
-    CreateWindows();
-    Form1->Show();
-    const int code = RunMessageLoopAtMost3s();
+    RunProgramToItsEnd();
 
-    EXPECT_EQ(code, 0);
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(Form4->isVisible());
     const std::string configError = kConfigError.toStdString();
     ASSERT_GE(boxes.shown.size(), 2u);
     if (c.modeLine) {
@@ -179,16 +207,15 @@ TEST_P(FailedStart, ShowsEachMessageInTurnAndEnds)
         EXPECT_TRUE(boxes.shown[1].inMessageLoop);
         return;
     }
-    // Without the file the update check reports first, then the show with its recomputed
-    // groups, each box on its own; the start-mode check's box comes after them.
+    // Without the file the update check reports first, then the show with the telescope
+    // group's constants and its recomputed groups, all before the message loop runs, each box
+    // on its own; the start-mode check's box comes after them, from the loop.
     EXPECT_EQ(boxes.shown.front().text, "error box");
     for (std::size_t i = 0; i < boxes.shown.size(); ++i) {
         SCOPED_TRACE(i);
-        if (!boxes.shown[i].inMessageLoop) {
-            EXPECT_EQ(boxes.shown[i].openAround, 0);
-        }
+        EXPECT_EQ(boxes.shown[i].openAround, 0);
+        EXPECT_EQ(boxes.shown[i].inMessageLoop, i + 1 == boxes.shown.size());
     }
-    EXPECT_TRUE(boxes.shown.back().inMessageLoop);
     EXPECT_EQ(boxes.shown.back().text, configError);
 }
 
@@ -198,6 +225,78 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedStart,
                                            FailedStartCase{"leadingBlank", " Rezim:1\r\n"},
                                            FailedStartCase{"noModeLine", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The user at the screen: looks at the open message boxes every few milliseconds and answers
+// the one in front with Return once it has been on screen for a moment. Records every box with
+// the number of boxes on screen while it was there.
+class BoxAnswerer final : public QObject {
+public:
+    struct Box {
+        QString text;
+        int onScreen; // the most boxes seen on screen at once while this one was open
+    };
+
+    BoxAnswerer()
+    {
+        connect(&look_, &QTimer::timeout, this, [this] { Look(); });
+        look_.start(5);
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    void Look()
+    {
+        std::vector<QMessageBox*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                open.push_back(box);
+        for (QMessageBox* box : open) {
+            auto seen = std::find(seen_.begin(), seen_.end(), box);
+            if (seen == seen_.end()) {
+                seen_.push_back(box);
+                boxes.push_back({box->text(), 0});
+                seen = seen_.end() - 1;
+            }
+            Box& record = boxes[static_cast<std::size_t>(seen - seen_.begin())];
+            record.onScreen = std::max(record.onScreen, static_cast<int>(open.size()));
+        }
+        auto* front = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!front || front != waiting_) {
+            waiting_ = front; // answered at the next look
+            return;
+        }
+        waiting_ = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Return);
+    }
+
+    QTimer look_;
+    std::vector<QPointer<QMessageBox>> seen_;
+    QPointer<QMessageBox> waiting_;
+};
+
+// The same starts with the platform's own boxes, answered with Return: the telescope group gets
+// the focus as the window comes up, and without config.ini its constants cannot be read either;
+// those messages come with the show's, one box on screen at a time, the start-mode check's last.
+TEST_P(FailedStart, ShowsOneBoxAtATimeOnScreen)
+{
+    FreshProgram();
+    const FailedStartCase& c = GetParam();
+    platform::SetMessages(nullptr); // the platform's boxes
+    BoxAnswerer user;
+    RunProgramToItsEnd();
+
+    ASSERT_GE(user.boxes.size(), 2u);
+    for (std::size_t i = 0; i < user.boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(user.boxes[i].onScreen, 1);
+    }
+    EXPECT_EQ(user.boxes.back().text, kConfigError);
+    if (c.modeLine) {
+        EXPECT_EQ(user.boxes.size(), 2u);
+    }
+}
 
 TEST(EndingTheProgram, AskedForBeforeTheLoopRunsEndsItAsItStarts)
 {
