@@ -18,7 +18,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace morvane {
@@ -47,30 +46,35 @@ void TForm1::FormShow()
 {
     LowResolutionPrompt();
     Dalekohled->setFocus();
-    // The window is not active yet: the window system reports the focus when it activates the
-    // window, at a moment of its own, maybe while the start-mode check's box is up. The group's
-    // enter (with its messages) belongs to the show, so it runs here; the activation then moves nothing.
-    FocusMoved(Dalekohled);
-    // The first show arms the start-mode timer, which starts running when the show is over
-    // (also when it ends early at a catalogue): the show's own message boxes run event loops
-    // of their own, and the check must not fire inside one of them.
+    // The focus given above enters the telescope group as the window comes up, once the show is
+    // over; the window system would report it at a moment of its own, maybe while the start-mode
+    // check's box is up, so the enter (with its messages) runs at the end of the show and the
+    // activation then moves nothing. The first show then arms the start-mode timer, also when the
+    // show ends early at a catalogue: the show's own message boxes run event loops of their own,
+    // and the check must not fire inside one of them.
     const bool arm = ShowCount == 0;
     ++ShowCount;
-    const auto armTimer = qScopeGuard([&] {
+    const auto afterShow = [&] {
+        FocusMoved(Dalekohled);
         if (arm)
             Timer1->start();
-    });
+    };
+    try {
+        if (!settings::ReadModeLine().ok())
+            platform::ShowMessage(settings::SettingsErrorMessage());
 
-    if (!settings::ReadModeLine().ok())
-        platform::ShowMessage(settings::SettingsErrorMessage());
+        // A catalogue that cannot be read ends the show with the platform's error box.
+        FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::JasnostiChange,
+                            &TForm1::ObjektChange, &TForm1::FilmChange, &TForm1::CCDChange});
 
-    // A catalogue that cannot be read ends the show with the platform's error box.
-    FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::JasnostiChange,
-                        &TForm1::ObjektChange, &TForm1::FilmChange, &TForm1::CCDChange});
-
-    PametTimer();
-    const QSize screen = platform::Sys().ScreenSize();
-    Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+        PametTimer();
+        const QSize screen = platform::Sys().ScreenSize();
+        Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+    } catch (...) {
+        afterShow();
+        throw;
+    }
+    afterShow();
 }
 
 void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUps)
