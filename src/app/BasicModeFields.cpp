@@ -157,45 +157,9 @@ void TForm1::BitBtn8Click()
 
 // ---- Star trail ----
 
-namespace {
-
-// The result of a declination's verdict: usable() for a usable one, the pole text on the
-// label for ±90°, the range message for any other.
-template <class Usable>
-void ShowForDeclination(const optics::Declination& declination, QLabel* label, const QString& poleText, Usable usable)
-{
-    switch (declination.verdict) {
-    case optics::DeclinationVerdict::Usable:
-        usable();
-        break;
-    case optics::DeclinationVerdict::Pole:
-        label->setText(poleText);
-        break;
-    case optics::DeclinationVerdict::OutOfRange:
-        platform::ShowMessage(OpticsText(optics::kDeclinationRangeMessage));
-        break;
-    }
-}
-
-} // namespace
-
-// No negative guard: a negative focal length or time gives a negative length.
 void TForm1::D1Change()
 {
-    Draha->setText(QStringLiteral("Délka dráhy:"));
-    optics::GuardedPassingNoMathError([&] {
-        const double d = common::FieldValue(D1);
-        const double m = common::FieldValue(D2);
-        const double s = common::FieldValue(D3);
-        const double f = common::FieldValue(FfotEdit2);
-        const double t = common::FieldValue(CasEdit);
-        const optics::Declination declination = optics::ReadDeclination(d, m, s);
-        ShowForDeclination(declination, Draha, QStringLiteral("Délka dráhy: 0 mm"), [&] {
-            Draha->setText(QStringLiteral("Délka dráhy: ") +
-                           common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
-                           QStringLiteral(" mm"));
-        });
-    });
+    common::ShowStarTrail(Draha, D1, D2, D3, FfotEdit2, CasEdit);
 }
 
 void TForm1::BitBtn7Click()
@@ -220,12 +184,13 @@ void TForm1::D4Change()
         const double s = common::FieldValue(D6);
         const double focal = common::FieldValue(F);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
-        ShowForDeclination(declination, Label31, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"), [&] {
-            Label31->setText(QString::fromStdString(
-                optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, focal, declination.cosine))));
-            if (focal < 0)
-                Label31->setText(OpticsText(optics::kExposureCaption));
-        });
+        if (!common::UsableDeclination(declination, Label31,
+                                       QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE")))
+            return;
+        Label31->setText(QString::fromStdString(
+            optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, focal, declination.cosine))));
+        if (focal < 0)
+            Label31->setText(OpticsText(optics::kExposureCaption));
     });
 }
 

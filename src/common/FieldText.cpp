@@ -1,8 +1,13 @@
 #include "common/FieldText.h"
 
+#include "optics/Errors.h"
+#include "optics/Formulas.h"
 #include "optics/Numbers.h"
 #include "optics/Texts.h"
 
+#include "platform/Messages.h"
+
+#include <QLabel>
 #include <QLineEdit>
 
 namespace common {
@@ -44,6 +49,39 @@ void AppendCharByChar(QLineEdit* edit, const QString& value)
 {
     for (const QChar c : value)
         edit->setText(edit->text() + c);
+}
+
+bool UsableDeclination(const optics::Declination& declination, QLabel* label, const QString& poleText)
+{
+    switch (declination.verdict) {
+    case optics::DeclinationVerdict::Usable:
+        return true;
+    case optics::DeclinationVerdict::Pole:
+        label->setText(poleText);
+        return false;
+    case optics::DeclinationVerdict::OutOfRange:
+        platform::ShowMessage(OpticsText(optics::kDeclinationRangeMessage));
+        return false;
+    }
+    return false;
+}
+
+// No negative guard: a negative focal length or time gives a negative length.
+void ShowStarTrail(QLabel* label, const QLineEdit* degrees, const QLineEdit* minutes, const QLineEdit* seconds,
+                   const QLineEdit* focal, const QLineEdit* time)
+{
+    label->setText(QStringLiteral("Délka dráhy:"));
+    optics::GuardedPassingNoMathError([&] {
+        const double d = FieldValue(degrees);
+        const double m = FieldValue(minutes);
+        const double s = FieldValue(seconds);
+        const double f = FieldValue(focal);
+        const double t = FieldValue(time);
+        const optics::Declination declination = optics::ReadDeclination(d, m, s);
+        if (UsableDeclination(declination, label, QStringLiteral("Délka dráhy: 0 mm")))
+            label->setText(QStringLiteral("Délka dráhy: ") +
+                           NumberText(optics::StarTrailLength(f, t, declination.cosine)) + QStringLiteral(" mm"));
+    });
 }
 
 } // namespace common

@@ -1,11 +1,14 @@
 #pragma once
 // Field texts, the Qt face of optics: field texts as numbers, numbers and angles as texts, the
-// optics module's texts as captions.
+// optics module's texts as captions, the declination rule of the results.
+#include "optics/Texts.h"
+
 #include <QString>
 
 #include <initializer_list>
 #include <string_view>
 
+class QLabel;
 class QLineEdit;
 
 namespace common {
@@ -25,5 +28,13 @@ QString AngleText(double degrees);
 bool AnyNegative(std::initializer_list<const QLineEdit*> fields);
 // Appends the characters of value to the edit's text one at a time; each is a change of the edit.
 void AppendCharByChar(QLineEdit* edit, const QString& value);
+
+// Whether a result can be computed for the declination: at a pole the label shows poleText and
+// beyond ±90° the range message is shown, both false.
+bool UsableDeclination(const optics::Declination& declination, QLabel* label, const QString& poleText);
+// The star trail's length from the declination fields (degrees, minutes, seconds), the focal
+// length and the exposure time on its label; a field that does not parse leaves "Délka dráhy:".
+void ShowStarTrail(QLabel* label, const QLineEdit* degrees, const QLineEdit* minutes, const QLineEdit* seconds,
+                   const QLineEdit* focal, const QLineEdit* time);
 
 } // namespace common

@@ -441,14 +441,8 @@ void TForm8::d4Change()
         const double seconds = common::FieldValue(d6);
         const double focal = common::FieldValue(f);
         const optics::Declination declination = optics::ReadDeclination(degrees, minutes, seconds);
-        if (declination.verdict == optics::DeclinationVerdict::Pole) {
-            exp4->setText(QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE"));
+        if (!common::UsableDeclination(declination, exp4, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE")))
             return;
-        }
-        if (declination.verdict == optics::DeclinationVerdict::OutOfRange) {
-            platform::ShowMessage(common::OpticsText(optics::kDeclinationRangeMessage));
-            return;
-        }
         ShowExposure(exp4, dopor4, optics::MaxPointExposure(k, focal, declination.cosine));
         if (focal < 0)
             ShowBareExposure(exp4, dopor4);

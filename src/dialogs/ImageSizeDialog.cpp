@@ -7,7 +7,6 @@
 #include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "platform/Messages.h"
 #include "settings/CalculatorLauncher.h"
 
 #include <QGroupBox>
@@ -183,31 +182,9 @@ void TForm13::Edit2Change()
 
 // ---- Star trail ----
 
-// No negative guard: a negative focal length or time gives a negative length.
 void TForm13::D1Change()
 {
-    Draha->setText(QStringLiteral("Délka dráhy:"));
-    optics::GuardedPassingNoMathError([&] {
-        const double d = common::FieldValue(D1);
-        const double m = common::FieldValue(D2);
-        const double s = common::FieldValue(D3);
-        const double f = common::FieldValue(FfotEdit2);
-        const double t = common::FieldValue(CasEdit);
-        const optics::Declination declination = optics::ReadDeclination(d, m, s);
-        switch (declination.verdict) {
-        case optics::DeclinationVerdict::Pole:
-            Draha->setText(QStringLiteral("Délka dráhy: 0 mm"));
-            break;
-        case optics::DeclinationVerdict::OutOfRange:
-            platform::ShowMessage(common::OpticsText(optics::kDeclinationRangeMessage));
-            break;
-        case optics::DeclinationVerdict::Usable:
-            Draha->setText(QStringLiteral("Délka dráhy: ") +
-                           common::NumberText(optics::StarTrailLength(f, t, declination.cosine)) +
-                           QStringLiteral(" mm"));
-            break;
-        }
-    });
+    common::ShowStarTrail(Draha, D1, D2, D3, FfotEdit2, CasEdit);
 }
 
 // ---- Catalogue look-ups ----
