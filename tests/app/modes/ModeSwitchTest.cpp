@@ -336,10 +336,10 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
 TEST_F(WindowsTest, SwitchesShowExactlyOneMainWindow)
 {
     StartBasicMode();
-    SwitchToExtendedMode();
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton); // "Přepnout do rozšířeného režimu"
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form4->isVisible());
-    SwitchToBasicMode();
+    QTest::mouseClick(Form4->BitBtn16, Qt::LeftButton);
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form4->isVisible());
     EXPECT_TRUE(Messages().empty());
@@ -368,9 +368,9 @@ TEST_F(WindowsTest, WithoutRememberingTheSwitchesNeverWrite)
     WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("0")));
     const std::string before = ConfigBytes();
     StartBasicMode();
-    SwitchToExtendedMode();
-    SwitchToBasicMode();
-    SwitchToExtendedMode();
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
+    QTest::mouseClick(Form4->BitBtn16, Qt::LeftButton);
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_EQ(ConfigBytes(), before);
     EXPECT_TRUE(Messages().empty());
 }
@@ -381,9 +381,9 @@ TEST_F(WindowsTest, RememberingMeansEverySwitchWrites)
     StartBasicMode();
     StartModeCheck(); // the switch at start writes too
     EXPECT_EQ(ConfigBytes(), Standard("2"));
-    Form4->Zkladnvpoty1Click();
+    QTest::mouseClick(Form4->BitBtn16, Qt::LeftButton);
     EXPECT_EQ(ConfigBytes(), Standard("1"));
-    SwitchToExtendedMode();
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_EQ(ConfigBytes(), Standard("2"));
     EXPECT_TRUE(Messages().empty());
 }
@@ -404,7 +404,7 @@ TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
     const std::string before = ConfigBytes();
     StartBasicMode();
-    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
     EXPECT_EQ(ErrorBoxes(), 0);
@@ -416,7 +416,7 @@ TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
     folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
     const std::string before = ConfigBytes();
     StartBasicMode();
-    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     messages.Clear();
@@ -434,7 +434,7 @@ TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
     std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini",
                                  std::filesystem::perms::owner_read);
     StartBasicMode();
-    platform::GuardedPassingNothing([] { SwitchToExtendedMode(); });
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_EQ(ErrorBoxes(), 1);
     EXPECT_EQ(ConfigBytes(), before);
