@@ -2,6 +2,7 @@
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
+#include "common/FieldText.h"
 #include "kit/Controls.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
@@ -315,8 +316,8 @@ void TForm1::CreateExposureGroup()
 
     Svet = MakeResult(g, QStringLiteral("Světelnost:"), lx, 138, rw);
     Svet->hide();
-    Exp = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 152, rw);
-    Dopor = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, 166, rw);
+    Exp = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 152, rw);
+    Dopor = MakeResult(g, common::OpticsText(optics::kRecommendationCaption), lx, 166, rw);
     BitBtn3 = MakeResetButton(g, kMiddleW - 25, 160, this, &TForm1::BitBtn3Click);
 }
 
@@ -371,7 +372,7 @@ void TForm1::CreatePointExposureGroup()
     Label30 = MakeLabel(g, QStringLiteral("''"), 184, 16 + kLabelDrop);
     Label26 = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost použitého objektivu (mm):"), lx, 37 + kLabelDrop);
     F = MakeEdit(g, Label26, QStringLiteral("0"), ex + 24, 37, ew, kValueHint, this, change, kNumericKeys);
-    Label31 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 60, kMiddleW - 2 * lx - 26);
+    Label31 = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 60, kMiddleW - 2 * lx - 26);
     BitBtn2 = MakeResetButton(g, kMiddleW - 25, 57, this, &TForm1::BitBtn2Click);
 }
 
@@ -446,7 +447,7 @@ void TForm1::CreateStarTrailGroup()
     FfotEdit2 = MakeEdit(g, Label6, QStringLiteral("0"), ex, 40, ew, kValueHint, this, change, kNumericKeys);
     Label5 = MakeLabel(g, QStringLiteral("Čas expozice (s):"), lx, 62 + kLabelDrop);
     CasEdit = MakeEdit(g, Label5, QStringLiteral("0"), ex, 62, ew, kValueHint, this, change, kNumericKeys);
-    Draha = MakeResult(g, QStringLiteral("Délka dráhy:"), lx, 86, kRightW - 2 * lx - 26);
+    Draha = MakeResult(g, common::kStarTrailCaption, lx, 86, kRightW - 2 * lx - 26);
     BitBtn7 = MakeResetButton(g, kRightW - 25, 84, this, &TForm1::BitBtn7Click);
 }
 

@@ -120,7 +120,7 @@ void TForm13::CreateStarTrailGroup()
     Label5 = MakeRowCaption(g, QStringLiteral("Čas expozice (s):"), lx, 2);
     CasEdit = MakeRowEdit(g, Label5, ex, 2, ew);
     CasEdit->setToolTip(kValueHint);
-    Draha = MakeRedResult(g, QStringLiteral("Délka dráhy:"), lx, RowY(3) + 2, listX - lx);
+    Draha = MakeRedResult(g, common::kStarTrailCaption, lx, RowY(3) + 2, listX - lx);
     SpeedButton1 = MakeCalculatorButton(g, kGroupW - 8 - 25, RowY(3) - 4);
     SpeedButton1->setAutoRaise(true);
 }
