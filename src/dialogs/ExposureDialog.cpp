@@ -516,7 +516,7 @@ void TForm8::ComboBox7Change()
 
 void TForm8::Memo3Click()
 {
-    ManualPage("HTML/vypocty.html", platform::ShowMode::Maximized);
+    ManualPage(kManualExposureFormulas, platform::ShowMode::Maximized);
 }
 
 bool TForm8::jaseditKeyPress(char32_t key)
