@@ -246,16 +246,7 @@ void TForm8::CreatePointExposureGroup()
     GroupBox4 = MakeGreenGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení dráhy hvězdy "),
                                kRightX, 258, kGroupW, 146);
     QWidget* g = GroupBox4;
-    Label21 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
-    d4 = MakeRowEdit(g, Label21, ex, 0, 34);
-    d4->setMaxLength(3);
-    Label24 = MakeRowCaption(g, QStringLiteral("°"), ex + 36, 0);
-    d5 = MakeRowEdit(g, nullptr, ex + 46, 0, 28);
-    d5->setMaxLength(2);
-    Label25 = MakeRowCaption(g, QStringLiteral("'"), ex + 76, 0);
-    d6 = MakeRowEdit(g, nullptr, ex + 84, 0, 28);
-    d6->setMaxLength(2);
-    Label26 = MakeRowCaption(g, QStringLiteral("''"), ex + 114, 0);
+    MakeDeclinationRow(g, lx, ex, RowY(0), QString(), {Label21, d4, Label24, d5, Label25, d6, Label26});
     Label22 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
     f = MakeRowEdit(g, Label22, ex + 48, 1, ew);
     Label27 = MakeRowCaption(g, QStringLiteral("Hodnota konstanty:"), lx, 2);

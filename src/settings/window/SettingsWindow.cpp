@@ -96,15 +96,6 @@ void ApplyPreset(platform::ComboBox* list, std::span<const Preset> presets, QLin
         edit->setFocus();
 }
 
-// A bold caption sized to its text.
-QLabel* MakeBoldLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    QLabel* label = MakeLabel(parent, text, x, y);
-    SetBold(label);
-    label->adjustSize();
-    return label;
-}
-
 // This window's fields are a pixel higher than the kit's.
 QLineEdit* MakeField(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w)
 {
