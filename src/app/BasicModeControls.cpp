@@ -2,6 +2,7 @@
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
+#include "common/FieldText.h"
 #include "kit/Controls.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
@@ -34,21 +35,23 @@ constexpr KeyHandler kNumericKeys = &TForm1::DdalEditKeyPress;
 constexpr KeyHandler kSignedKeys = &TForm1::D1KeyPress;
 constexpr KeyHandler kDigitKeys = &TForm1::D2KeyPress;
 
-const QString kOwnValueHint = QStringLiteral("Zde můžete zadat vlastní hodnotu");
-const QString kValueHint = QStringLiteral("Zadejte hodnotu");
-const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 90°");
+// Every change of the field's text runs onChange; onKey, where given, decides on each typed
+// character.
+void ListenToField(QLineEdit* edit, TForm1* form, Handler onChange, KeyHandler onKey)
+{
+    platform::OnChange(edit, form, onChange);
+    if (onKey)
+        platform::OnKeyPress(edit, form, onKey);
+}
 
 // The kit's builders, each control connected to its handlers as it is created.
 
 // An input field with its caption label as buddy; the label stands left of it in the same row.
-// Every change of its text runs onChange; onKey, where given, decides on each typed character.
 QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w, const QString& hint,
                     TForm1* form, Handler onChange, KeyHandler onKey)
 {
     QLineEdit* edit = morvane::MakeEdit(parent, caption, text, x, y, w, hint);
-    platform::OnChange(edit, form, onChange);
-    if (onKey)
-        platform::OnKeyPress(edit, form, onKey);
+    ListenToField(edit, form, onChange, onKey);
     return edit;
 }
 
@@ -87,22 +90,11 @@ platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int 
 }
 
 // Tabs on their first tab; a change of the tab runs onChange.
-QTabBar* MakeTabs(QWidget* parent, std::initializer_list<QString> captions, int x, int y, int w, TForm1* form,
-                  Handler onChange)
+QTabBar* MakeTabs(QWidget* parent, const QStringList& captions, int x, int y, int w, TForm1* form, Handler onChange)
 {
-    auto* tabs = new QTabBar(parent);
     // Flat, close-set tabs so that the three captions fit the group's width whole.
-    tabs->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 1px 3px; margin-right: 1px; background: palette(button); }"
-                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-    tabs->setDrawBase(false);
-    tabs->setExpanding(false);
-    tabs->setUsesScrollButtons(false);
-    tabs->setElideMode(Qt::ElideNone);
-    for (const QString& caption : captions)
-        tabs->addTab(caption);
+    QTabBar* tabs = MakeFlatTabs(parent, captions, {"1px 3px", "margin-right: 1px", FlatTabs::Highlighted, false});
     tabs->setGeometry(x, y, w, 19);
-    tabs->setCurrentIndex(0);
     // Connected once the tabs stand: adding the first tab is no change of the user's.
     platform::Connect(tabs, &QTabBar::currentChanged, form, onChange);
     return tabs;
@@ -291,8 +283,7 @@ void TForm1::CreateExposureGroup()
                            {QStringLiteral("Objektiv fotoaparátu"), QStringLiteral("Objektiv dalekohledu"),
                             QStringLiteral("Afokální konfigurace")},
                            4, 16, kMiddleW - 8, this, &TForm1::TabControl1Change);
-    Info = MakeLabel(g, QStringLiteral("D = mm, F = mm, f(okuláru) = mm"), lx, 36, kMiddleW - 2 * lx);
-    SetBold(Info);
+    Info = MakeBoldLabel(g, QStringLiteral("D = mm, F = mm, f(okuláru) = mm"), lx, 36, kMiddleW - 2 * lx);
     Info->hide();
 
     Jas = MakeLabel(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 53 + kLabelDrop);
@@ -315,8 +306,8 @@ void TForm1::CreateExposureGroup()
 
     Svet = MakeResult(g, QStringLiteral("Světelnost:"), lx, 138, rw);
     Svet->hide();
-    Exp = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 152, rw);
-    Dopor = MakeResult(g, QStringLiteral("Doporučená expozice:"), lx, 166, rw);
+    Exp = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 152, rw);
+    Dopor = MakeResult(g, common::OpticsText(optics::kRecommendationCaption), lx, 166, rw);
     BitBtn3 = MakeResetButton(g, kMiddleW - 25, 160, this, &TForm1::BitBtn3Click);
 }
 
@@ -331,8 +322,7 @@ void TForm1::CreateImageSizeGroup()
     TabControl2 = MakeTabs(
         g, {QStringLiteral("Fotoaparátem"), QStringLiteral("Dalekohledem"), QStringLiteral("Afokální konfigurací")}, 4,
         16, kMiddleW - 8, this, &TForm1::TabControl2Change);
-    info2 = MakeLabel(g, QStringLiteral("D = mm"), lx, 36, kMiddleW - 2 * lx);
-    SetBold(info2);
+    info2 = MakeBoldLabel(g, QStringLiteral("D = mm"), lx, 36, kMiddleW - 2 * lx);
     info2->hide();
 
     Label9 = MakeLabel(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 53 + kLabelDrop);
@@ -358,20 +348,13 @@ void TForm1::CreatePointExposureGroup()
     constexpr int lx = 8, ex = 264, ew = 50;
     constexpr Handler change = &TForm1::D4Change;
 
+    MakeDeclinationRow(g, lx, 70, 16, kDeclinationHint, {Label20, D4, Label27, D5, Label28, D6, Label30});
     // Degrees, minutes and seconds all take "-" in place of the comma.
-    Label20 = MakeLabel(g, QStringLiteral("Deklinace:"), lx, 16 + kLabelDrop);
-    D4 = MakeEdit(g, Label20, QStringLiteral("0"), 70, 16, 34, kDeclinationHint, this, change, kSignedKeys);
-    D4->setMaxLength(3);
-    Label27 = MakeLabel(g, QStringLiteral("°"), 106, 16 + kLabelDrop);
-    D5 = MakeEdit(g, nullptr, QStringLiteral("0"), 116, 16, 28, kDeclinationHint, this, change, kSignedKeys);
-    D5->setMaxLength(2);
-    Label28 = MakeLabel(g, QStringLiteral("'"), 146, 16 + kLabelDrop);
-    D6 = MakeEdit(g, nullptr, QStringLiteral("0"), 154, 16, 28, kDeclinationHint, this, change, kSignedKeys);
-    D6->setMaxLength(2);
-    Label30 = MakeLabel(g, QStringLiteral("''"), 184, 16 + kLabelDrop);
+    for (QLineEdit* field : {D4, D5, D6})
+        ListenToField(field, this, change, kSignedKeys);
     Label26 = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost použitého objektivu (mm):"), lx, 37 + kLabelDrop);
     F = MakeEdit(g, Label26, QStringLiteral("0"), ex + 24, 37, ew, kValueHint, this, change, kNumericKeys);
-    Label31 = MakeResult(g, QStringLiteral("Expoziční čas:"), lx, 60, kMiddleW - 2 * lx - 26);
+    Label31 = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 60, kMiddleW - 2 * lx - 26);
     BitBtn2 = MakeResetButton(g, kMiddleW - 25, 57, this, &TForm1::BitBtn2Click);
 }
 
@@ -431,22 +414,16 @@ void TForm1::CreateStarTrailGroup()
     constexpr int lx = 8, ex = 276, ew = 50;
     constexpr Handler change = &TForm1::D1Change;
 
+    MakeDeclinationRow(g, lx, 70, 17, kDeclinationHint, {Label1, D1, Label2, D2, Label3, D3, Label4});
     // Degrees take "-" in place of the comma, minutes and seconds digits only.
-    Label1 = MakeLabel(g, QStringLiteral("Deklinace:"), lx, 17 + kLabelDrop);
-    D1 = MakeEdit(g, Label1, QStringLiteral("0"), 70, 17, 34, kDeclinationHint, this, change, kSignedKeys);
-    D1->setMaxLength(3);
-    Label2 = MakeLabel(g, QStringLiteral("°"), 106, 17 + kLabelDrop);
-    D2 = MakeEdit(g, nullptr, QStringLiteral("0"), 116, 17, 28, kDeclinationHint, this, change, kDigitKeys);
-    D2->setMaxLength(2);
-    Label3 = MakeLabel(g, QStringLiteral("'"), 146, 17 + kLabelDrop);
-    D3 = MakeEdit(g, nullptr, QStringLiteral("0"), 154, 17, 28, kDeclinationHint, this, change, kDigitKeys);
-    D3->setMaxLength(2);
-    Label4 = MakeLabel(g, QStringLiteral("''"), 184, 17 + kLabelDrop);
+    ListenToField(D1, this, change, kSignedKeys);
+    for (QLineEdit* field : {D2, D3})
+        ListenToField(field, this, change, kDigitKeys);
     Label6 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 40 + kLabelDrop);
     FfotEdit2 = MakeEdit(g, Label6, QStringLiteral("0"), ex, 40, ew, kValueHint, this, change, kNumericKeys);
     Label5 = MakeLabel(g, QStringLiteral("Čas expozice (s):"), lx, 62 + kLabelDrop);
     CasEdit = MakeEdit(g, Label5, QStringLiteral("0"), ex, 62, ew, kValueHint, this, change, kNumericKeys);
-    Draha = MakeResult(g, QStringLiteral("Délka dráhy:"), lx, 86, kRightW - 2 * lx - 26);
+    Draha = MakeResult(g, common::kStarTrailCaption, lx, 86, kRightW - 2 * lx - 26);
     BitBtn7 = MakeResetButton(g, kRightW - 25, 84, this, &TForm1::BitBtn7Click);
 }
 

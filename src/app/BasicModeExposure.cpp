@@ -17,7 +17,7 @@ namespace morvane {
 using basicmode::LookUp;
 using basicmode::ResetFields;
 using common::AnyNegative;
-using common::OpticsText;
+using common::ShowBareExposure;
 
 namespace {
 
@@ -45,22 +45,6 @@ void RunTabRoutine(TForm1* form, const QTabBar* tabs, std::initializer_list<TabR
         if (AnyNegative(routine.guarded))
             clear();
     });
-}
-
-void ShowBareExposure(QLabel* time, QLabel* recommendation)
-{
-    time->setText(OpticsText(optics::kExposureCaption));
-    recommendation->setText(OpticsText(optics::kRecommendationCaption));
-}
-
-// The exposure in hours as the time text and the recommendation; the recommendation is
-// emptied first, so it stays empty where no shutter speed applies.
-void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
-{
-    const optics::ExposureText text = optics::FormatExposureText(hours, optics::ExposureFlavour::Basic);
-    time->setText(QString::fromStdString(text.time));
-    if (text.recommendation)
-        recommendation->setText(QString::fromStdString(*text.recommendation));
 }
 
 // An image size with its unit; a zero size leaves the bare caption.
@@ -132,7 +116,7 @@ void TForm1::ExposureCameraLens()
         const double N = common::FieldValue(ClonaEdit);
         const double J = common::FieldValue(JasEdit);
         const double asa = common::FieldValue(ASAEdit);
-        ShowExposure(Exp, Dopor, optics::ExposureTime(N, asa, J));
+        common::ShowExposure(Exp, Dopor, optics::ExposureTime(N, asa, J), optics::ExposureFlavour::Basic);
     });
 }
 
@@ -144,7 +128,8 @@ void TForm1::ExposureTelescope()
         const double F = common::FieldValue(FdalEdit);
         const double J = common::FieldValue(JasEdit);
         const double asa = common::FieldValue(ASAEdit);
-        ShowExposure(Exp, Dopor, optics::ExposureTime(optics::FocalRatioValue(F, D), asa, J));
+        common::ShowExposure(Exp, Dopor, optics::ExposureTime(optics::FocalRatioValue(F, D), asa, J),
+                             optics::ExposureFlavour::Basic);
     });
 }
 
@@ -159,7 +144,8 @@ void TForm1::ExposureAfocal()
         const double asa = common::FieldValue(ASAEdit);
         const double fc = common::FieldValue(FfotEdit);
         const double fe = common::FieldValue(FokEdit2);
-        ShowExposure(Exp, Dopor, optics::ExposureTime(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J));
+        common::ShowExposure(Exp, Dopor, optics::ExposureTime(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J),
+                             optics::ExposureFlavour::Basic);
         Svet->setText(QStringLiteral("Světelnost: ") + common::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
     });
 }

@@ -208,19 +208,19 @@ void TForm1::Vpoty1Click()
 }
 void TForm1::Index1Click()
 {
-    ManualPage("html/index.html");
+    ManualPage(kManualIndex);
 }
 void TForm1::Popisprogramuoffline1Click()
 {
-    ManualPage("html/popis.html");
+    ManualPage(kManualDescription);
 }
 void TForm1::Vzorce1Click()
 {
-    ManualPage("html/vypocty.html");
+    ManualPage(kManualFormulas);
 }
 void TForm1::Oaplikaci2Click()
 {
-    ManualPage("html/aplikace.html");
+    ManualPage(kManualAbout);
 }
 void TForm1::wwwmorvane1Click()
 {

@@ -66,11 +66,25 @@ bool UsableDeclination(const optics::Declination& declination, QLabel* label, co
     return false;
 }
 
+void ShowBareExposure(QLabel* time, QLabel* recommendation)
+{
+    time->setText(OpticsText(optics::kExposureCaption));
+    recommendation->setText(OpticsText(optics::kRecommendationCaption));
+}
+
+void ShowExposure(QLabel* time, QLabel* recommendation, double hours, optics::ExposureFlavour flavour)
+{
+    const optics::ExposureText text = optics::FormatExposureText(hours, flavour);
+    time->setText(QString::fromStdString(text.time));
+    if (text.recommendation)
+        recommendation->setText(QString::fromStdString(*text.recommendation));
+}
+
 // No negative guard: a negative focal length or time gives a negative length.
 void ShowStarTrail(QLabel* label, const QLineEdit* degrees, const QLineEdit* minutes, const QLineEdit* seconds,
                    const QLineEdit* focal, const QLineEdit* time)
 {
-    label->setText(QStringLiteral("Délka dráhy:"));
+    label->setText(kStarTrailCaption);
     optics::GuardedPassingNoMathError([&] {
         const double d = FieldValue(degrees);
         const double m = FieldValue(minutes);

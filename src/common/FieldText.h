@@ -32,8 +32,16 @@ void AppendCharByChar(QLineEdit* edit, const QString& value);
 // Whether a result can be computed for the declination: at a pole the label shows poleText and
 // beyond ±90° the range message is shown, both false.
 bool UsableDeclination(const optics::Declination& declination, QLabel* label, const QString& poleText);
+// The bare captions of an exposure's time and its recommended shutter speed.
+void ShowBareExposure(QLabel* time, QLabel* recommendation);
+// The exposure in hours as the time text of the flavour and, where one applies, the recommended
+// shutter speed; otherwise the recommendation keeps what it holds.
+void ShowExposure(QLabel* time, QLabel* recommendation, double hours, optics::ExposureFlavour flavour);
+
+// The bare caption of a star trail's length.
+inline const QString kStarTrailCaption = QStringLiteral("Délka dráhy:");
 // The star trail's length from the declination fields (degrees, minutes, seconds), the focal
-// length and the exposure time on its label; a field that does not parse leaves "Délka dráhy:".
+// length and the exposure time on its label; a field that does not parse leaves the bare caption.
 void ShowStarTrail(QLabel* label, const QLineEdit* degrees, const QLineEdit* minutes, const QLineEdit* seconds,
                    const QLineEdit* focal, const QLineEdit* time);
 

@@ -34,22 +34,6 @@ platform::ComboBox* MakeRowPresetList(QWidget* parent, int x, int row, int w, st
     return list;
 }
 
-QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h)
-{
-    QStringList texts;
-    for (const char* line : lines)
-        texts << QString::fromUtf8(line);
-    auto* note = new QLabel(texts.join(u'\n'), parent);
-    // Narrower still, so that each of the fixed lines stands whole.
-    QFont font = note->font();
-    font.setStretch(80);
-    note->setFont(font);
-    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    note->setWordWrap(true);
-    note->setGeometry(x, y, w, h);
-    return note;
-}
-
 QLabel* MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h)
 {
     auto* label = new QLabel(text, parent);

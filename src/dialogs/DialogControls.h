@@ -1,9 +1,8 @@
 #pragma once
 // The row grid of the calculator's dialogs over the window kit's builders: captions, edits and
-// lists in the rows of a group, preset lists, the narrow notes and the wrapped captions.
+// lists in the rows of a group, preset lists and the wrapped captions.
 #include "kit/Controls.h"
 
-#include <initializer_list>
 #include <span>
 
 namespace morvane {
@@ -29,9 +28,6 @@ platform::ComboBox* MakeRowList(QWidget* parent, int x, int row, int w, bool sor
 // A list of fixed entries in the row, on its first one; its drop-down shows every entry whole.
 platform::ComboBox* MakeRowPresetList(QWidget* parent, int x, int row, int w, std::span<const char* const> items);
 
-// A borderless note of fixed lines, centred, in narrower text; wrapped where a line is still
-// wider than the note.
-QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h);
 // A caption broken into lines of the given width, standing beside its input's row.
 QLabel* MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h);
 

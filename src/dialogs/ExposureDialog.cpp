@@ -28,6 +28,9 @@ namespace morvane {
 
 TForm8* Form8 = nullptr;
 
+using common::OpticsText;
+using common::ShowBareExposure;
+
 namespace {
 
 // The filter factors: the value of an item is its text up to the first blank.
@@ -119,22 +122,6 @@ void PutPreset(const QComboBox* list, QLineEdit* edit)
     common::AppendCharByChar(edit, PresetValue(list->currentText()));
 }
 
-void ShowBareExposure(QLabel* time, QLabel* recommendation)
-{
-    time->setText(common::OpticsText(optics::kExposureCaption));
-    recommendation->setText(common::OpticsText(optics::kRecommendationCaption));
-}
-
-// The exposure text and, where one applies, the recommended shutter speed; otherwise the
-// recommendation keeps what it holds.
-void ShowExposure(QLabel* time, QLabel* recommendation, double hours)
-{
-    const optics::ExposureText text = optics::FormatExposureText(hours, optics::ExposureFlavour::Dialog);
-    time->setText(QString::fromStdString(text.time));
-    if (text.recommendation)
-        recommendation->setText(QString::fromStdString(*text.recommendation));
-}
-
 // The exposure in hours for the focal ratio N, corrected by the filter factor and then by the
 // reciprocity exponent; each of the two is read when its step comes.
 double CorrectedExposure(optics::Ext N, double asa, double j, const QLineEdit* filter, const QLineEdit* reciprocity)
@@ -193,8 +180,8 @@ void TForm8::CreateCameraLensGroup()
     Label5 = MakeRowCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 4);
     r1 = MakeRowEdit(g, Label5, ex, 4, ew, QStringLiteral("1,00"));
     ComboBox9 = MakeRowPresetList(g, listX, 4, listW, kReciprocityPresets);
-    exp = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(5) + 2, resultW);
-    dopor = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(5) + 2 + kResultStep, resultW);
+    exp = MakeRedResult(g, OpticsText(optics::kExposureCaption), lx, RowY(5) + 2, resultW);
+    dopor = MakeRedResult(g, OpticsText(optics::kRecommendationCaption), lx, RowY(5) + 2 + kResultStep, resultW);
 }
 
 void TForm8::CreateTelescopeGroup()
@@ -218,8 +205,8 @@ void TForm8::CreateTelescopeGroup()
     Label19 = MakeRowCaption(g, QStringLiteral("Reciproční chyba filmu:"), lx, 5);
     r2 = MakeRowEdit(g, Label19, ex, 5, ew, QStringLiteral("1,00"));
     ComboBox13 = MakeRowPresetList(g, listX, 5, listW, kReciprocityPresets);
-    exp2 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(6) + 2, resultW);
-    dopor2 = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(6) + 2 + kResultStep, resultW);
+    exp2 = MakeRedResult(g, OpticsText(optics::kExposureCaption), lx, RowY(6) + 2, resultW);
+    dopor2 = MakeRedResult(g, OpticsText(optics::kRecommendationCaption), lx, RowY(6) + 2 + kResultStep, resultW);
 }
 
 void TForm8::CreateAfocalGroup()
@@ -249,8 +236,8 @@ void TForm8::CreateAfocalGroup()
     r3 = MakeRowEdit(g, Label11, ex, 7, ew, QStringLiteral("1,00"));
     ComboBox11 = MakeRowPresetList(g, listX, 7, listW, kReciprocityPresets);
     svet = MakeRedResult(g, QStringLiteral("Světelnost sestavy:"), lx, RowY(8) + 2, resultW);
-    exp3 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(8) + 2 + kResultStep, resultW);
-    dopor3 = MakeRedResult(g, QStringLiteral("Doporučená expozice:"), lx, RowY(8) + 2 + 2 * kResultStep, resultW);
+    exp3 = MakeRedResult(g, OpticsText(optics::kExposureCaption), lx, RowY(8) + 2 + kResultStep, resultW);
+    dopor3 = MakeRedResult(g, OpticsText(optics::kRecommendationCaption), lx, RowY(8) + 2 + 2 * kResultStep, resultW);
 }
 
 void TForm8::CreatePointExposureGroup()
@@ -259,16 +246,7 @@ void TForm8::CreatePointExposureGroup()
     GroupBox4 = MakeGreenGroup(Client(), QStringLiteral(" Maximální délka expozice pro bodové zobrazení dráhy hvězdy "),
                                kRightX, 258, kGroupW, 146);
     QWidget* g = GroupBox4;
-    Label21 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
-    d4 = MakeRowEdit(g, Label21, ex, 0, 34);
-    d4->setMaxLength(3);
-    Label24 = MakeRowCaption(g, QStringLiteral("°"), ex + 36, 0);
-    d5 = MakeRowEdit(g, nullptr, ex + 46, 0, 28);
-    d5->setMaxLength(2);
-    Label25 = MakeRowCaption(g, QStringLiteral("'"), ex + 76, 0);
-    d6 = MakeRowEdit(g, nullptr, ex + 84, 0, 28);
-    d6->setMaxLength(2);
-    Label26 = MakeRowCaption(g, QStringLiteral("''"), ex + 114, 0);
+    MakeDeclinationRow(g, lx, ex, RowY(0), QString(), {Label21, d4, Label24, d5, Label25, d6, Label26});
     Label22 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 1);
     f = MakeRowEdit(g, Label22, ex + 48, 1, ew);
     Label27 = MakeRowCaption(g, QStringLiteral("Hodnota konstanty:"), lx, 2);
@@ -277,7 +255,7 @@ void TForm8::CreatePointExposureGroup()
     ComboBox7->SetItemIndex(-1);
     for (QWidget* w : {static_cast<QWidget*>(Label27), static_cast<QWidget*>(konst), static_cast<QWidget*>(ComboBox7)})
         w->setToolTip(kConstantHint);
-    exp4 = MakeRedResult(g, QStringLiteral("Expoziční čas:"), lx, RowY(4) + 2, resultW);
+    exp4 = MakeRedResult(g, OpticsText(optics::kExposureCaption), lx, RowY(4) + 2, resultW);
     dopor4 = MakeRedResult(g, QStringLiteral("Doporučená expozice: "), lx, RowY(4) + 2 + kResultStep, resultW);
 }
 
@@ -391,7 +369,7 @@ void TForm8::jaseditChange()
         const double N = common::FieldValue(clonaedit);
         const double J = common::FieldValue(jasedit);
         const double asa = common::FieldValue(asaedit);
-        ShowExposure(exp, dopor, CorrectedExposure(N, asa, J, ff1, r1));
+        common::ShowExposure(exp, dopor, CorrectedExposure(N, asa, J, ff1, r1), optics::ExposureFlavour::Dialog);
     });
     ResetWhenNegative({jasedit, asaedit, clonaedit}, [&] { ShowBareExposure(exp, dopor); });
 }
@@ -404,7 +382,8 @@ void TForm8::ddaledit2Change()
         const double F = common::FieldValue(fdaledit2);
         const double J = common::FieldValue(jasedit2);
         const double asa = common::FieldValue(asaedit2);
-        ShowExposure(exp2, dopor2, CorrectedExposure(optics::FocalRatioValue(F, D), asa, J, ff2, r2));
+        common::ShowExposure(exp2, dopor2, CorrectedExposure(optics::FocalRatioValue(F, D), asa, J, ff2, r2),
+                             optics::ExposureFlavour::Dialog);
     });
     ResetWhenNegative({jasedit2, asaedit2}, [&] { ShowBareExposure(exp2, dopor2); });
 }
@@ -421,7 +400,9 @@ void TForm8::ddaledit3Change()
         const double asa = common::FieldValue(asaedit3);
         const double fc = common::FieldValue(ffotedit3);
         const double fe = common::FieldValue(fokedit3);
-        ShowExposure(exp3, dopor3, CorrectedExposure(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J, ff3, r3));
+        common::ShowExposure(exp3, dopor3,
+                             CorrectedExposure(optics::AfocalFocalRatioValue(F, D, fe, fc), asa, J, ff3, r3),
+                             optics::ExposureFlavour::Dialog);
         svet->setText(QStringLiteral("Světelnost: ") + common::NumberText(optics::AfocalFocalRatio(F, D, fe, fc)));
     });
     ResetWhenNegative({jasedit3, asaedit3, fokedit3, ffotedit3}, [&] {
@@ -443,7 +424,8 @@ void TForm8::d4Change()
         const optics::Declination declination = optics::ReadDeclination(degrees, minutes, seconds);
         if (!common::UsableDeclination(declination, exp4, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE")))
             return;
-        ShowExposure(exp4, dopor4, optics::MaxPointExposure(k, focal, declination.cosine));
+        common::ShowExposure(exp4, dopor4, optics::MaxPointExposure(k, focal, declination.cosine),
+                             optics::ExposureFlavour::Dialog);
         if (focal < 0)
             ShowBareExposure(exp4, dopor4);
     });
@@ -525,7 +507,7 @@ void TForm8::ComboBox7Change()
 
 void TForm8::Memo3Click()
 {
-    ManualPage("HTML/vypocty.html", platform::ShowMode::Maximized);
+    ManualPage(kManualExposureFormulas, platform::ShowMode::Maximized);
 }
 
 bool TForm8::jaseditKeyPress(char32_t key)

@@ -1,6 +1,7 @@
 #include "dialogs/GraphsDialog.h"
 
 #include "common/FieldText.h"
+#include "kit/Controls.h"
 #include "optics/Graphs.h"
 #include "optics/Optics.h"
 #include "platform/Canvas.h"
@@ -91,17 +92,6 @@ QLabel* PanelLabel(QWidget* parent, const QString& text, int x, int y, int w, in
     return label;
 }
 
-QLabel* BoldLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 // A spin edit of an axis's decimals, 0 … 9, with its caption as buddy.
 QSpinBox* DecimalsSpin(QWidget* parent, QLabel* caption, int x, int y)
 {
@@ -110,14 +100,6 @@ QSpinBox* DecimalsSpin(QWidget* parent, QLabel* caption, int x, int y)
     spin->setGeometry(x, y, 44, 21);
     caption->setBuddy(spin);
     return spin;
-}
-
-QLabel* PlainLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 // The title in its bold 13-pixel font, smaller only as far as a long title needs to show whole.
@@ -210,7 +192,7 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDi
     osay = PanelLabel(Panel1, QString(), 232, 304, 81, 17, Qt::AlignLeft);
 
     // Below the panel, in keyboard order.
-    Label1 = BoldLabel(c, QStringLiteral("Závislost:"), 8, 341);
+    Label1 = MakeBoldLabel(c, QStringLiteral("Závislost:"), 8, 341);
     ComboBox1 = new platform::ComboBox(c);
     ComboBox1->setEditable(false);
     ComboBox1->setGeometry(80, 337, 362, 22);
@@ -219,7 +201,7 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDi
     ComboBox1->SetItemIndex(-1);
     Label1->setBuddy(ComboBox1);
 
-    Label25 = BoldLabel(c, QStringLiteral("Rozsah:"), 8, 370);
+    Label25 = MakeBoldLabel(c, QStringLiteral("Rozsah:"), 8, 370);
     Checkbox1 = new QRadioButton(QStringLiteral("Checkbox1"), c);
     Checkbox1->setGeometry(64, 367, 230, 20);
     Checkbox2 = new QRadioButton(QStringLiteral("Checkbox2"), c);
@@ -235,14 +217,14 @@ TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDi
     Edit2->setGeometry(378, 367, 62, 21);
     Label25->setBuddy(Edit1);
 
-    Label34 = BoldLabel(c, QStringLiteral("Počet desetinných míst:"), 8, 417);
-    Label32 = PlainLabel(c, QStringLiteral("Osa X:"), 180, 417);
+    Label34 = MakeBoldLabel(c, QStringLiteral("Počet desetinných míst:"), 8, 417);
+    Label32 = MakeLabel(c, QStringLiteral("Osa X:"), 180, 417);
     SpinEdit1 = DecimalsSpin(c, Label32, 222, 414);
-    Label33 = PlainLabel(c, QStringLiteral("Osa Y:"), 292, 417);
+    Label33 = MakeLabel(c, QStringLiteral("Osa Y:"), 292, 417);
     SpinEdit2 = DecimalsSpin(c, Label33, 334, 414);
 
-    Label35 = BoldLabel(c, QStringLiteral("Doplňující parametr:"), 8, 446);
-    Label31 = PlainLabel(c, QStringLiteral("Žádný"), 152, 446);
+    Label35 = MakeBoldLabel(c, QStringLiteral("Doplňující parametr:"), 8, 446);
+    Label31 = MakeLabel(c, QStringLiteral("Žádný"), 152, 446);
     Edit3 = new QLineEdit(QStringLiteral("0"), c);
     Edit3->setGeometry(292, 443, 64, 21);
     Label31->setBuddy(Edit3);

@@ -25,8 +25,6 @@ constexpr int kLeftX = 4, kLeftW = 304;
 constexpr int kRightX = 312, kRightW = 301;
 constexpr int lx = 8;
 
-const QString kValueHint = QStringLiteral("Zadejte hodnotu");
-
 // The verdict texts: the padding centres the word in the coloured bar.
 QString Padded(int before, const QString& word, int after)
 {

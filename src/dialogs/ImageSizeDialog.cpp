@@ -28,10 +28,6 @@ constexpr int lx = 8, ex = 266, ew = 56, listX = 328, listW = kGroupW - 8 - list
 constexpr std::string_view kSizes = "data\\Rozmery.dat";
 constexpr std::string_view kTelescopes = "data\\Dalekohledy.dat";
 
-const QString kOwnValueHint = QStringLiteral("Zde můžete zadat vlastní hodnotu");
-const QString kValueHint = QStringLiteral("Zadejte hodnotu");
-const QString kDeclinationHint = QStringLiteral("Zadejte deklinaci od -90° do 90°");
-
 // An image size as its label shows it: a size that prints as 0 leaves the bare caption.
 QString SizeText(double size)
 {
@@ -102,25 +98,14 @@ void TForm13::CreateStarTrailGroup()
     GroupBox3 =
         MakeGroup(Client(), QStringLiteral(" Dráha hvězdy na nepointované fotografii "), kGroupX, 188, kGroupW, 108);
     QWidget* g = GroupBox3;
-    Label1 = MakeRowCaption(g, QStringLiteral("Deklinace:"), lx, 0);
-    D1 = MakeRowEdit(g, Label1, 70, 0, 34);
-    D1->setMaxLength(3);
-    Label2 = MakeRowCaption(g, QStringLiteral("°"), 106, 0);
-    D2 = MakeRowEdit(g, nullptr, 116, 0, 28);
-    D2->setMaxLength(2);
-    Label3 = MakeRowCaption(g, QStringLiteral("'"), 146, 0);
-    D3 = MakeRowEdit(g, nullptr, 154, 0, 28);
-    D3->setMaxLength(2);
-    Label4 = MakeRowCaption(g, QStringLiteral("''"), 184, 0);
-    for (QLineEdit* edit : {D1, D2, D3})
-        edit->setToolTip(kDeclinationHint);
+    MakeDeclinationRow(g, lx, 70, RowY(0), kDeclinationHint, {Label1, D1, Label2, D2, Label3, D3, Label4});
     Label6 = MakeRowCaption(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 1);
     FfotEdit2 = MakeRowEdit(g, Label6, ex, 1, ew);
     FfotEdit2->setToolTip(kValueHint);
     Label5 = MakeRowCaption(g, QStringLiteral("Čas expozice (s):"), lx, 2);
     CasEdit = MakeRowEdit(g, Label5, ex, 2, ew);
     CasEdit->setToolTip(kValueHint);
-    Draha = MakeRedResult(g, QStringLiteral("Délka dráhy:"), lx, RowY(3) + 2, listX - lx);
+    Draha = MakeRedResult(g, common::kStarTrailCaption, lx, RowY(3) + 2, listX - lx);
     SpeedButton1 = MakeCalculatorButton(g, kGroupW - 8 - 25, RowY(3) - 4);
     SpeedButton1->setAutoRaise(true);
 }

@@ -109,24 +109,6 @@ platform::ComboBox* MakeCatalogueList(QWidget* parent, QLabel* caption, int x, i
     return list;
 }
 
-// A read-only memo without a border, its lines centred.
-QPlainTextEdit* MakeMemo(QWidget* parent, const QStringList& lines, bool wrap, int x, int y, int w, int h)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    memo->document()->setDocumentMargin(0);
-    QTextOption option = memo->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignHCenter);
-    memo->document()->setDefaultTextOption(option);
-    memo->setPlainText(lines.join(u'\n'));
-    memo->setGeometry(x, y, w, h);
-    return memo;
-}
-
 // The first row of the magnitude and light-gain groups: the aperture D and the eye pupil,
 // which shows its tool tip on caption and field.
 void MakeApertureAndPupilRow(QWidget* group, QLabel** apertureCaption, QLineEdit** aperture, QLabel** pupilCaption,
@@ -230,19 +212,11 @@ void TForm6::CreateMagnificationGroup()
     GroupBox2 = MakeGroup(Client(), QStringLiteral(" Zvětšení "), 365, 2, 370, 114);
     QWidget* g = GroupBox2;
 
-    TabControl1 = new QTabBar(g);
     // Flat tabs like buttons, set close so that both captions fit the group's width whole.
-    TabControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 1px 1px; margin-right: 1px; background: palette(button); }"
-                       "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-    TabControl1->setDrawBase(false);
-    TabControl1->setExpanding(false);
-    TabControl1->setUsesScrollButtons(false);
-    TabControl1->setElideMode(Qt::ElideNone);
-    TabControl1->addTab(QStringLiteral("Z ohniskových vzdáleností"));
-    TabControl1->addTab(QStringLiteral("Z průměru objektivu a výstupní pupily"));
+    TabControl1 = MakeFlatTabs(
+        g, {QStringLiteral("Z ohniskových vzdáleností"), QStringLiteral("Z průměru objektivu a výstupní pupily")},
+        {"1px 1px", "margin-right: 1px", FlatTabs::Highlighted, false});
     TabControl1->setGeometry(3, 16, 364, 18);
-    TabControl1->setCurrentIndex(0);
 
     // Tab 0 in the upper row, tab 1 in the lower; Memo2 covers the row of the other tab.
     Label11 = MakeCaption(g, QStringLiteral("F (mm):"), 8, 40);
@@ -254,8 +228,8 @@ void TForm6::CreateMagnificationGroup()
     Label13 = MakeCaption(g, QStringLiteral("Průměr výstupní pupily (mm):"), 130, 67);
     Edit1 = MakeEdit(g, Label13, QStringLiteral("0"), 300, 67, 60);
     Memo2 = MakeMemo(g,
-                     {QStringLiteral("Menší rozdíly ve výsledcích těchto dvou výpočtů spočívají v "),
-                      QStringLiteral("zaokrouhlení velikosti výstupní pupily jen na 4 desetinná místa.")},
+                     {"Menší rozdíly ve výsledcích těchto dvou výpočtů spočívají v ",
+                      "zaokrouhlení velikosti výstupní pupily jen na 4 desetinná místa."},
                      true, 6, kMemoTopFocalLengths, 358, 27);
     for (QWidget* input : {static_cast<QWidget*>(Label31), static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Label13),
                            static_cast<QWidget*>(Edit1)})
@@ -300,9 +274,9 @@ void TForm6::CreateMagnitudeGroup()
     Label21 = MakeResult(g, kTheoreticalCaption, 8, 68, 376);
     Label22 = MakeResult(g, kPracticalCaption, 8, 84, 376);
     Memo1 = MakeMemo(g,
-                     {QStringLiteral("Mezní okem viditelná magnituda je nejvyšší hodnota jasnosti "),
-                      QStringLiteral("(odhadem), kterou jste schopni za dané noci pozorovat svým okem "),
-                      QStringLiteral("(větš. kolem 6,5). Průměr oční pupily adapt. oka je přibližně 7,5 mm.")},
+                     {"Mezní okem viditelná magnituda je nejvyšší hodnota jasnosti ",
+                      "(odhadem), kterou jste schopni za dané noci pozorovat svým okem ",
+                      "(větš. kolem 6,5). Průměr oční pupily adapt. oka je přibližně 7,5 mm."},
                      false, 4, 102, 384, 41);
 }
 

@@ -6,9 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegion>
+#include <QStringList>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace morvane {
@@ -94,6 +98,15 @@ void PaintGreenCaption(QGroupBox* group)
     group->update();
 }
 
+// Fixed lines of the code, one below the other.
+QString JoinedLines(std::initializer_list<const char*> lines)
+{
+    QStringList texts;
+    for (const char* line : lines)
+        texts << QString::fromUtf8(line);
+    return texts.join(u'\n');
+}
+
 } // namespace
 
 void UseWindowFont(QWidget* window)
@@ -159,6 +172,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w)
     return label;
 }
 
+QLabel* MakeBoldLabel(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    QLabel* label = MakeLabel(parent, text, x, y, w);
+    SetBold(label);
+    if (w < 0)
+        label->adjustSize();
+    return label;
+}
+
 QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w, const QString& hint)
 {
     auto* edit = new QLineEdit(text, parent);
@@ -195,6 +217,14 @@ QLabel* MakeRedResult(QWidget* parent, const QString& text, int x, int y, int w)
     return label;
 }
 
+QLabel* MakeBoldRedResult(QWidget* parent, const QString& text, int x, int y, int w, int h)
+{
+    QLabel* label = MakeRedResult(parent, text, x, y, w);
+    SetBold(label);
+    label->resize(w, h);
+    return label;
+}
+
 platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int x, int y, int w, const QString& hint)
 {
     auto* label = new platform::ClickLabel(parent);
@@ -209,6 +239,78 @@ platform::ClickLabel* MakeRedClickResult(QWidget* parent, const QString& text, i
     platform::ClickLabel* label = MakeClickResult(parent, text, x, y, w, hint);
     SetRed(label);
     return label;
+}
+
+void MakeDeclinationRow(QWidget* parent, int captionX, int fieldsX, int y, const QString& hint,
+                        const DeclinationRow& row)
+{
+    const auto field = [&](QLabel* caption, int x, int w, int length) {
+        QLineEdit* edit = MakeEdit(parent, caption, QStringLiteral("0"), fieldsX + x, y, w, hint);
+        edit->setMaxLength(length);
+        return edit;
+    };
+    const auto sign = [&](const QString& text, int x) { return MakeLabel(parent, text, fieldsX + x, y + kLabelDrop); };
+    row.caption = MakeLabel(parent, QStringLiteral("Deklinace:"), captionX, y + kLabelDrop);
+    row.degrees = field(row.caption, 0, 34, 3);
+    row.degreeSign = sign(QStringLiteral("°"), 36);
+    row.minutes = field(nullptr, 46, 28, 2);
+    row.minuteSign = sign(QStringLiteral("'"), 76);
+    row.seconds = field(nullptr, 84, 28, 2);
+    row.secondSign = sign(QStringLiteral("''"), 114);
+}
+
+QTabBar* MakeFlatTabs(QWidget* parent, const QStringList& captions, const FlatTabs& look)
+{
+    const bool framed = look.chosen == FlatTabs::Framed;
+    auto* tabs = new QTabBar(parent);
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: ") + QLatin1String(look.padding) +
+                        QStringLiteral("; ") + QLatin1String(look.margin) + u';' +
+                        (framed ? QStringLiteral(" border: 1px solid palette(mid); border-radius: 2px;") : QString()) +
+                        QStringLiteral(" background: palette(button); }QTabBar::tab:selected { ") +
+                        (framed ? QStringLiteral("background: palette(base); border-color: palette(dark);")
+                                : QStringLiteral("background: palette(highlight); color: palette(highlighted-text);")) +
+                        QStringLiteral(" }"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(look.expanding);
+    if (!look.expanding) {
+        tabs->setUsesScrollButtons(false);
+        tabs->setElideMode(Qt::ElideNone);
+    }
+    for (const QString& caption : captions)
+        tabs->addTab(caption);
+    tabs->setCurrentIndex(0);
+    return tabs;
+}
+
+QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h)
+{
+    auto* note = new QLabel(JoinedLines(lines), parent);
+    // Narrower still, so that each of the fixed lines stands whole.
+    QFont font = note->font();
+    font.setStretch(80);
+    note->setFont(font);
+    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    note->setWordWrap(true);
+    note->setGeometry(x, y, w, h);
+    return note;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, std::initializer_list<const char*> lines, bool wrap, int x, int y, int w,
+                         int h)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->document()->setDocumentMargin(0);
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    memo->document()->setDefaultTextOption(option);
+    memo->setPlainText(JoinedLines(lines));
+    memo->setGeometry(x, y, w, h);
+    return memo;
 }
 
 QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y, int size)

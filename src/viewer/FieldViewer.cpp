@@ -183,14 +183,7 @@ void TForm16::CreateControls()
     }
     SetTabCaptions(0);
 
-    zp = new QLabel(kFieldCaption, TabSheet);
-    zp->setGeometry(8, 55, 633, 16);
-    QFont bold = zp->font();
-    bold.setBold(true);
-    zp->setFont(bold);
-    QPalette red = zp->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    zp->setPalette(red);
+    zp = MakeBoldRedResult(TabSheet, kFieldCaption, 8, 55, 633, 16);
 
     Shape2 = new QFrame(client);
     Shape2->setGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);

@@ -1,6 +1,7 @@
 // Pictures of windows for a look by eye, no test: the basic-mode window after a few picks with
 // the shipped catalogues, the calculator dialogs as they show, and the graphs dialog with its
-// first graph, with the second under the crosshair, and its panel alone.
+// first graph, with the second under the crosshair, and its panel alone; the catalogue editor,
+// the settings window and the viewer as they show.
 // Usage: window_shots FOLDER (the pictures are saved there as PNG files).
 #include "app/Windows.h"
 #include "app/basicwindow/AFewPicks.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
         const std::pair<platform::Form*, const char*> dialogs[] = {
             {Form8, "exposure.png"},   {Form9, "focalratio.png"}, {Form10, "fieldofview.png"},
             {Form5, "doublestar.png"}, {Form6, "telescope.png"},  {Form7, "ccd.png"},
-            {Form11, "guiding.png"},   {Form13, "imagesize.png"}, {Form14, "brightness.png"}};
+            {Form11, "guiding.png"},   {Form13, "imagesize.png"}, {Form14, "brightness.png"},
+            {Form3, "editor.png"},     {Form15, "settings.png"},  {Form16, "viewer.png"}};
         for (const auto& [dialog, name] : dialogs) {
             dialog->Show();
             ok = Save(dialog, target, QString::fromLatin1(name)) && ok;

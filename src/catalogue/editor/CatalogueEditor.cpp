@@ -127,16 +127,11 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     SetClientSize(kClientWidth, kClientHeight);
 
     // Created in keyboard order.
-    TabControl1 = new QTabBar(Client());
+    QStringList tabs;
     for (CatalogueKind kind : catalogue::kCatalogueKinds)
-        TabControl1->addTab(catalogue::TabCaption(kind));
+        tabs << catalogue::TabCaption(kind);
     // Flat buttons that share the row, so that all six fit in the window's width.
-    TabControl1->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 3px 4px; margin: 2px 1px 2px 0px; border: 1px solid palette(mid);"
-                       " border-radius: 2px; background: palette(button); }"
-                       "QTabBar::tab:selected { background: palette(base); border-color: palette(dark); }"));
-    TabControl1->setExpanding(true);
-    TabControl1->setDrawBase(false);
+    TabControl1 = MakeFlatTabs(Client(), tabs, {"3px 4px", "margin: 2px 1px 2px 0px", FlatTabs::Framed, true});
 
     Menu = new platform::ListBox(Client());
     Menu->SetSorted(true);

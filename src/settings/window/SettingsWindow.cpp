@@ -64,8 +64,6 @@ const QString kDefaultMagnificationFactor = QStringLiteral("1,5873");
 const QString kDefaultLimitingMagnitude = QStringLiteral("2,7");
 const QString kDefaultPointExposure = QStringLiteral("1000");
 
-const char* const kConstantsPage = "html\\popis.html";
-
 // Layout: an 8-point text; rows of 28 pixels; a caption stands 3 pixels below the top of its field.
 constexpr int kMargin = 8;
 constexpr int kGap = 6;
@@ -96,15 +94,6 @@ void ApplyPreset(platform::ComboBox* list, std::span<const Preset> presets, QLin
         edit->setText(QString::fromUtf8(presets[static_cast<std::size_t>(index)].value));
     else if (index == static_cast<int>(presets.size()))
         edit->setFocus();
-}
-
-// A bold caption sized to its text.
-QLabel* MakeBoldLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    QLabel* label = MakeLabel(parent, text, x, y);
-    SetBold(label);
-    label->adjustSize();
-    return label;
 }
 
 // This window's fields are a pixel higher than the kit's.
@@ -409,7 +398,7 @@ void TForm15::Button3Click()
 
 void TForm15::Label4Click()
 {
-    ManualPage(kConstantsPage, platform::ShowMode::Maximized);
+    ManualPage(kManualSettingsDescription, platform::ShowMode::Maximized);
 }
 
 void TForm15::BitBtn1Click()
