@@ -28,7 +28,7 @@ e2e_run Morvane.exe
 calculator=${pids[-1]}
 id=$(e2e_wait_window "Morvane 1.4 (základní režim)" "$calculator")
 sleep 1
-[ -n "${MORVANE_KEEP_SHOTS:-}" ] && e2e_screenshot "$MORVANE_KEEP_SHOTS/morvane-czech-window.png"
+e2e_screenshot morvane-czech-window.png
 
 # The focus starts in the telescope list: aperture, focal length, the eyepiece list, its focal length.
 aperture=$(field_after_tabs "$id" 1)
