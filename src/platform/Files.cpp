@@ -139,27 +139,36 @@ const std::array<char16_t, 256>& Cp1250Characters()
     return characters;
 }
 
-InOutError ErrorFor(int err)
+// The error of a file that cannot be opened or read: the path as the program spelt it and
+// the cause.
+InOutError ErrorFor(int err, std::string_view path)
 {
+    const std::string file(path);
     switch (err) {
     case ENOENT:
-        return InOutError(2, "Soubor nebyl nalezen");
+        return InOutError(2, "Soubor " + file + " nebyl nalezen");
     case ENOTDIR:
-        return InOutError(3, "Cesta nebyla nalezena");
+        return InOutError(3, "Cesta k souboru " + file + " nebyla nalezena");
     case EACCES:
     case EPERM:
-        return InOutError(5, "Přístup byl odepřen");
+        return InOutError(5, "Soubor " + file + " nelze otevřít: přístup odepřen");
     default:
-        return InOutError(err, "Chyba vstupu/výstupu " + std::to_string(err));
+        return InOutError(err, "Soubor " + file + " nelze přečíst: chyba vstupu/výstupu " + std::to_string(err));
     }
 }
 
 // A file beyond this size is no file of the program folder (the largest is a sky picture).
 constexpr std::uint64_t kMaxReadBytes = 64u << 20;
 
-InOutError TooLarge()
+InOutError TooLarge(std::string_view path)
 {
-    return InOutError(EFBIG, "Soubor je příliš velký");
+    return InOutError(EFBIG, "Soubor " + std::string(path) + " je příliš velký");
+}
+
+// What stands at the path is no regular file: a folder, a named pipe, a device.
+InOutError NotAFile(mode_t mode, std::string_view path)
+{
+    return InOutError(5, std::string(path) + (S_ISDIR(mode) ? " je složka" : " není běžný soubor"));
 }
 
 // The folder part of a path, with its trailing '/'; empty for a bare name.
@@ -273,17 +282,17 @@ std::string ReadFileBytesOrThrow(std::string_view path)
     // Without blocking: a named pipe or a device must not stop the program on its open.
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        throw ErrorFor(errno);
+        throw ErrorFor(errno, path);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        throw ErrorFor(err);
+        throw ErrorFor(err, path);
     }
     // Only a regular file of a size that no file of the program reaches.
     if (!S_ISREG(st.st_mode) || st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) {
         ::close(fd);
-        throw S_ISREG(st.st_mode) ? TooLarge() : ErrorFor(EACCES);
+        throw S_ISREG(st.st_mode) ? TooLarge(path) : NotAFile(st.st_mode, path);
     }
     // One buffer of the file's size; a file that grows meanwhile (or, like the kernel's
     // tables, tells no size) is read on to its end within the same limit.
@@ -293,7 +302,7 @@ std::string ReadFileBytesOrThrow(std::string_view path)
         if (done == bytes.size()) {
             if (bytes.size() > kMaxReadBytes) {
                 ::close(fd);
-                throw TooLarge();
+                throw TooLarge(path);
             }
             bytes.resize(std::min<std::size_t>(std::max<std::size_t>(bytes.size() * 2, 4096), kMaxReadBytes + 1));
         }
@@ -303,7 +312,7 @@ std::string ReadFileBytesOrThrow(std::string_view path)
                 continue;
             const int err = errno;
             ::close(fd);
-            throw ErrorFor(err);
+            throw ErrorFor(err, path);
         }
         if (n == 0)
             break;

@@ -30,8 +30,9 @@ bool RenameFile(std::string_view from, std::string_view to);
 
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(std::string_view path);
-// The same, raising InOutError with the platform's text when it fails. Only a regular file of
-// at most 64 MiB is read: a named pipe, a device or a folder (also behind a link) is refused
+// The same, raising InOutError when it fails, with the platform's text: the path as the caller
+// spelt it and the cause (not found, no permission, a folder, no regular file, too large).
+// Only a regular file of at most 64 MiB is read: a named pipe, a device or a folder (also behind a link) is refused
 // at once, without waiting for a writer, and so is a larger file.
 std::string ReadFileBytesOrThrow(std::string_view path);
 // Writes the bytes to a new file of a name of its own beside the target (created exclusively,

@@ -128,6 +128,7 @@ TEST_F(CcdDialogTest, AnUnreadableCatalogueEndsTheShowBeforeTheLookUp)
     folder.Remove("data/CCD.dat");
     morvane::TForm7& f = Show();
     EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Soubor data\\CCD.dat nebyl nalezen.")});
     EXPECT_EQ(f.CCD->count(), 0);
     EXPECT_EQ(f.ccd1->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Label11->text(), kBarePixel);

@@ -1,11 +1,12 @@
 # Helpers of the end-to-end tests: a private X server, programs started in a copy of the
-# program folder, windows waited for by title.
+# program folder, windows waited for by title. Everything goes into one temporary folder that the
+# test removes; a picture of the screen is kept only in the folder that MORVANE_KEEP_SHOTS names.
 set -euo pipefail
 
 e2e_start() {
     program_dir=$1
     xtool=$2
-    work=$(mktemp -d /tmp/morvane-e2e-XXXXXX)
+    work=$(mktemp -d -t morvane-e2e-XXXXXX)
     cp -r "$program_dir"/. "$work"/
     pids=()
     # The server claims a free display number itself and reports it once it takes clients, so
@@ -48,9 +49,12 @@ e2e_run() {
     pids+=($!)
 }
 
-# Saves the screen as a PNG picture and says where.
+# Saves the screen as the PNG picture $1 in the folder of MORVANE_KEEP_SHOTS and says where;
+# without that folder no picture is taken.
 e2e_screenshot() {
-    "$xtool" shot "$1" && echo "screenshot: $1"
+    [ -n "${MORVANE_KEEP_SHOTS:-}" ] || return 0
+    mkdir -p "$MORVANE_KEEP_SHOTS"
+    "$xtool" shot "$MORVANE_KEEP_SHOTS/$1" && echo "screenshot: $MORVANE_KEEP_SHOTS/$1"
 }
 
 # Waits up to 20 s for a visible window whose title is exactly $1; prints its id.

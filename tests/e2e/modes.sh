@@ -38,7 +38,7 @@ start_in() {
     id=$(e2e_wait_window "$launcher" "$pid")
     expect_not_visible "$basic"
     sleep 0.5
-    [ -n "${MORVANE_SCREENSHOT:-}" ] && e2e_screenshot "$MORVANE_SCREENSHOT"
+    e2e_screenshot "morvane-launcher-$mode-$remember.png"
     local actual
     actual=$(od -An -c "$work/config.ini")
     write_config "$expected" "$remember"

@@ -18,15 +18,14 @@ visible_ids() {
 }
 
 # Says where the boxes $@ lie and whose boxes they are, and keeps a picture of the screen
-# that shows their texts.
+# that shows their texts when pictures are asked for.
 show_boxes() {
-    local id shot
+    local id
     for id in "$@"; do
         echo "box $id: $(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null)," \
             "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *-geometry //p')"
     done
-    shot=$(mktemp --suffix=.png /tmp/morvane-e2e-boxes-XXXXXX)
-    e2e_screenshot "$shot"
+    e2e_screenshot "morvane-boxes-$(date +%s%N).png"
 }
 
 # Answers the boxes of the program $1 one at a time, with Return, until it ends by itself. Each

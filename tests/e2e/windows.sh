@@ -7,7 +7,7 @@ e2e_run Morvane.exe
 calculator=${pids[-1]}
 id=$(e2e_wait_window "Morvane 1.4 (základní režim)" "$calculator")
 sleep 1
-e2e_screenshot "${MORVANE_SCREENSHOT:-/tmp/morvane-basic-window.png}"
+e2e_screenshot morvane-basic-window.png
 e2e_close "$id" "$calculator"
 
 e2e_run update.exe

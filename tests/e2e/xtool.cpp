@@ -1,6 +1,8 @@
 // Small X client for the end-to-end tests:
 //   xtool close <window id>   asks the window to close, as its close box does (WM_DELETE_WINDOW)
 //   xtool shot <file.png>     saves the whole screen as a PNG picture
+//   xtool clip                prints the text on the clipboard
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -39,6 +41,12 @@ int main(int argc, char** argv)
         QScreen* screen = QGuiApplication::primaryScreen();
         return screen && screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: xtool close <id> | shot <file.png>\n");
+    if (argc == 2 && std::strcmp(argv[1], "clip") == 0) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QGuiApplication app(argc, argv);
+        std::fputs(QGuiApplication::clipboard()->text(QClipboard::Selection).toUtf8().constData(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: xtool close <id> | shot <file.png> | clip\n");
     return 2;
 }

@@ -101,21 +101,17 @@ TEST(ParseNumber, Utf16Text)
     }
 }
 
+// Under the Czech desktop's locale, whose C library numbers take a comma as well (the setup
+// script generates it), the texts are the same as under any other.
 TEST(ParseNumber, IgnoresTheProcessLocale)
 {
-    const char* locales[] = {"cs_CZ.UTF-8", "cs_CZ.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"};
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* chosen = nullptr;
-    for (const char* name : locales)
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
-        }
-    if (!chosen)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "the locale cs_CZ.UTF-8 is missing (scripts/setup.sh)";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ParseNumber("12,5"), 12.5);
     EXPECT_THROW(ParseNumber("12.5"), ConversionError);
     EXPECT_EQ(FormatNumber(12.5), "12,5");
+    EXPECT_EQ(FormatNumber(1234567.25), "1234567,25"); // no grouping of thousands
     std::setlocale(LC_ALL, previous.c_str());
 }
 

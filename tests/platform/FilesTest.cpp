@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "support/NoReadAccess.h"
 #include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
@@ -63,19 +64,6 @@ TEST(Files, AnExactNameWinsOverAnotherCase)
     folder.WriteBytes("A.txt", "upper");
     EXPECT_EQ(platform::ReadFileBytes("A.txt"), std::optional<std::string>("upper"));
     EXPECT_EQ(platform::ReadFileBytes("a.txt"), std::optional<std::string>("lower"));
-}
-
-TEST(Files, MissingFileRaisesThePlatformsError)
-{
-    ProgramFolder folder;
-    EXPECT_EQ(platform::ReadFileBytes("nic.dat"), std::nullopt);
-    try {
-        platform::ReadFileBytesOrThrow("nic.dat");
-        FAIL();
-    } catch (const platform::InOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-        EXPECT_STREQ(e.what(), "Soubor nebyl nalezen");
-    }
 }
 
 TEST(Files, EveryCzechLetterRoundTripsThroughWindows1250)
@@ -163,17 +151,22 @@ TEST(Files, AFailedWriteLeavesTheOldFile)
 
 // ---- Reading only what is a file ----
 
-// The reader refuses what is no regular file of a sane size at once, as a read failure with
-// the platform's text: a named pipe without a writer, a link to an endless device, a file
-// larger than any file of the program. A file up to that size is read whole, and so is a
-// table of the kernel, which tells no size.
-TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
+// A read that fails raises the platform's error, whose text names the file as the program
+// spelt it and the cause. What is no regular file of a sane size is refused at once: a named
+// pipe without a writer, a link to an endless device, a folder, a file larger than any file of
+// the program. A file up to that size is read whole, and so is a table of the kernel, which
+// tells no size.
+TEST(Files, AFailedReadNamesTheFileAndTheCause)
 {
     ProgramFolder folder;
     folder.WriteBytes("data/CCD.dat", "");
+    folder.WriteBytes("data/Okulary.dat", "#name=Plössl 25$f=25$u=50$");
+    folder.WriteBytes("config.ini", "");
     const std::string pipe = folder.path() + "/data/Pipe.dat";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", folder.path() + "/data/Filmy.dat");
+    fs::create_symlink("Nikde.dat", folder.path() + "/data/Rozmery.dat");
+    fs::create_directory(folder.path() + "/data/Jasnosti.dat");
     ::truncate((folder.path() + "/data/CCD.dat").c_str(), (64 << 20) + 1); // sparse
 
     const testsupport::PipeGuard guard(pipe, std::chrono::milliseconds(0));
@@ -182,10 +175,17 @@ TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
         int code;
         const char* text;
     } cases[] = {
-        {"data\\pipe.dat", 5, "Přístup byl odepřen"},
-        {"data\\filmy.dat", 5, "Přístup byl odepřen"},
-        {"data\\CCD.dat", EFBIG, "Soubor je příliš velký"},
-        {"data", 5, "Přístup byl odepřen"},
+        // clang-format off
+        {"data\\Dalekohledy.dat", 2,     "Soubor data\\Dalekohledy.dat nebyl nalezen"},
+        {"Data/Rozmery.dat",      2,     "Soubor Data/Rozmery.dat nebyl nalezen"}, // a link to nothing
+        {"nikde\\Filmy.dat",      2,     "Soubor nikde\\Filmy.dat nebyl nalezen"},
+        {"config.ini\\x.dat",     3,     "Cesta k souboru config.ini\\x.dat nebyla nalezena"},
+        {"data\\pipe.dat",        5,     "data\\pipe.dat není běžný soubor"},
+        {"data\\filmy.dat",       5,     "data\\filmy.dat není běžný soubor"},
+        {"data\\Jasnosti.dat",    5,     "data\\Jasnosti.dat je složka"},
+        {"data",                  5,     "data je složka"},
+        {"data\\CCD.dat",         EFBIG, "Soubor data\\CCD.dat je příliš velký"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         try {
@@ -197,6 +197,18 @@ TEST(Files, OnlyARegularFileOfASaneSizeIsRead)
         }
         EXPECT_EQ(platform::ReadFileBytes(c.file), std::nullopt) << c.file;
     }
+
+    {
+        const testsupport::NoReadAccess denied(folder.path(), folder.path() + "/data/Okulary.dat");
+        try {
+            platform::ReadFileBytesOrThrow("data\\okulary.dat");
+            ADD_FAILURE() << "a file without the read permission was read";
+        } catch (const platform::InOutError& e) {
+            EXPECT_EQ(e.code(), 5);
+            EXPECT_STREQ(e.what(), "Soubor data\\okulary.dat nelze otevřít: přístup odepřen");
+        }
+    }
+    EXPECT_EQ(platform::ReadFileBytes("data\\okulary.dat"), std::optional<std::string>("#name=Plössl 25$f=25$u=50$"));
 
     // A file of the limit's size is read whole.
     std::string bytes(64 << 20, 'x');

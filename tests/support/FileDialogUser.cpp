@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -71,6 +72,15 @@ void FileDialogUser::Poll()
     if (!seen) {
         seen = true;
         openedIn = dialog->directory().absolutePath();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; types && i < types->count(); ++i)
+            filters << types->itemText(i);
+        if (!answer_.filter.isEmpty() && types) {
+            // Down or Up in the closed list, as a user steps through the filters.
+            for (int step = 0; step < types->count() && types->currentText() != answer_.filter; ++step)
+                QTest::keyClick(types,
+                                filters.indexOf(answer_.filter) > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        }
     }
     const QAbstractItemModel* model = view->model();
     const QModelIndex root = view->rootIndex();

@@ -6,8 +6,9 @@
 
 namespace testsupport {
 
-// Once a file dialog is on the screen (and lists the awaited names, for at most five seconds;
-// and has been there pauseMs), records the folder it opened in and the names it lists, moves
+// Once a file dialog is on the screen, records the filters it offers and chooses the one asked
+// for with the keys of its list of filters; once it lists the awaited names (for at most five
+// seconds) and has been there pauseMs, records the folder it opened in and the names it lists, moves
 // the process to another folder, as a dialog may (the window must undo that), then answers:
 // clicks the entry to pick, or types the name into the name field, and presses the dialog's
 // Open or Save; with nothing to pick or type, or an entry that is not listed, presses Cancel.
@@ -18,12 +19,14 @@ public:
         QString type{};        // a name to type, when there is nothing to pick
         QStringList awaited{}; // names to wait for
         int pauseMs = 0;
+        QString filter{}; // the filter to choose, as the dialog shows it
     };
     explicit FileDialogUser(Answer answer);
 
-    bool seen = false;  // the dialog was shown
-    QString openedIn;   // the folder it showed first
-    QStringList listed; // the names it listed, sorted
+    bool seen = false;   // the dialog was shown
+    QString openedIn;    // the folder it showed first
+    QStringList listed;  // the names it listed, sorted
+    QStringList filters; // the filters it offered, in order
 
 private:
     void Poll();

@@ -3,14 +3,16 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <cstddef>
+#include <string>
 #include <thread>
 
 #include <vector>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -56,19 +58,15 @@ int EphemeralPort()
     return ntohs(address.sin_port);
 }
 
-// The tests run as parallel processes; a port handed out is claimed with a lock file until
-// this process ends, so that two servers never race for one port.
-std::string LockFile(int port)
-{
-    return "/tmp/morvane-test-port-" + std::to_string(port) + ".lock";
-}
-
+// The tests run as parallel processes; a port handed out is claimed with a socket of an abstract
+// name (no file) until this process ends, so that two servers never race for one port. The
+// system frees the claims with the process, however it ends.
 struct PortClaims {
-    std::vector<int> ports;
+    std::vector<int> sockets;
     ~PortClaims()
     {
-        for (int port : ports)
-            ::unlink(LockFile(port).c_str());
+        for (int s : sockets)
+            ::close(s);
     }
 };
 
@@ -80,11 +78,19 @@ PortClaims& Claims()
 
 bool Claim(int port)
 {
-    const int fd = ::open(LockFile(port).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
         return false;
-    ::close(fd);
-    Claims().ports.push_back(port);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = "morvane-test-port-" + std::to_string(port);
+    name.copy(address.sun_path + 1, sizeof address.sun_path - 2); // sun_path[0] = 0: abstract
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (::bind(s, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ::close(s);
+        return false;
+    }
+    Claims().sockets.push_back(s);
     return true;
 }
 

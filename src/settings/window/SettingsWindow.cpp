@@ -20,10 +20,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QToolButton>
 
@@ -136,6 +138,45 @@ void ShowWarning(const QString& text, QWidget* focus)
     focus->setFocus();
 }
 
+// The filters of "Procházet...": a program of this desktop is a file that may be executed, whatever
+// its name, so both filters take every name and the list of the first keeps only the folders and
+// the executable files. Each filter is shown without its pattern list: "Programy" and
+// "Všechny soubory (*)".
+const QString kProgramsFilter = QStringLiteral("Programy (*)");
+const QString kAllFilesFilter = QStringLiteral("Všechny soubory (*) (*)");
+const QString kProgramsCaption = QStringLiteral("Programy");
+
+// The folder list of the file dialog, with only the folders and the programs while the
+// programs are asked for.
+class ProgramsOnly final : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void SetProgramsOnly(bool programsOnly)
+    {
+        if (programsOnly == programsOnly_)
+            return;
+        programsOnly_ = programsOnly;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!programsOnly_ || !files)
+            return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        if (files->isDir(index))
+            return true;
+        const QFileInfo file = files->fileInfo(index);
+        return file.isFile() && file.isExecutable();
+    }
+
+private:
+    bool programsOnly_ = true;
+};
+
 // Whether config.ini, a Windows-1250 file, keeps the text as it is.
 bool StorableInSettings(const QString& text)
 {
@@ -168,11 +209,15 @@ void TForm15::MakeOpenDialog1()
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    // Programs of this desktop carry no extension, so every file is offered with the folders.
-    OpenDialog1->setNameFilter(QStringLiteral("Programy (*)"));
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setNameFilters({kProgramsFilter, kAllFilesFilter});
     // No permission filter: the dialog's model would hide every entry that has a permission
-    // left out of it (readable, writable), which is all of them.
+    // left out of it (readable, writable), which is all of them. The programs are kept by the list.
     OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    auto* programs = new ProgramsOnly(OpenDialog1);
+    OpenDialog1->setProxyModel(programs);
+    QObject::connect(OpenDialog1, &QFileDialog::filterSelected, programs,
+                     [programs](const QString& shown) { programs->SetProgramsOnly(shown == kProgramsCaption); });
     OpenDialog1->setSizeGripEnabled(true);
 }
 

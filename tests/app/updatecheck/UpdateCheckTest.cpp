@@ -167,8 +167,18 @@ TEST_F(UpdateCheckTest, AFailedStartOfTheWizardSaysWhy)
 
 TEST_F(UpdateCheckTest, CreatingTheBasicModeWindowRunsTheCheckAndReportsAnUnreadableConfigFirst)
 {
-    folder.Write("config.ini", QStringLiteral("[CONFIG]\r\nRezim:1\r\n;"));
+    // A folder in the place of the file: the box names it.
+    std::filesystem::create_directory(folder.path() + "/config.ini");
     auto* form = new morvane::TForm1;
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Error);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("config.ini je složka."));
+    delete form;
+    folder.Remove("config.ini");
+
+    folder.Write("config.ini", QStringLiteral("[CONFIG]\r\nRezim:1\r\n;"));
+    messages.Clear();
+    form = new morvane::TForm1;
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].form, platform::MessageRequest::Form::Error);
     delete form;

@@ -149,7 +149,7 @@ TEST_F(EditorTest, AListThatCannotBeFilledShowsTheErrorBoxAndKeepsTheList)
     folder.Remove(Path(CatalogueKind::Eyepieces));
     editor.TabControl1->setCurrentIndex(1);
     EXPECT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Soubor data\\Okulary.dat nebyl nalezen.")});
     EXPECT_EQ(Entries(), (QStringList{"A", "B"}));
 }
 

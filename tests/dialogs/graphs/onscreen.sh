@@ -2,7 +2,7 @@
 # Runs a test program on a private X server with Qt's X11 platform, so that what it checks is
 # what a screen shows. The server picks a free display itself; it ends with the program.
 set -euo pipefail
-work=$(mktemp -d /tmp/morvane-onscreen-XXXXXX)
+work=$(mktemp -d -t morvane-onscreen-XXXXXX)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT

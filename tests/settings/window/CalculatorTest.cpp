@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,14 +162,16 @@ TEST_F(SettingsWindowTest, SystemFoldersOfThisDesktop)
 
 // A folder of programs, made before the windows: the file dialog lists folders from its
 // creation on, and a folder that changes while it is listed may be dropped by that listing.
+// It holds two programs (a script among them), a text file, a picture and a sub-folder.
 class BrowseTest : public SettingsWindowTest {
 protected:
     void SetUp() override
     {
         program = Program(QStringLiteral("kalkulacka"));
         script = Program(QStringLiteral("calc.sh"));
-        Program(QStringLiteral("poznamky.txt"),
-                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        notes = Program(QStringLiteral("poznamky.txt"),
+                        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        QImage(4, 4, QImage::Format_RGB32).save(programs.filePath(QStringLiteral("obloha.bmp")), "BMP");
         QDir(programs.path()).mkpath(QStringLiteral("nastroje"));
         SettingsWindowTest::SetUp();
         StartBasicMode();
@@ -188,22 +191,61 @@ protected:
     QTemporaryDir programs;
     QString program;
     QString script;
+    QString notes;
 };
 
-// The dialog lists the folder's files and folders; the file clicked becomes the path.
-TEST_F(BrowseTest, ListsTheFolderAndSetsTheChosenProgram)
+const QStringList kPrograms{"calc.sh", "kalkulacka", "nastroje"};
+const QStringList kAllEntries{"calc.sh", "kalkulacka", "nastroje", "obloha.bmp", "poznamky.txt"};
+
+// The dialog offers the programs first: the folders and the files that may be executed; the
+// file clicked becomes the path.
+TEST_F(BrowseTest, ListsTheFoldersAndProgramsAndSetsTheChosenProgram)
 {
     Form15->Edit1->setText(program);
     const QString current = QDir::currentPath();
-    const QStringList entries{"calc.sh", "kalkulacka", "nastroje", "poznamky.txt"};
-    FileDialogUser user({.pick = QStringLiteral("calc.sh"), .awaited = entries});
+    FileDialogUser user({.pick = QStringLiteral("calc.sh"), .awaited = kPrograms, .pauseMs = 200});
     QTest::mouseClick(Form15->Button1, Qt::LeftButton);
     EXPECT_TRUE(user.seen);
     EXPECT_EQ(user.openedIn, programs.path());
-    EXPECT_EQ(user.listed, entries);
+    EXPECT_EQ(user.filters, (QStringList{"Programy", "Všechny soubory (*)"}));
+    EXPECT_EQ(user.listed, kPrograms);
     EXPECT_EQ(Form15->Edit1->text(), script);
     EXPECT_EQ(QDir::currentPath(), current);
     EXPECT_EQ(Form15->OpenDialog1->fileMode(), QFileDialog::ExistingFile);
+}
+
+// The second filter lists every entry, and a file chosen there becomes the path as well; the
+// choice of the filter stays for the next opening.
+TEST_F(BrowseTest, AllFilesListsEveryEntry)
+{
+    Form15->Edit1->setText(program);
+    {
+        FileDialogUser user({.pick = QStringLiteral("obloha.bmp"),
+                             .awaited = kAllEntries,
+                             .filter = QStringLiteral("Všechny soubory (*)")});
+        QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+        EXPECT_EQ(user.listed, kAllEntries);
+        EXPECT_EQ(Form15->Edit1->text(), programs.filePath(QStringLiteral("obloha.bmp")));
+    }
+    {
+        FileDialogUser user({.awaited = kAllEntries});
+        QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+        EXPECT_EQ(user.listed, kAllEntries);
+    }
+    FileDialogUser user({.awaited = kPrograms, .pauseMs = 200, .filter = QStringLiteral("Programy")});
+    QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+    EXPECT_EQ(user.listed, kPrograms);
+}
+
+// A name typed into the dialog is taken as it is, a program or not; the calculator button
+// says later when it is no program.
+TEST_F(BrowseTest, ATypedNameIsTakenUnderEitherFilter)
+{
+    Form15->Edit1->setText(program);
+    FileDialogUser user({.type = QStringLiteral("poznamky.txt"), .awaited = kPrograms});
+    QTest::mouseClick(Form15->Button1, Qt::LeftButton);
+    EXPECT_EQ(user.listed, kPrograms);
+    EXPECT_EQ(Form15->Edit1->text(), notes);
 }
 
 TEST_F(BrowseTest, CancelledKeepsThePath)

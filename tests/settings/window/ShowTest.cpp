@@ -133,6 +133,7 @@ TEST_F(SettingsWindowTest, FailedShowKeepsThePreviousValues)
     folder.Remove("config.ini");
     OpenSettings();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{kConfigBox, "error box"}));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Soubor config.ini nebyl nalezen."));
     EXPECT_EQ(Form15->ComboBox1->currentIndex(), 1);
     EXPECT_TRUE(Form15->CheckBox1->isChecked());
     EXPECT_FALSE(Form15->ComboBox1->isEnabled());
