@@ -487,11 +487,11 @@ void TForm3::FormClose()
     ReleaseMainWindows();
 }
 
-void OpenCatalogueEditor(int tab)
+void OpenCatalogueEditor(CatalogueKind kind)
 {
     {
         const QSignalBlocker quiet(Form3->TabControl1);
-        Form3->TabControl1->setCurrentIndex(tab);
+        Form3->TabControl1->setCurrentIndex(static_cast<int>(kind));
     }
     Form3->Show();
     DisableMainWindows();

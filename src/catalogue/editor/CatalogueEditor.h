@@ -79,8 +79,8 @@ private:
 
 extern TForm3* Form3;
 
-// Selects the editor's tab (0 telescopes ... 5 CCD chips) without running its change handler,
-// shows the editor, then disables the main windows.
-void OpenCatalogueEditor(int tab);
+// Selects the editor's tab of the catalogue without running its change handler, shows the
+// editor, then disables the main windows.
+void OpenCatalogueEditor(catalogue::CatalogueKind kind);
 
 } // namespace morvane
