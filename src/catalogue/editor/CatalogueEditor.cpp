@@ -111,10 +111,7 @@ double ParseValue(const QString& text)
 
 bool BreaksRecord(const QString& name)
 {
-    for (QChar c : name)
-        if (c == QLatin1Char('#') || c == QLatin1Char('$') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return true;
-    return false;
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return !catalogue::IsNameCharacter(c.unicode()); });
 }
 
 } // namespace
@@ -501,7 +498,7 @@ void OpenCatalogueEditor(CatalogueKind kind)
 
 bool TForm3::e1KeyPress(char32_t key)
 {
-    return key != U'#' && key != U'$';
+    return !catalogue::IsSeparator(key);
 }
 
 bool TForm3::e2KeyPress(char32_t key)
