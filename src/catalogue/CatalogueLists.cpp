@@ -25,7 +25,7 @@ void LookUp(const platform::ComboBox* list, CatalogueKind kind, std::initializer
         for (QLineEdit* edit : edits)
             if (edit)
                 edit->setText(QString());
-    const CatalogueLookup record = ReadCatalogueRecord(CatalogueFileName(kind), list->currentText(), kind);
+    const CatalogueLookup record = ReadCatalogueRecord(CatalogueFileName(kind), list->CurrentEntry(), kind);
     if (!record.found())
         platform::ShowMessage(LookupErrorMessage(kind));
     qsizetype field = 0;

@@ -89,6 +89,15 @@ int SortedPosition(const QString& text, Count count, At at)
 
 } // namespace
 
+QString ShownEntryText(const QString& entry)
+{
+    if (entry.size() <= kShownEntryLength)
+        return entry;
+    // A character of two halves stays whole.
+    const bool splitsPair = entry.at(kShownEntryLength - 1).isHighSurrogate();
+    return entry.left(splitsPair ? kShownEntryLength - 1 : kShownEntryLength);
+}
+
 int CompareListEntries(const QString& a, const QString& b)
 {
     return ListCollator().compare(a, b);
@@ -147,7 +156,19 @@ QStringList SortedListEntries(QStringList entries)
     return sorted;
 }
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), entries_(new QStringListModel(this))
+// The entries of a drop-down list: the whole entries, of which the list shows ShownEntryText.
+class ComboBox::Entries : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return ShownEntryText(QStringListModel::data(index, Qt::EditRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), entries_(new Entries(this))
 {
     // A model of plain texts: a whole list is put in at once.
     setModel(entries_);
@@ -159,9 +180,14 @@ int ComboBox::AddItem(const QString& text)
     int index = count();
     if (sorted_)
         index = SortedPosition(
-            text, [this] { return count(); }, [this](int i) { return itemText(i); });
+            text, [this] { return count(); }, [this](int i) { return Entry(i); });
     insertItem(index, text);
     return index;
+}
+
+QString ComboBox::Entry(int index) const
+{
+    return index < 0 || index >= count() ? QString() : itemData(index, Qt::EditRole).toString();
 }
 
 void ComboBox::SetItems(const QStringList& entries)
@@ -212,6 +238,21 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+
+// Where a list box keeps an entry that it shows shortened.
+constexpr int kWholeEntryRole = Qt::UserRole;
+
+QListWidgetItem* MakeListBoxItem(const QString& entry)
+{
+    auto* item = new QListWidgetItem(ShownEntryText(entry));
+    if (entry.size() > kShownEntryLength)
+        item->setData(kWholeEntryRole, entry);
+    return item;
+}
+
+} // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     // A long list is measured a batch of entries at a time between other events, so that it
@@ -226,15 +267,33 @@ int ListBox::AddItem(const QString& text)
     int index = count();
     if (sorted_)
         index = SortedPosition(
-            text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
-    insertItem(index, text);
+            text, [this] { return count(); }, [this](int i) { return Entry(i); });
+    insertItem(index, MakeListBoxItem(text));
     return index;
+}
+
+QString ListBox::Entry(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    if (!entry)
+        return {};
+    const QVariant whole = entry->data(kWholeEntryRole);
+    return whole.isValid() ? whole.toString() : entry->text();
 }
 
 void ListBox::SetItems(const QStringList& entries)
 {
     clear();
-    addItems(sorted_ ? SortedListEntries(entries) : entries);
+    const QStringList ordered = sorted_ ? SortedListEntries(entries) : entries;
+    // Put in together; the few long entries then get their shortened text.
+    addItems(ordered);
+    for (qsizetype row = 0; row < ordered.size(); ++row) {
+        if (ordered.at(row).size() > kShownEntryLength) {
+            QListWidgetItem* shortened = item(static_cast<int>(row));
+            shortened->setData(kWholeEntryRole, ordered.at(row));
+            shortened->setText(ShownEntryText(ordered.at(row)));
+        }
+    }
 }
 
 } // namespace platform
