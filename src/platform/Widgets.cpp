@@ -124,29 +124,35 @@ QStringList SortedListEntries(QStringList entries)
     const QCollator& collator = ListCollator();
     std::vector<qsizetype> order(static_cast<std::size_t>(entries.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
+    // An entry longer than a list shows is compared by the collator itself, which stops at the
+    // first difference, rather than folded or given a key whole.
+    const auto isLong = [&entries](qsizetype i) { return entries.at(i).size() > kShownEntryLength; };
+    const auto collated = [&](qsizetype a, qsizetype b) { return collator.compare(entries.at(a), entries.at(b)) < 0; };
     if (collator.locale().language() == QLocale::C) {
         // There the collator compares the case-folded characters one by one (its sort keys would
         // regard case). The folded texts order almost every list the same way; the check below
         // catches the rest (a character that folds to several, as ß to ss).
         QStringList folded;
         folded.reserve(entries.size());
-        for (const QString& entry : entries)
-            folded.append(entry.toCaseFolded());
-        std::stable_sort(order.begin(), order.end(),
-                         [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            folded.append(isLong(i) ? QString() : entries.at(i).toCaseFolded());
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return isLong(a) || isLong(b) ? collated(a, b) : folded.at(a) < folded.at(b);
+        });
         if (!InListOrder(entries, order, collator))
-            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                return collator.compare(entries.at(a), entries.at(b)) < 0;
-            });
+            std::stable_sort(order.begin(), order.end(), collated);
     } else {
         // Each entry's key once; the keys compare as the collator does.
         RememberedKeys& remembered = LocaleKeys();
         std::vector<const QCollatorSortKey*> keys;
         keys.reserve(order.size());
-        for (const QString& entry : entries)
-            keys.push_back(&remembered.For(entry, [&collator](const QString& e) { return collator.sortKey(e); }));
-        std::stable_sort(order.begin(), order.end(),
-                         [&keys](qsizetype a, qsizetype b) { return keys[a]->compare(*keys[b]) < 0; });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            keys.push_back(isLong(i) ? nullptr : &remembered.For(entries.at(i), [&collator](const QString& e) {
+                return collator.sortKey(e);
+            }));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return keys[a] && keys[b] ? keys[a]->compare(*keys[b]) < 0 : collated(a, b);
+        });
         remembered.Forget();
     }
     QStringList sorted;

@@ -96,8 +96,8 @@ public:
     void SetItems(const QStringList& entries);
     // Selects an entry from code: no change handler runs.
     void SetItemIndex(int index);
-    // The drop-down shows every entry it holds now whole, also where the closed list is
-    // narrower; measured when the drop-down next opens.
+    // The drop-down shows every entry it holds now as wide as the list shows it, also where the
+    // closed list is narrower; measured when the drop-down next opens.
     void FitDropDownToEntries() { fitDropDown_ = true; }
 
     void showPopup() override;
