@@ -4,7 +4,10 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QStringList>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -80,6 +83,33 @@ Folder::Folder(int records, int catalogues)
             bytes += catalogue::CatalogueRecordText(kind, RecordName(kind, i), FieldValues(kind, i));
         folder_.WriteBytes(std::string(catalogue::CatalogueFileName(kind)).replace(4, 1, "/"), bytes);
     }
+}
+
+PaintCounter::PaintCounter(QWidget* window) : window_(window)
+{
+    qApp->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_)
+        ++paints;
+    return false;
+}
+
+bool PaintCounter::Wait(int limitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (paints == 0 && waited.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return paints > 0;
 }
 
 void KeepQtQuiet()

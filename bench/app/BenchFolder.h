@@ -5,9 +5,13 @@
 #include "support/MessageRecorder.h"
 #include "support/ProgramFolder.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
+
+class QEvent;
+class QWidget;
 
 namespace benchfolder {
 
@@ -31,6 +35,20 @@ private:
 struct Doubles {
     testsupport::MessageRecorder messages;
     testsupport::SystemDouble system;
+};
+
+// Counts the paint events that reach a window or one of its controls.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window);
+    ~PaintCounter() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Runs the event loop until the window has been painted, limitMs at the most; whether it was.
+    bool Wait(int limitMs = 5000);
+    int paints = 0;
+
+private:
+    QWidget* window_;
 };
 
 // Qt's warnings are not printed between the figures.

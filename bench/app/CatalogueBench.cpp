@@ -145,7 +145,7 @@ void BM_EditorShow(benchmark::State& state)
 {
     Session::For(state);
     for (auto _ : state) {
-        OpenCatalogueEditor(0);
+        OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
         state.PauseTiming();
         Form3->Hide();
         ReleaseMainWindows();
@@ -158,7 +158,7 @@ BENCHMARK(BM_EditorShow)->Apply(RecordCounts);
 void BM_EditorSave(benchmark::State& state)
 {
     Session& session = Session::For(state);
-    OpenCatalogueEditor(0);
+    OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
     for (auto _ : state) {
         session.doubles.messages.Answer({platform::ModalResult::OK});
         QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
@@ -178,7 +178,7 @@ void BM_EditorClose(benchmark::State& state)
     Session::For(state);
     for (auto _ : state) {
         state.PauseTiming();
-        OpenCatalogueEditor(0);
+        OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
         state.ResumeTiming();
         QTest::mouseClick(Form3->BitBtn3, Qt::LeftButton);
     }

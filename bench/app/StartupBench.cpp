@@ -10,8 +10,6 @@
 #include "support/Widgets.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -34,31 +32,7 @@ void MakeApplication()
     platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
 }
 
-// Counts the paint events that reach a window or one of its controls.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_)
-            ++paints;
-        return false;
-    }
-    // Runs the event loop until the window has been painted.
-    void Wait()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (paints == 0 && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    int paints = 0;
-
-private:
-    QWidget* window_;
-};
+using benchfolder::PaintCounter;
 
 // The sixteen windows over the shipped program folder and its catalogues.
 struct Windows {

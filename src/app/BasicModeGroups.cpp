@@ -17,12 +17,6 @@ void ResetFields(std::initializer_list<QLineEdit*> fields)
         field->setText(QStringLiteral("0"));
 }
 
-void LookUp(const QComboBox* list, catalogue::CatalogueKind kind, std::initializer_list<QLineEdit*> fields,
-            catalogue::Entry entry)
-{
-    catalogue::LookUp(list, catalogue::CatalogueFileName(kind), kind, fields, entry);
-}
-
 } // namespace basicmode
 
 bool TForm1::DdalEditKeyPress(char32_t key)

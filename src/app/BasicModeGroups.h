@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-class QComboBox;
 class QLineEdit;
 
 namespace morvane::basicmode {
@@ -13,8 +12,7 @@ namespace morvane::basicmode {
 // A group's reset: each field in turn becomes "0", and each change recomputes the group.
 void ResetFields(std::initializer_list<QLineEdit*> fields);
 
-// The look-up of a list in the catalogue of its kind: see catalogue::LookUp.
-void LookUp(const QComboBox* list, catalogue::CatalogueKind kind, std::initializer_list<QLineEdit*> fields,
-            catalogue::Entry entry);
+// The look-up of a list in the catalogue of its kind.
+using catalogue::LookUp;
 
 } // namespace morvane::basicmode

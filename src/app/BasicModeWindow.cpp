@@ -89,7 +89,7 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
         {Film, catalogue::CatalogueKind::FilmFormats},          {CCD, catalogue::CatalogueKind::CcdChips},
     };
     for (const auto& fill : fills)
-        catalogue::FillLists(catalogue::CatalogueFileName(fill.kind), {fill.list});
+        catalogue::FillLists(fill.kind, {fill.list});
 
     for (auto lookUp : lookUps)
         (this->*lookUp)();
@@ -180,27 +180,27 @@ void TForm1::Oaplikaci1Click()
 }
 void TForm1::Dalekohledy1Click()
 {
-    OpenCatalogueEditor(0);
+    OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
 }
 void TForm1::Okulry1Click()
 {
-    OpenCatalogueEditor(1);
+    OpenCatalogueEditor(catalogue::CatalogueKind::Eyepieces);
 }
 void TForm1::Jasnostiobjekt1Click()
 {
-    OpenCatalogueEditor(2);
+    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectBrightness);
 }
 void TForm1::Rozmryobjekt1Click()
 {
-    OpenCatalogueEditor(3);
+    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectSizes);
 }
 void TForm1::Formtyfilm1Click()
 {
-    OpenCatalogueEditor(4);
+    OpenCatalogueEditor(catalogue::CatalogueKind::FilmFormats);
 }
 void TForm1::CCDipy1Click()
 {
-    OpenCatalogueEditor(5);
+    OpenCatalogueEditor(catalogue::CatalogueKind::CcdChips);
 }
 void TForm1::Vpoty1Click()
 {

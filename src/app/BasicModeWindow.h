@@ -108,7 +108,7 @@ public:
     QLabel* Info;         // setup line of tabs 1 and 2
     QLabel* Jas;
     QLineEdit* JasEdit;           // relative brightness J
-    platform::ComboBox* Jasnosti; // objects of data\Jasnosti.dat, sorted
+    platform::ComboBox* Jasnosti; // objects by their brightness, sorted
     QLabel* ASA;
     QLineEdit* ASAEdit; // film speed, ASA
     QLabel* clona;
@@ -127,7 +127,7 @@ public:
     QLabel* info2;        // setup line of tabs 1 and 2
     QLabel* Label9;
     QLineEdit* RozmerEdit;      // angular size a, arcminutes
-    platform::ComboBox* Objekt; // objects of data\Rozmery.dat, sorted
+    platform::ComboBox* Objekt; // objects by their size, sorted
     QLabel* Label12;
     QLineEdit* FfotEdit3; // camera-lens focal length (tabs 0 and 2)
     QLabel* Label29;

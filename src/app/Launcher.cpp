@@ -210,23 +210,23 @@ void TForm4::Zkladnvpoty1Click()
 
 void TForm4::Dalekohledy1Click()
 {
-    OpenCatalogueEditor(0);
+    OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
 }
 void TForm4::Okulry1Click()
 {
-    OpenCatalogueEditor(1);
+    OpenCatalogueEditor(catalogue::CatalogueKind::Eyepieces);
 }
 void TForm4::Jasnostiobjekt1Click()
 {
-    OpenCatalogueEditor(2);
+    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectBrightness);
 }
 void TForm4::Rozmryobjekt1Click()
 {
-    OpenCatalogueEditor(3);
+    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectSizes);
 }
 void TForm4::Formtyfilm1Click()
 {
-    OpenCatalogueEditor(4);
+    OpenCatalogueEditor(catalogue::CatalogueKind::FilmFormats);
 }
 
 void TForm4::BitBtn18Click()

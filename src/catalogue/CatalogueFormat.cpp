@@ -49,6 +49,16 @@ const CatalogueKindInfo& KindInfo(CatalogueKind kind)
     return kKinds.at(static_cast<std::size_t>(kind));
 }
 
+bool IsSeparator(char32_t c)
+{
+    return c == static_cast<char32_t>(kRecordStart) || c == static_cast<char32_t>(kFieldEnd);
+}
+
+bool IsNameCharacter(char32_t c)
+{
+    return !IsSeparator(c) && c != U'\r' && c != U'\n';
+}
+
 std::string FormatRecord(CatalogueKind kind, const CatalogueRecord& record)
 {
     const CatalogueKindInfo& info = KindInfo(kind);
@@ -112,16 +122,16 @@ std::optional<std::vector<std::string_view>> CatalogueFile::Values(std::string_v
 std::string WithoutRecord(std::string_view bytes, std::string_view name, CatalogueKind kind)
 {
     const std::string_view line = CatalogueFile(bytes).line();
-    std::string key = "#name=";
+    std::string key(kNameKey);
     key += name;
-    key += '$';
+    key += kFieldEnd;
     const std::size_t start = line.find(key);
     if (start == std::string_view::npos)
         return std::string(line);
     // The record ends with the "$" of its name and one "$" for each field.
     std::size_t end = start;
     for (std::size_t left = 1 + KindInfo(kind).fieldCount; left > 0; --left) {
-        const std::size_t mark = line.find('$', end);
+        const std::size_t mark = line.find(kFieldEnd, end);
         if (mark == std::string_view::npos) {
             end = line.size();
             break;

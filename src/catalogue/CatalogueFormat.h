@@ -42,6 +42,11 @@ const CatalogueKindInfo& KindInfo(CatalogueKind kind);
 // The editor's label of a record's name.
 inline constexpr std::string_view kNameLabel = "Název:";
 
+// The name rule of a record: a name holds neither separator, "#" (opens a record) nor "$" (ends
+// the name and every field), and no line end (every reader stops at the first).
+bool IsSeparator(char32_t c);
+bool IsNameCharacter(char32_t c);
+
 // CatalogueRecord: "#name=" + name + "$", then for each field its key, its value and "$".
 struct CatalogueRecord {
     std::string name;                // without "#", "$" or a line end

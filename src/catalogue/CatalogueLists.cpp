@@ -9,23 +9,23 @@
 
 namespace catalogue {
 
-void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists)
+void FillLists(CatalogueKind kind, std::initializer_list<platform::ComboBox*> lists)
 {
-    platform::SetListEntries(lists, ReadCatalogueNames(file));
+    platform::SetListEntries(lists, ReadCatalogueNames(CatalogueFileName(kind)));
     for (platform::ComboBox* list : lists) {
         list->SetItemIndex(0);
         list->FitDropDownToEntries();
     }
 }
 
-void LookUp(const QComboBox* list, std::string_view file, CatalogueKind kind, std::initializer_list<QLineEdit*> edits,
-            Entry entry, Clearing clearing)
+void LookUp(const platform::ComboBox* list, CatalogueKind kind, std::initializer_list<QLineEdit*> edits, Entry entry,
+            Clearing clearing)
 {
     if (clearing == Clearing::EmptyFirst)
         for (QLineEdit* edit : edits)
             if (edit)
                 edit->setText(QString());
-    const CatalogueLookup record = ReadCatalogueRecord(file, list->currentText(), kind);
+    const CatalogueLookup record = ReadCatalogueRecord(CatalogueFileName(kind), list->CurrentEntry(), kind);
     if (!record.found())
         platform::ShowMessage(LookupErrorMessage(kind));
     qsizetype field = 0;

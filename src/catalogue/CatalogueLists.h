@@ -4,9 +4,7 @@
 #include "catalogue/CatalogueFormat.h"
 
 #include <initializer_list>
-#include <string_view>
 
-class QComboBox;
 class QLineEdit;
 
 namespace platform {
@@ -15,10 +13,10 @@ class ComboBox;
 
 namespace catalogue {
 
-// Gives every list the record names of the catalogue (read and sorted once), each then on its
-// first entry; its drop-down shows every name whole. A catalogue that cannot be read raises
-// platform::InOutError before any list changes.
-void FillLists(std::string_view file, std::initializer_list<platform::ComboBox*> lists);
+// Gives every list the record names of the kind's catalogue (read and sorted once), each then on
+// its first entry; its drop-down shows every entry as wide as it is shown. A catalogue that
+// cannot be read raises platform::InOutError before any list changes.
+void FillLists(CatalogueKind kind, std::initializer_list<platform::ComboBox*> lists);
 
 // How a look-up puts the record's values into its edits.
 enum class Entry {
@@ -28,10 +26,11 @@ enum class Entry {
 // Whether the look-up empties its edits before it reads.
 enum class Clearing { EmptyFirst, Keep };
 
-// A catalogue look-up: reads the record named by the list's current entry from file and puts its
-// field values, in stored order, into the edits (nullptr steps over a field). A file that cannot
-// be read or a name that is not found shows the kind's catalogue message in a plain box.
-void LookUp(const QComboBox* list, std::string_view file, CatalogueKind kind, std::initializer_list<QLineEdit*> edits,
-            Entry entry, Clearing clearing = Clearing::EmptyFirst);
+// A catalogue look-up: reads the record named by the list's current entry from the kind's
+// catalogue and puts its field values, in stored order, into the edits (nullptr steps over a
+// field). A file that cannot be read or a name that is not found shows the kind's catalogue
+// message in a plain box.
+void LookUp(const platform::ComboBox* list, CatalogueKind kind, std::initializer_list<QLineEdit*> edits, Entry entry,
+            Clearing clearing = Clearing::EmptyFirst);
 
 } // namespace catalogue

@@ -116,15 +116,14 @@ TForm7::TForm7(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 void TForm7::FormShow()
 {
     CCD->setFocus();
-    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::CcdChips), {CCD});
+    catalogue::FillLists(catalogue::CatalogueKind::CcdChips, {CCD});
     CCDChange();
 }
 
 // The edits are not emptied first; all four are written after the read, also after a failed one.
 void TForm7::CCDChange()
 {
-    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::CcdChips;
-    catalogue::LookUp(CCD, catalogue::CatalogueFileName(kind), kind, {ccd1, ccd2, ccd3, ccd4}, catalogue::Entry::AtOnce,
+    catalogue::LookUp(CCD, catalogue::CatalogueKind::CcdChips, {ccd1, ccd2, ccd3, ccd4}, catalogue::Entry::AtOnce,
                       catalogue::Clearing::Keep);
 }
 

@@ -348,9 +348,9 @@ void TForm8::FormShow()
     konst->setText(QString::fromUtf8(kConstantValues[2]));
 
     // A catalogue that cannot be read ends the show here, before any look-up.
-    catalogue::FillLists("data\\jasnosti.dat", {ComboBox1, ComboBox6, ComboBox3});
-    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox2, ComboBox4});
-    catalogue::FillLists("data\\Okulary.dat", {ComboBox5});
+    catalogue::FillLists(catalogue::CatalogueKind::ObjectBrightness, {ComboBox1, ComboBox6, ComboBox3});
+    catalogue::FillLists(catalogue::CatalogueKind::Telescopes, {ComboBox2, ComboBox4});
+    catalogue::FillLists(catalogue::CatalogueKind::Eyepieces, {ComboBox5});
 
     ComboBox1Change();
     ComboBox6Change();
@@ -435,38 +435,34 @@ void TForm8::d4Change()
 
 void TForm8::ComboBox1Change()
 {
-    catalogue::LookUp(ComboBox1, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit},
-                      catalogue::Entry::CharByChar);
+    catalogue::LookUp(ComboBox1, catalogue::CatalogueKind::ObjectBrightness, {jasedit}, catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox3Change()
 {
-    catalogue::LookUp(ComboBox3, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit2},
-                      catalogue::Entry::CharByChar);
+    catalogue::LookUp(ComboBox3, catalogue::CatalogueKind::ObjectBrightness, {jasedit2}, catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox6Change()
 {
-    catalogue::LookUp(ComboBox6, "data\\Jasnosti.dat", catalogue::CatalogueKind::ObjectBrightness, {jasedit3},
-                      catalogue::Entry::CharByChar);
+    catalogue::LookUp(ComboBox6, catalogue::CatalogueKind::ObjectBrightness, {jasedit3}, catalogue::Entry::CharByChar);
 }
 
 void TForm8::ComboBox2Change()
 {
-    catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
+    catalogue::LookUp(ComboBox2, catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
                       catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox4Change()
 {
-    catalogue::LookUp(ComboBox4, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit3, fdaledit3},
+    catalogue::LookUp(ComboBox4, catalogue::CatalogueKind::Telescopes, {ddaledit3, fdaledit3},
                       catalogue::Entry::AtOnce);
 }
 
 void TForm8::ComboBox5Change()
 {
-    catalogue::LookUp(ComboBox5, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit3},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox5, catalogue::CatalogueKind::Eyepieces, {fokedit3}, catalogue::Entry::AtOnce);
 }
 
 // ---- Presets ----

@@ -27,7 +27,7 @@ public:
     QGroupBox* groupbox1;          // " Objektiv fotoaparátu "
     QLabel* Label1;                // "Poměrná jasnost objektu:"
     QLineEdit* jasedit;            // relative brightness J
-    platform::ComboBox* ComboBox1; // objects of data\Jasnosti.dat
+    platform::ComboBox* ComboBox1; // objects by their brightness
     QLabel* Label2;                // "Citlivost filmu (ASA):"
     QLineEdit* asaedit;            // film speed, ASA
     QLabel* Label3;                // "Clonové číslo:"

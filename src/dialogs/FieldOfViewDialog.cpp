@@ -135,10 +135,10 @@ void TForm10::FormShow()
 {
     ffotedit->setFocus();
     // A catalogue that cannot be read ends the show here, before any look-up.
-    catalogue::FillLists("data\\Filmy.dat", {Film});
-    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox1});
-    catalogue::FillLists("data\\Okulary.dat", {ComboBox2});
-    catalogue::FillLists("data\\CCD.dat", {CCD});
+    catalogue::FillLists(catalogue::CatalogueKind::FilmFormats, {Film});
+    catalogue::FillLists(catalogue::CatalogueKind::Telescopes, {ComboBox1});
+    catalogue::FillLists(catalogue::CatalogueKind::Eyepieces, {ComboBox2});
+    catalogue::FillLists(catalogue::CatalogueKind::CcdChips, {CCD});
     FilmChange();
     ComboBox1Change();
     ComboBox2Change();
@@ -149,27 +149,24 @@ void TForm10::FormShow()
 
 void TForm10::FilmChange()
 {
-    catalogue::LookUp(Film, "data\\Filmy.dat", catalogue::CatalogueKind::FilmFormats, {ff1, ff2},
-                      catalogue::Entry::CharByChar);
+    catalogue::LookUp(Film, catalogue::CatalogueKind::FilmFormats, {ff1, ff2}, catalogue::Entry::CharByChar);
 }
 
 // The focal length only: the aperture is not shown in this window.
 void TForm10::ComboBox1Change()
 {
-    catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox1, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit}, catalogue::Entry::AtOnce);
 }
 
 void TForm10::ComboBox2Change()
 {
-    catalogue::LookUp(ComboBox2, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox2, catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit}, catalogue::Entry::AtOnce);
 }
 
 // The chip's sides only, written over what the edits hold (with nothing after a failure).
 void TForm10::CCDChange()
 {
-    catalogue::LookUp(CCD, "data\\CCD.dat", catalogue::CatalogueKind::CcdChips, {ccd1, ccd2}, catalogue::Entry::AtOnce,
+    catalogue::LookUp(CCD, catalogue::CatalogueKind::CcdChips, {ccd1, ccd2}, catalogue::Entry::AtOnce,
                       catalogue::Clearing::Keep);
 }
 

@@ -121,8 +121,8 @@ void TForm9::FormShow()
 {
     ddaledit->setFocus();
     // A catalogue that cannot be read ends the show here, before any look-up.
-    catalogue::FillLists("data\\Dalekohledy.dat", {ComboBox1, ComboBox2, ComboBox4});
-    catalogue::FillLists("data\\Okulary.dat", {ComboBox3});
+    catalogue::FillLists(catalogue::CatalogueKind::Telescopes, {ComboBox1, ComboBox2, ComboBox4});
+    catalogue::FillLists(catalogue::CatalogueKind::Eyepieces, {ComboBox3});
     ComboBox1Change();
     ComboBox2Change();
     ComboBox3Change();
@@ -133,26 +133,23 @@ void TForm9::FormShow()
 
 void TForm9::ComboBox1Change()
 {
-    catalogue::LookUp(ComboBox1, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox1, catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit}, catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox2Change()
 {
-    catalogue::LookUp(ComboBox2, "data\\Dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
+    catalogue::LookUp(ComboBox2, catalogue::CatalogueKind::Telescopes, {ddaledit2, fdaledit2},
                       catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox3Change()
 {
-    catalogue::LookUp(ComboBox3, "data\\Okulary.dat", catalogue::CatalogueKind::Eyepieces, {fokedit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox3, catalogue::CatalogueKind::Eyepieces, {fokedit}, catalogue::Entry::AtOnce);
 }
 
 void TForm9::ComboBox4Change()
 {
-    catalogue::LookUp(ComboBox4, "data\\dalekohledy.dat", catalogue::CatalogueKind::Telescopes, {Edit2},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(ComboBox4, catalogue::CatalogueKind::Telescopes, {Edit2}, catalogue::Entry::AtOnce);
 }
 
 // ---- Focal ratios ----

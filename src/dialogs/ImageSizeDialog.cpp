@@ -25,8 +25,6 @@ namespace {
 constexpr int kGroupX = 4, kGroupW = 476;
 constexpr int lx = 8, ex = 266, ew = 56, listX = 328, listW = kGroupW - 8 - listX;
 
-constexpr std::string_view kSizes = "data\\Rozmery.dat";
-constexpr std::string_view kTelescopes = "data\\Dalekohledy.dat";
 
 // An image size as its label shows it: a size that prints as 0 leaves the bare caption.
 QString SizeText(double size)
@@ -136,8 +134,8 @@ void TForm13::ConnectHandlers()
 // star-trail group is not recomputed.
 void TForm13::FormShow()
 {
-    catalogue::FillLists(kSizes, {Objekt, ComboBox1});
-    catalogue::FillLists(kTelescopes, {Dalekohled});
+    catalogue::FillLists(catalogue::CatalogueKind::ObjectSizes, {Objekt, ComboBox1});
+    catalogue::FillLists(catalogue::CatalogueKind::Telescopes, {Dalekohled});
     ObjektChange();
     ComboBox1Change();
     DalekohledChange();
@@ -176,20 +174,18 @@ void TForm13::D1Change()
 
 void TForm13::ObjektChange()
 {
-    catalogue::LookUp(Objekt, kSizes, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit},
-                      catalogue::Entry::CharByChar);
+    catalogue::LookUp(Objekt, catalogue::CatalogueKind::ObjectSizes, {RozmerEdit}, catalogue::Entry::CharByChar);
 }
 
 void TForm13::ComboBox1Change()
 {
-    catalogue::LookUp(ComboBox1, kSizes, catalogue::CatalogueKind::ObjectSizes, {Edit2}, catalogue::Entry::CharByChar);
+    catalogue::LookUp(ComboBox1, catalogue::CatalogueKind::ObjectSizes, {Edit2}, catalogue::Entry::CharByChar);
 }
 
 // Only the focal length, the record's second field.
 void TForm13::DalekohledChange()
 {
-    catalogue::LookUp(Dalekohled, kTelescopes, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(Dalekohled, catalogue::CatalogueKind::Telescopes, {nullptr, fdaledit}, catalogue::Entry::AtOnce);
 }
 
 // ---- Key filters ----

@@ -20,7 +20,7 @@ public:
     QGroupBox* GroupBox4;       // " Rozměr obrazu na negativu pořízeném dalekohledem popř. fotoaparátem "
     QLabel* Label9;             // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* RozmerEdit;      // angular size a, arcminutes
-    platform::ComboBox* Objekt; // objects of data\Rozmery.dat, sorted
+    platform::ComboBox* Objekt; // objects by their size, sorted
     QLabel* Label12;            // "Ohnisková vzdál. objektivu (mm):"
     QLineEdit* FfotEdit3;       // focal length F, mm
     QLabel* rozmer;             // "Rozměr:" result
@@ -29,10 +29,10 @@ public:
     QGroupBox* GroupBox1;           // " Rozměr obrazu na negativu pořízeném afokálně "
     QLabel* Label7;                 // "Úhlový rozměr objektu na obloze ( ' ):"
     QLineEdit* Edit2;               // angular size a, arcminutes
-    platform::ComboBox* ComboBox1;  // objects of data\Rozmery.dat, sorted
+    platform::ComboBox* ComboBox1;  // objects by their size, sorted
     QLabel* Label13;                // "Ohnisková vzdál. dalekohledu (mm):"
     QLineEdit* fdaledit;            // telescope focal length F, mm
-    platform::ComboBox* Dalekohled; // telescopes of data\Dalekohledy.dat, in file order
+    platform::ComboBox* Dalekohled; // telescopes, in file order
     QLabel* Label8;                 // "Ohnisková vzdál. objektivu fotoaparátu (mm):"
     QLineEdit* ffotedit;            // camera-lens focal length fc, mm
     QLabel* Label11;                // "Ohnisková vzdál. okuláru (mm):"

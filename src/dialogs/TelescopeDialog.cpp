@@ -349,24 +349,21 @@ void TForm6::FormShow()
     ComboBox1->SetItemIndex(1);
     ComboBox2->SetItemIndex(3);
     // A catalogue that cannot be read ends the show here, before the look-ups.
-    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Telescopes), {Dalekohled});
-    catalogue::FillLists(catalogue::CatalogueFileName(catalogue::CatalogueKind::Eyepieces), {Okular});
+    catalogue::FillLists(catalogue::CatalogueKind::Telescopes, {Dalekohled});
+    catalogue::FillLists(catalogue::CatalogueKind::Eyepieces, {Okular});
     DalekohledChange();
     OkularChange();
 }
 
 void TForm6::DalekohledChange()
 {
-    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Telescopes;
-    catalogue::LookUp(Dalekohled, catalogue::CatalogueFileName(kind), kind, {ddaledit, fdaledit},
-                      catalogue::Entry::AtOnce);
+    catalogue::LookUp(Dalekohled, catalogue::CatalogueKind::Telescopes, {ddaledit, fdaledit}, catalogue::Entry::AtOnce);
     TabControl1Change();
 }
 
 void TForm6::OkularChange()
 {
-    constexpr catalogue::CatalogueKind kind = catalogue::CatalogueKind::Eyepieces;
-    catalogue::LookUp(Okular, catalogue::CatalogueFileName(kind), kind, {fokedit, uheledit}, catalogue::Entry::AtOnce);
+    catalogue::LookUp(Okular, catalogue::CatalogueKind::Eyepieces, {fokedit, uheledit}, catalogue::Entry::AtOnce);
 }
 
 // Resets no label: a step that fails leaves its label as it was. D stays 0 for the later steps

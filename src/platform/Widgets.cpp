@@ -89,6 +89,15 @@ int SortedPosition(const QString& text, Count count, At at)
 
 } // namespace
 
+QString ShownEntryText(const QString& entry)
+{
+    if (entry.size() <= kShownEntryLength)
+        return entry;
+    // A character of two halves stays whole.
+    const bool splitsPair = entry.at(kShownEntryLength - 1).isHighSurrogate();
+    return entry.left(splitsPair ? kShownEntryLength - 1 : kShownEntryLength);
+}
+
 int CompareListEntries(const QString& a, const QString& b)
 {
     return ListCollator().compare(a, b);
@@ -115,29 +124,35 @@ QStringList SortedListEntries(QStringList entries)
     const QCollator& collator = ListCollator();
     std::vector<qsizetype> order(static_cast<std::size_t>(entries.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
+    // An entry longer than a list shows is compared by the collator itself, which stops at the
+    // first difference, rather than folded or given a key whole.
+    const auto isLong = [&entries](qsizetype i) { return entries.at(i).size() > kShownEntryLength; };
+    const auto collated = [&](qsizetype a, qsizetype b) { return collator.compare(entries.at(a), entries.at(b)) < 0; };
     if (collator.locale().language() == QLocale::C) {
         // There the collator compares the case-folded characters one by one (its sort keys would
         // regard case). The folded texts order almost every list the same way; the check below
         // catches the rest (a character that folds to several, as ß to ss).
         QStringList folded;
         folded.reserve(entries.size());
-        for (const QString& entry : entries)
-            folded.append(entry.toCaseFolded());
-        std::stable_sort(order.begin(), order.end(),
-                         [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            folded.append(isLong(i) ? QString() : entries.at(i).toCaseFolded());
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return isLong(a) || isLong(b) ? collated(a, b) : folded.at(a) < folded.at(b);
+        });
         if (!InListOrder(entries, order, collator))
-            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                return collator.compare(entries.at(a), entries.at(b)) < 0;
-            });
+            std::stable_sort(order.begin(), order.end(), collated);
     } else {
         // Each entry's key once; the keys compare as the collator does.
         RememberedKeys& remembered = LocaleKeys();
         std::vector<const QCollatorSortKey*> keys;
         keys.reserve(order.size());
-        for (const QString& entry : entries)
-            keys.push_back(&remembered.For(entry, [&collator](const QString& e) { return collator.sortKey(e); }));
-        std::stable_sort(order.begin(), order.end(),
-                         [&keys](qsizetype a, qsizetype b) { return keys[a]->compare(*keys[b]) < 0; });
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            keys.push_back(isLong(i) ? nullptr : &remembered.For(entries.at(i), [&collator](const QString& e) {
+                return collator.sortKey(e);
+            }));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return keys[a] && keys[b] ? keys[a]->compare(*keys[b]) < 0 : collated(a, b);
+        });
         remembered.Forget();
     }
     QStringList sorted;
@@ -147,7 +162,19 @@ QStringList SortedListEntries(QStringList entries)
     return sorted;
 }
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), entries_(new QStringListModel(this))
+// The entries of a drop-down list: the whole entries, of which the list shows ShownEntryText.
+class ComboBox::Entries : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return ShownEntryText(QStringListModel::data(index, Qt::EditRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), entries_(new Entries(this))
 {
     // A model of plain texts: a whole list is put in at once.
     setModel(entries_);
@@ -159,9 +186,14 @@ int ComboBox::AddItem(const QString& text)
     int index = count();
     if (sorted_)
         index = SortedPosition(
-            text, [this] { return count(); }, [this](int i) { return itemText(i); });
+            text, [this] { return count(); }, [this](int i) { return Entry(i); });
     insertItem(index, text);
     return index;
+}
+
+QString ComboBox::Entry(int index) const
+{
+    return index < 0 || index >= count() ? QString() : itemData(index, Qt::EditRole).toString();
 }
 
 void ComboBox::SetItems(const QStringList& entries)
@@ -212,6 +244,21 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+
+// Where a list box keeps an entry that it shows shortened.
+constexpr int kWholeEntryRole = Qt::UserRole;
+
+QListWidgetItem* MakeListBoxItem(const QString& entry)
+{
+    auto* item = new QListWidgetItem(ShownEntryText(entry));
+    if (entry.size() > kShownEntryLength)
+        item->setData(kWholeEntryRole, entry);
+    return item;
+}
+
+} // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     // A long list is measured a batch of entries at a time between other events, so that it
@@ -226,15 +273,33 @@ int ListBox::AddItem(const QString& text)
     int index = count();
     if (sorted_)
         index = SortedPosition(
-            text, [this] { return count(); }, [this](int i) { return item(i)->text(); });
-    insertItem(index, text);
+            text, [this] { return count(); }, [this](int i) { return Entry(i); });
+    insertItem(index, MakeListBoxItem(text));
     return index;
+}
+
+QString ListBox::Entry(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    if (!entry)
+        return {};
+    const QVariant whole = entry->data(kWholeEntryRole);
+    return whole.isValid() ? whole.toString() : entry->text();
 }
 
 void ListBox::SetItems(const QStringList& entries)
 {
     clear();
-    addItems(sorted_ ? SortedListEntries(entries) : entries);
+    const QStringList ordered = sorted_ ? SortedListEntries(entries) : entries;
+    // Put in together; the few long entries then get their shortened text.
+    addItems(ordered);
+    for (qsizetype row = 0; row < ordered.size(); ++row) {
+        if (ordered.at(row).size() > kShownEntryLength) {
+            QListWidgetItem* shortened = item(static_cast<int>(row));
+            shortened->setData(kWholeEntryRole, ordered.at(row));
+            shortened->setText(ShownEntryText(ordered.at(row)));
+        }
+    }
 }
 
 } // namespace platform

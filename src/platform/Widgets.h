@@ -4,6 +4,8 @@
 // - a drop-down list's change handler runs on the user's choice only, never on a selection from code;
 // - writing a label runs nothing.
 // Sorted lists keep their entries in the locale's order without regard to case.
+// A list shows at most the first kShownEntryLength characters of an entry, since no list is
+// wider; it keeps the whole entry, which is what it gives back and what it sorts by.
 #include "platform/Handler.h"
 
 #include <QAbstractButton>
@@ -70,6 +72,10 @@ void OnClick(ClickLabel* label, Receiver* receiver, void (Receiver::*handler)())
     Connect(label, &ClickLabel::clicked, receiver, handler);
 }
 
+inline constexpr qsizetype kShownEntryLength = 1000;
+// The text a list shows of an entry: the entry itself, or its first kShownEntryLength characters.
+QString ShownEntryText(const QString& entry);
+
 // Compares two entries as a sorted list does: the locale's order, case not regarded.
 int CompareListEntries(const QString& a, const QString& b);
 // The entries in that order, sorted in one pass; entries that compare equal keep their order.
@@ -83,12 +89,15 @@ public:
     bool Sorted() const { return sorted_; }
     // Adds the entry and gives its index.
     int AddItem(const QString& text);
+    // The whole entry at that index, and the selected one (empty when none is selected).
+    QString Entry(int index) const;
+    QString CurrentEntry() const { return Entry(currentIndex()); }
     // Replaces the entries by these, sorted once and put in together; the first is selected.
     void SetItems(const QStringList& entries);
     // Selects an entry from code: no change handler runs.
     void SetItemIndex(int index);
-    // The drop-down shows every entry it holds now whole, also where the closed list is
-    // narrower; measured when the drop-down next opens.
+    // The drop-down shows every entry it holds now as wide as the list shows it, also where the
+    // closed list is narrower; measured when the drop-down next opens.
     void FitDropDownToEntries() { fitDropDown_ = true; }
 
     void showPopup() override;
@@ -96,7 +105,8 @@ public:
 private:
     friend void SetListEntries(std::initializer_list<ComboBox*> lists, const QStringList& entries);
     void ReplaceItems(const QStringList& ordered);
-    QStringListModel* entries_;
+    class Entries;
+    Entries* entries_;
     bool sorted_ = false;
     bool fitDropDown_ = false;
 };
@@ -110,6 +120,8 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
     void SetSorted(bool sorted) { sorted_ = sorted; }
     int AddItem(const QString& text);
+    // The whole entry of that row (empty when there is none).
+    QString Entry(int row) const;
     // Replaces the entries by these, sorted once and inserted together.
     void SetItems(const QStringList& entries);
 

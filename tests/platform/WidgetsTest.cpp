@@ -169,6 +169,45 @@ TEST_P(SortedLists, OnePassFillGivesTheLocalesOrder)
     EXPECT_EQ(Entries(unsorted), kFileOrder);
 }
 
+// Entries longer than a list shows sort by their whole text among the others, and the lists
+// show their beginning while they give back the whole entry.
+TEST_P(SortedLists, LongEntriesSortByTheirWholeText)
+{
+    const QString tail(1200, QLatin1Char('x'));
+    const QString zoomA = QStringLiteral("Zoom") + tail + QStringLiteral("a");
+    const QString zoomB = QStringLiteral("Zoom") + tail + QStringLiteral("b");
+    const QString cocka = QStringLiteral("Čočka") + tail;
+    const QStringList entries = QStringList{zoomB, cocka} + kFileOrder + QStringList{zoomA};
+    // Each right behind its beginning, which no other entry continues.
+    QStringList expected = *GetParam().order;
+    expected.insert(expected.indexOf(QStringLiteral("Zoom")) + 1, zoomB);
+    expected.insert(expected.indexOf(QStringLiteral("Zoom")) + 1, zoomA);
+    expected.insert(expected.indexOf(QStringLiteral("Čočka")) + 1, cocka);
+    EXPECT_EQ(platform::SortedListEntries(entries), expected);
+
+    platform::ComboBox list;
+    list.SetSorted(true);
+    list.SetItems(entries);
+    platform::ListBox box;
+    box.SetSorted(true);
+    box.SetItems(entries);
+    ASSERT_EQ(list.count(), expected.size());
+    ASSERT_EQ(box.count(), expected.size());
+    for (int i = 0; i < list.count(); ++i) {
+        EXPECT_EQ(list.Entry(i), expected.at(i)) << i;
+        EXPECT_EQ(list.itemText(i), expected.at(i).left(1000)) << i;
+        EXPECT_EQ(box.Entry(i), expected.at(i)) << i;
+        EXPECT_EQ(box.item(i)->text(), expected.at(i).left(1000)) << i;
+    }
+
+    platform::ComboBox added;
+    added.SetSorted(true);
+    for (const QString& entry : entries)
+        added.AddItem(entry);
+    for (int i = 0; i < added.count(); ++i)
+        EXPECT_EQ(added.Entry(i), expected.at(i)) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, SortedLists,
                          ::testing::Values(LocaleOrder{"Czech", QLocale(QLocale::Czech, QLocale::CzechRepublic),
                                                        &kCzechOrder},

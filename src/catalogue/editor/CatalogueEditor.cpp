@@ -111,10 +111,7 @@ double ParseValue(const QString& text)
 
 bool BreaksRecord(const QString& name)
 {
-    for (QChar c : name)
-        if (c == QLatin1Char('#') || c == QLatin1Char('$') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return true;
-    return false;
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return !catalogue::IsNameCharacter(c.unicode()); });
 }
 
 } // namespace
@@ -253,7 +250,19 @@ bool TForm3::HasSelection() const
 
 QString TForm3::SelectedName() const
 {
-    return HasSelection() ? Menu->currentItem()->text() : QString();
+    return HasSelection() ? Menu->Entry(Menu->currentRow()) : QString();
+}
+
+void TForm3::ShowName(const QString& name)
+{
+    shownName_ = name;
+    e1->setText(platform::ShownEntryText(name));
+}
+
+QString TForm3::EnteredName() const
+{
+    const QString text = e1->text();
+    return text == platform::ShownEntryText(shownName_) ? shownName_ : text;
 }
 
 std::vector<QLineEdit*> TForm3::VisibleValueFields() const
@@ -305,7 +314,7 @@ void TForm3::ShowSelectedRecord()
     const std::vector<QLineEdit*> fields = VisibleValueFields();
     if (!HasSelection()) {
         // An empty catalogue: nothing to show.
-        e1->clear();
+        ShowName(QString());
         for (QLineEdit* field : fields)
             field->clear();
         return;
@@ -314,7 +323,7 @@ void TForm3::ShowSelectedRecord()
     const QString name = SelectedName();
     const catalogue::CatalogueLookup record =
         catalogue::ReadCatalogueRecord(catalogue::CatalogueFileName(kind), name, kind);
-    e1->setText(name);
+    ShowName(name);
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(record.found() && static_cast<qsizetype>(i) < record.values.size() ? record.values[i]
                                                                                               : QString());
@@ -353,19 +362,20 @@ void TForm3::BitBtn2Click()
     }
     for (QLineEdit* field : {e2, e3, e4, e5, e1})
         field->clear();
+    shownName_.clear();
 }
 
 // ---- Saving and deleting ----
 
 bool TForm3::ValidateRecordFields()
 {
-    const QString name = e1->text();
+    const QString name = EnteredName();
     // A new record, or an edited one given another record's name, would share its name: every
     // reader takes the first record of a name, so the other one could never be read.
     const bool renamed = !InNewRecordMode() && HasSelection() && name != SelectedName();
     if (InNewRecordMode() || renamed) {
         for (int i = 0; i < Menu->count(); ++i) {
-            if (Menu->item(i)->text() == name) {
+            if (Menu->Entry(i) == name) {
                 platform::ShowMessage(kDuplicateName);
                 return false;
             }
@@ -428,7 +438,7 @@ void TForm3::BitBtn1Click()
         QStringList texts;
         for (QLineEdit* field : VisibleValueFields())
             texts.append(field->text());
-        const std::string record = catalogue::CatalogueRecordText(kind, e1->text(), texts);
+        const std::string record = catalogue::CatalogueRecordText(kind, EnteredName(), texts);
         if (!InNewRecordMode()) {
             // The edited record is cut out and the new one added at the end, in one write.
             const std::string selected = platform::ToCp1250(SelectedName());
@@ -463,6 +473,7 @@ void TForm3::BitBtn4Click()
     platform::GuardedPassingNothing([this] { FormShow(); });
     for (QLineEdit* field : {e1, e2, e3, e4, e5})
         field->clear();
+    shownName_.clear();
 }
 
 // ---- Closing ----
@@ -482,11 +493,11 @@ void TForm3::FormClose()
     ReleaseMainWindows();
 }
 
-void OpenCatalogueEditor(int tab)
+void OpenCatalogueEditor(CatalogueKind kind)
 {
     {
         const QSignalBlocker quiet(Form3->TabControl1);
-        Form3->TabControl1->setCurrentIndex(tab);
+        Form3->TabControl1->setCurrentIndex(static_cast<int>(kind));
     }
     Form3->Show();
     DisableMainWindows();
@@ -496,7 +507,7 @@ void OpenCatalogueEditor(int tab)
 
 bool TForm3::e1KeyPress(char32_t key)
 {
-    return key != U'#' && key != U'$';
+    return !catalogue::IsSeparator(key);
 }
 
 bool TForm3::e2KeyPress(char32_t key)

@@ -72,6 +72,11 @@ private:
     std::vector<QLineEdit*> VisibleValueFields() const;
     QString SelectedName() const;
     bool HasSelection() const;
+    // e1 shows a name as the list does, shortened when it is long; while it shows just that
+    // text, it stands for the whole name.
+    void ShowName(const QString& name);
+    QString EnteredName() const;
+    QString shownName_;
     // Writes the tab's file anew with change applied to its bytes; a file that cannot be read or
     // written shows the catalogue message and keeps the file as it was.
     void RewriteCatalogue(const std::function<std::string(std::string_view bytes)>& change);
@@ -79,8 +84,8 @@ private:
 
 extern TForm3* Form3;
 
-// Selects the editor's tab (0 telescopes ... 5 CCD chips) without running its change handler,
-// shows the editor, then disables the main windows.
-void OpenCatalogueEditor(int tab);
+// Selects the editor's tab of the catalogue without running its change handler, shows the
+// editor, then disables the main windows.
+void OpenCatalogueEditor(catalogue::CatalogueKind kind);
 
 } // namespace morvane

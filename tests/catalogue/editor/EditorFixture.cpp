@@ -30,7 +30,7 @@ void EditorTest::WriteCatalogue(CatalogueKind kind, const QString& text) const
 
 morvane::TForm3& EditorTest::Open(int tab)
 {
-    morvane::OpenCatalogueEditor(tab);
+    morvane::OpenCatalogueEditor(catalogue::kCatalogueKinds.at(static_cast<std::size_t>(tab)));
     return *morvane::Form3;
 }
 
