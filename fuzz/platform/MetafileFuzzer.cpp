@@ -1,12 +1,13 @@
 // Any bytes as an enhanced or a Windows metafile (a Windows one when the bytes begin with the
 // placeable key, else an enhanced one): the decoding gives a picture within the size limit or
 // nothing, and never faults or hangs, whatever the converting libraries do with the bytes. The
-// limit is smaller than the viewer's, so that the runs do not spend their time drawing.
+// limits are smaller than the viewer's, so that the runs do not spend their time drawing.
 #include "platform/Metafiles.h"
 #include "support/FuzzSupport.h"
 
 #include <QImage>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ namespace {
 using fuzzsupport::Check;
 
 constexpr std::uint64_t kLimit = 4u << 20;
+constexpr std::chrono::milliseconds kTimeLimit{1000};
 
 } // namespace
 
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const bool placeable = bytes.size() >= 4 && bytes.compare(0, 4, "\xD7\xCD\xC6\x9A") == 0;
     const std::optional<QImage> image = platform::DecodeMetafile(
-        bytes, placeable ? platform::MetafileKind::Windows : platform::MetafileKind::Enhanced, kLimit);
+        bytes, placeable ? platform::MetafileKind::Windows : platform::MetafileKind::Enhanced, kLimit, kTimeLimit);
     if (!image)
         return 0;
     Check(!image->isNull() && image->width() > 0 && image->height() > 0);

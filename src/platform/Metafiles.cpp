@@ -35,8 +35,7 @@
 namespace platform {
 namespace {
 
-// The longest a conversion may take, and the memory it may take beyond what the program holds.
-constexpr auto kConversionTime = std::chrono::seconds(20);
+// The memory a conversion may take beyond what the program holds.
 constexpr rlim_t kConversionMemory = rlim_t{2} << 30;
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsOfMmPerInch = 2540.0;
@@ -135,8 +134,9 @@ void LimitChildMemory()
 }
 
 // The result of work run in a child process; nothing when the child fails, faults, runs
-// longer than kConversionTime or gives more than maxOutput bytes.
-std::optional<std::string> RunApart(const std::function<std::optional<std::string>()>& work, std::uint64_t maxOutput)
+// longer than timeLimit or gives more than maxOutput bytes.
+std::optional<std::string> RunApart(const std::function<std::optional<std::string>()>& work, std::uint64_t maxOutput,
+                                    std::chrono::milliseconds timeLimit)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -154,7 +154,7 @@ std::optional<std::string> RunApart(const std::function<std::optional<std::strin
 
     std::string output;
     bool complete = false;
-    const auto deadline = std::chrono::steady_clock::now() + kConversionTime;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     char buffer[65536];
     while (true) {
         const auto left =
@@ -285,12 +285,14 @@ std::optional<std::string> EmfToSvg(std::string& bytes)
     return svg;
 }
 
-std::optional<QImage> DecodeEnhanced(const std::string& bytes, std::uint64_t maxImageBytes)
+std::optional<QImage> DecodeEnhanced(const std::string& bytes, std::uint64_t maxImageBytes,
+                                     std::chrono::milliseconds timeLimit)
 {
     std::optional<EmfPicture> picture = ReadEmfHeader(bytes, maxImageBytes);
     if (!picture)
         return std::nullopt;
-    const std::optional<std::string> svg = RunApart([&] { return EmfToSvg(picture->converted); }, maxImageBytes);
+    const std::optional<std::string> svg =
+        RunApart([&] { return EmfToSvg(picture->converted); }, maxImageBytes, timeLimit);
     if (!svg)
         return std::nullopt;
     // Device units to hundredths of a millimetre, and the frame onto the picture.
@@ -429,14 +431,15 @@ std::optional<std::string> WmfToPixels(const std::string& bytes, const WmfPictur
     return pixels;
 }
 
-std::optional<QImage> DecodeWindows(const std::string& bytes, std::uint64_t maxImageBytes)
+std::optional<QImage> DecodeWindows(const std::string& bytes, std::uint64_t maxImageBytes,
+                                    std::chrono::milliseconds timeLimit)
 {
     const std::optional<WmfPicture> picture = ReadWmfHeader(bytes, maxImageBytes);
     if (!picture)
         return std::nullopt;
     const std::uint64_t size =
         static_cast<std::uint64_t>(picture->width) * static_cast<std::uint64_t>(picture->height) * 4;
-    const std::optional<std::string> pixels = RunApart([&] { return WmfToPixels(bytes, *picture); }, size);
+    const std::optional<std::string> pixels = RunApart([&] { return WmfToPixels(bytes, *picture); }, size, timeLimit);
     if (!pixels || pixels->size() != size)
         return std::nullopt;
     QImage image(picture->width, picture->height, QImage::Format_ARGB32);
@@ -457,9 +460,11 @@ std::optional<QImage> DecodeWindows(const std::string& bytes, std::uint64_t maxI
 
 } // namespace
 
-std::optional<QImage> DecodeMetafile(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes)
+std::optional<QImage> DecodeMetafile(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes,
+                                     std::chrono::milliseconds timeLimit)
 {
-    return kind == MetafileKind::Enhanced ? DecodeEnhanced(bytes, maxImageBytes) : DecodeWindows(bytes, maxImageBytes);
+    return kind == MetafileKind::Enhanced ? DecodeEnhanced(bytes, maxImageBytes, timeLimit)
+                                          : DecodeWindows(bytes, maxImageBytes, timeLimit);
 }
 
 } // namespace platform

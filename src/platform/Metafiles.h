@@ -8,6 +8,7 @@
 // process of their own, bounded in time and memory; a child that fails is a rejected picture.
 #include <QImage>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +17,13 @@ namespace platform {
 
 enum class MetafileKind { Enhanced, Windows };
 
-// The picture, or nothing when the bytes are no metafile of that kind that can be drawn, or
-// when the drawn picture would take more than maxImageBytes (four bytes a pixel).
-std::optional<QImage> DecodeMetafile(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes);
+// The longest a conversion may take; a small sky picture takes milliseconds.
+constexpr std::chrono::milliseconds kMetafileConversionTime{5000};
+
+// The picture, or nothing when the bytes are no metafile of that kind that can be drawn, when
+// the drawn picture would take more than maxImageBytes (four bytes a pixel), or when drawing it
+// takes longer than timeLimit.
+std::optional<QImage> DecodeMetafile(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes,
+                                     std::chrono::milliseconds timeLimit = kMetafileConversionTime);
 
 } // namespace platform
