@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libcurl4-openssl-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils fonts-dejavu-core
   python3 ca-certificates openssl locales

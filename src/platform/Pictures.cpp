@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include "platform/Files.h"
+#include "platform/Metafiles.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,13 @@ QImage DecodePicture(const std::string& bytes, std::string_view extension)
         throw PictureError(kUnknownExtension);
     if (lower == "jpg" || lower == "jpeg")
         return LoadJpeg(bytes);
+    if (lower == "emf" || lower == "wmf") {
+        std::optional<QImage> image =
+            DecodeMetafile(bytes, lower == "emf" ? MetafileKind::Enhanced : MetafileKind::Windows, kMaxPictureBytes);
+        if (!image)
+            throw PictureError(kInvalidPicture);
+        return std::move(*image);
+    }
     return LoadWithQt(bytes, lower.c_str());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures loaded by their file's extension (without regard to case): bmp and ico through
-// Qt, jpg and jpeg through libjpeg at full scale; emf and wmf where Qt has a reader for them.
+// Qt, jpg and jpeg through libjpeg at full scale, emf and wmf at the metafile's own size
+// (Metafiles.h).
 #include <QImage>
 
 #include <stdexcept>
