@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "kit/Links.h"
+#include "optics/Version.h"
 #include "platform/Icons.h"
 #include "platform/Network.h"
 #include "platform/Widgets.h"
@@ -139,7 +140,7 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
             Image1->setPixmap(QPixmap::fromImage(NightSkyPicture(kWidth, kHeight)));
     };
 
-    Label3 = new QLabel(QStringLiteral("verze 1.4"), Client());
+    Label3 = new QLabel(QStringLiteral("verze ") + QString::fromUtf8(optics::kVersionText), Client());
     SetColour(Label3, QColor(255, 40, 40));
     QFont version = Label3->font();
     version.setBold(true);

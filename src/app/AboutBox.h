@@ -15,7 +15,7 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     QLabel* Image1;       // the picture, filling the box
-    QLabel* Label3;       // "verze 1.4"
+    QLabel* Label3;       // "verze " and the version
     QLabel* Label1;       // the web address; a click opens the page
     QLabel* Label2;       // the mail address; a click opens a new mail
     QLabel* Label4;       // the credits line

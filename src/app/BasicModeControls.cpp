@@ -1,4 +1,4 @@
-// The basic-mode window's controls: the menu, the eight groups in keyboard order, the buttons and
+// The basic-mode window's controls: the menu bar, the eight groups in keyboard order, the buttons and
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
@@ -6,15 +6,12 @@
 #include "kit/Controls.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
-#include "platform/Network.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -110,18 +107,6 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const QString& capti
     return button;
 }
 
-// An item of a menu or of the menu bar with its picture and shortcut (none for a null icon or an
-// empty sequence).
-QAction* MakeItem(QWidget* menu, const QIcon& icon, const QString& caption, const QKeySequence& shortcut, TForm1* form,
-                  Handler onTrigger)
-{
-    QAction* item = menu->addAction(icon, caption);
-    if (!shortcut.isEmpty())
-        item->setShortcut(shortcut);
-    platform::OnTrigger(item, form, onTrigger);
-    return item;
-}
-
 QTimer* MakeTimer(QObject* parent, int interval, TForm1* form, Handler onTimer)
 {
     auto* timer = new QTimer(parent);
@@ -138,14 +123,19 @@ constexpr int kStatusY = 503, kStatusH = 20;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : platform::Form(parent)
+TForm1::TForm1(QWidget* parent) : MainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Morvane 1.4 (základní režim)"));
+    setWindowTitle(MainWindowCaption(QStringLiteral("základní režim")));
     // The groups are laid out for an 8-point text, as the window's captions were drawn for.
     UseWindowFont(this);
     SetClientSize(1004, 523);
 
-    CreateMenu();
+    CreateMenu({Mode::Basic, [this] { Konec1Click(); }, [this] { Rozenvpoty1Click(); },
+                /*chipsItem=*/true});
+    PopisprogramuIE1 = manualMenu_;
+    Popisprogramuoffline1 = descriptionItem_;
+    Vzorce1 = formulasItem_;
+    Npovdaonline1 = webMenu_;
     // Created in keyboard order: the groups, then the buttons.
     CreateTelescopeGroup();
     CreateExposureGroup();
@@ -156,79 +146,21 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     CreateStarTrailGroup();
     CreateGuidingGroup();
     CreateButtons();
-    CreateStatusBar();
+    const std::vector<QLabel*> panels =
+        CreateStatusBar(QRect(0, kStatusY, kMiddleX + kMiddleW, kStatusH), 360,
+                        {{kNoConstants, 180, Qt::AlignCenter}, {kScreenSizeCaption, 0, Qt::AlignCenter}});
+    Panel1 = panels[0];
+    Panel2 = panels[1];
 
     Timer1 = MakeTimer(this, 1, this, &TForm1::Timer1Timer);
-    Pamet = MakeTimer(this, 60000, this, &TForm1::PametTimer);
 
     // Esc presses the first cancel button in control order: the telescope group's reset.
     SetCancelButton(BitBtn9);
     onShow = [this] { FormShow(); };
     listening_.Listen(qApp, &QApplication::focusChanged,
                       [this](QWidget*, QWidget* now) { platform::GuardedPassingNothing([&] { FocusMoved(now); }); });
-    Pamet->start();
+    StartMemoryTimer();
     platform::GuardedPassingNothing([this] { FormCreate(); });
-}
-
-void TForm1::CreateMenu()
-{
-    QMenuBar* bar = menuBar();
-    const QIcon none;
-    const QKeySequence noKey;
-
-    Soubor1 = bar->addMenu(QStringLiteral("Soubor"));
-    Konec1 = MakeItem(Soubor1, platform::StandardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Konec"),
-                      QKeySequence(Qt::ALT | Qt::Key_F4), this, &TForm1::Konec1Click);
-
-    Sprvadatabz1 = bar->addMenu(QStringLiteral("Správa databází"));
-    Dalekohledy1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Dalekohledy"), QKeySequence(Qt::Key_F2), this,
-                            &TForm1::Dalekohledy1Click);
-    Okulry1 =
-        MakeItem(Sprvadatabz1, none, QStringLiteral("Okuláry"), QKeySequence(Qt::Key_F3), this, &TForm1::Okulry1Click);
-    Jasnostiobjekt1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Jasnosti objektů"), QKeySequence(Qt::Key_F4), this,
-                               &TForm1::Jasnostiobjekt1Click);
-    Rozmryobjekt1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Rozměry objektů"), QKeySequence(Qt::Key_F5), this,
-                             &TForm1::Rozmryobjekt1Click);
-    Formtyfilm1 = MakeItem(Sprvadatabz1, none, QStringLiteral("Formáty filmů"), QKeySequence(Qt::Key_F6), this,
-                           &TForm1::Formtyfilm1Click);
-    CCDipy1 =
-        MakeItem(Sprvadatabz1, none, QStringLiteral("CCD čipy"), QKeySequence(Qt::Key_F7), this, &TForm1::CCDipy1Click);
-
-    Reim1 = bar->addMenu(QStringLiteral("Režim"));
-    Zkladnvpoty1 = Reim1->addAction(QStringLiteral("Základní výpočty"));
-    Zkladnvpoty1->setShortcut(QKeySequence(Qt::Key_F8));
-    // The check marks this window's own mode; it never changes.
-    Zkladnvpoty1->setCheckable(true);
-    Zkladnvpoty1->setChecked(true);
-    connect(Zkladnvpoty1, &QAction::triggered, Zkladnvpoty1, [item = Zkladnvpoty1] { item->setChecked(true); });
-    Rozenvpoty1 = MakeItem(Reim1, none, QStringLiteral("Rozšířené výpočty"), QKeySequence(Qt::Key_F9), this,
-                           &TForm1::Rozenvpoty1Click);
-
-    Vpoty1 = MakeItem(bar, none, QStringLiteral("Nastavení..."), noKey, this, &TForm1::Vpoty1Click);
-
-    Npovda1 = bar->addMenu(QStringLiteral("Nápověda"));
-    Oaplikaci1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_MessageBoxInformation),
-                          QStringLiteral("O aplikaci ..."), QKeySequence(Qt::Key_F1), this, &TForm1::Oaplikaci1Click);
-    PopisprogramuIE1 =
-        Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Manuál (offline)"));
-    Index1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Index"),
-                      noKey, this, &TForm1::Index1Click);
-    Popisprogramuoffline1 =
-        MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileIcon), QStringLiteral("Popis programu"), noKey,
-                 this, &TForm1::Popisprogramuoffline1Click);
-    Vzorce1 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_FileDialogDetailedView),
-                       QStringLiteral("Výpočetní vzorce"), noKey, this, &TForm1::Vzorce1Click);
-    Oaplikaci2 = MakeItem(PopisprogramuIE1, platform::StandardIcon(QStyle::SP_MessageBoxInformation),
-                          QStringLiteral("O aplikaci ..."), noKey, this, &TForm1::Oaplikaci2Click);
-    Npovdaonline1 =
-        Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(),
-                           noKey, this, &TForm1::wwwmorvane1Click);
-    Aktualizaceonline1 =
-        MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"),
-                 noKey, this, &TForm1::Aktualizaceonline1Click);
-    Email1 = MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("E-mail"), noKey,
-                      this, &TForm1::Email1Click);
 }
 
 void TForm1::CreateTelescopeGroup()
@@ -481,26 +413,6 @@ void TForm1::CreateButtons()
                           kRightX + 114, 474, 130, 30, this, &TForm1::Dalekohledy1Click);
     BitBtn1 = MakeButton(Client(), QIcon(), QStringLiteral("&Konec"), kRightX + 248, 474, kRightW - 248, 30, this,
                          &TForm1::BitBtn1Click);
-}
-
-void TForm1::CreateStatusBar()
-{
-    StatusBar1 = new QStatusBar(Client());
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(0, kStatusY, kMiddleX + kMiddleW, kStatusH);
-    Panel0 = new QLabel(QStringLiteral("Morvane 1.4"));
-    Panel0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel0->setFixedWidth(360);
-    Panel1 = new QLabel(QStringLiteral("--- KONSTANTY ---"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedWidth(180);
-    Panel2 = new QLabel(QStringLiteral("--- ROZLIŠENÍ ---"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    for (QLabel* panel : {Panel0, Panel1, Panel2})
-        panel->setFrameShape(QFrame::StyledPanel);
-    StatusBar1->addWidget(Panel0);
-    StatusBar1->addWidget(Panel1);
-    StatusBar1->addWidget(Panel2, 1);
 }
 
 } // namespace morvane

@@ -1,5 +1,6 @@
 // The basic-mode window's frame: the creation and the show, the equipment lists, the timers, the
-// status panels, the menu and the buttons outside the groups.
+// status panels, the recomputation after a save of the settings and the buttons outside the
+// groups.
 #include "app/BasicModeWindow.h"
 
 #include "app/AboutBox.h"
@@ -8,17 +9,16 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLists.h"
 #include "catalogue/editor/CatalogueEditor.h"
-#include "kit/Links.h"
-#include "kit/ToolWindows.h"
-#include "optics/Memory.h"
-#include "platform/System.h"
 #include "platform/Widgets.h"
 #include "settings/SettingsFile.h"
-#include "settings/window/SettingsWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -68,8 +68,7 @@ void TForm1::FormShow()
                             &TForm1::ObjektChange, &TForm1::FilmChange, &TForm1::CCDChange});
 
         PametTimer();
-        const QSize screen = platform::Sys().ScreenSize();
-        Panel2->setText(QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()));
+        Panel2->setText(ScreenSizeText());
     } catch (...) {
         afterShow();
         throw;
@@ -95,17 +94,6 @@ void TForm1::FillCatalogueLists(std::initializer_list<void (TForm1::*)()> lookUp
         (this->*lookUp)();
 }
 
-QString FreeMemoryText()
-{
-    const platform::MemoryStatus memory = platform::Sys().GetMemoryStatus();
-    return QString::fromStdString(optics::FreeMemoryText(memory.totalPhysical, memory.availablePhysical));
-}
-
-void TForm1::PametTimer()
-{
-    Panel0->setText(FreeMemoryText());
-}
-
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
@@ -124,7 +112,7 @@ void TForm1::GroupBox1Enter()
         else
             platform::ShowMessage(settings::SettingsErrorMessage());
     }
-    Panel1->setText(parts.isEmpty() ? QStringLiteral("--- KONSTANTY ---") : parts.join(QStringLiteral("; ")));
+    Panel1->setText(parts.isEmpty() ? kNoConstants : parts.join(QStringLiteral("; ")));
 }
 
 void TForm1::GroupBox8Enter()
@@ -132,7 +120,7 @@ void TForm1::GroupBox8Enter()
     const settings::SettingsRead<QString> line = settings::ReadConstantLine(settings::Constant::PointExposureConstant);
     if (!line.ok()) {
         platform::ShowMessage(settings::SettingsErrorMessage());
-        Panel1->setText(QStringLiteral("--- KONSTANTY ---"));
+        Panel1->setText(kNoConstants);
         return;
     }
     Panel1->setText(SpacedConstantLine(line.value()).remove(1, 1));
@@ -140,7 +128,28 @@ void TForm1::GroupBox8Enter()
 
 void TForm1::GroupBox1Exit()
 {
-    Panel1->setText(QStringLiteral("--- KONSTANTY ---"));
+    Panel1->setText(kNoConstants);
+}
+
+QWidget* TForm1::ActiveControl() const
+{
+    if (QWidget* focus = focusWidget())
+        return focus;
+    return lastFocus_;
+}
+
+void TForm1::RecomputeWithNewConstants()
+{
+    DdalEditChange();
+    D4Change();
+    QWidget* active = ActiveControl();
+    const auto among = [active](std::initializer_list<QWidget*> controls) {
+        return active && std::find(controls.begin(), controls.end(), active) != controls.end();
+    };
+    if (among({D4, D5, D6, F, BitBtn2}))
+        GroupBox8Enter();
+    else if (among({DdalEdit, FdalEdit, FokEdit, UhelEdit, Dalekohled, Okular, BitBtn9}))
+        GroupBox1Enter();
 }
 
 // The focus within this window moved: the group left gets its exit, then the group entered its
@@ -181,59 +190,6 @@ void TForm1::Oaplikaci1Click()
 void TForm1::Dalekohledy1Click()
 {
     OpenCatalogueEditor(catalogue::CatalogueKind::Telescopes);
-}
-void TForm1::Okulry1Click()
-{
-    OpenCatalogueEditor(catalogue::CatalogueKind::Eyepieces);
-}
-void TForm1::Jasnostiobjekt1Click()
-{
-    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectBrightness);
-}
-void TForm1::Rozmryobjekt1Click()
-{
-    OpenCatalogueEditor(catalogue::CatalogueKind::ObjectSizes);
-}
-void TForm1::Formtyfilm1Click()
-{
-    OpenCatalogueEditor(catalogue::CatalogueKind::FilmFormats);
-}
-void TForm1::CCDipy1Click()
-{
-    OpenCatalogueEditor(catalogue::CatalogueKind::CcdChips);
-}
-void TForm1::Vpoty1Click()
-{
-    OpenToolWindow(Form15);
-}
-void TForm1::Index1Click()
-{
-    ManualPage(kManualIndex);
-}
-void TForm1::Popisprogramuoffline1Click()
-{
-    ManualPage(kManualDescription);
-}
-void TForm1::Vzorce1Click()
-{
-    ManualPage(kManualFormulas);
-}
-void TForm1::Oaplikaci2Click()
-{
-    ManualPage(kManualAbout);
-}
-void TForm1::wwwmorvane1Click()
-{
-    OpenProductWebPage();
-}
-// The hand-over to the update wizard comes with the update check.
-void TForm1::Aktualizaceonline1Click()
-{
-    UpdateHandOver();
-}
-void TForm1::Email1Click()
-{
-    OpenMailLink();
 }
 
 } // namespace morvane

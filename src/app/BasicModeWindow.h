@@ -1,7 +1,7 @@
 #pragma once
 // The basic-mode window: the eight result groups side by side, the menu bar, the buttons to the
 // other windows and the status bar with the free memory, the constants and the screen size.
-#include "platform/Form.h"
+#include "app/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
@@ -17,14 +17,13 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QStatusBar;
 class QTabBar;
 class QTimer;
 class QToolButton;
 
 namespace morvane {
 
-class TForm1 : public platform::Form {
+class TForm1 : public MainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
@@ -43,39 +42,17 @@ public:
     QPushButton* BitBtn11; // "Správa databází"
     QPushButton* BitBtn1;  // "&Konec"
 
-    QStatusBar* StatusBar1; // three panels under the left and middle columns
-    QLabel* Panel0;         // free memory
-    QLabel* Panel1;         // constants of the group with the focus
-    QLabel* Panel2;         // screen size
+    // The status bar's three panels lie under the left and middle columns.
+    QLabel* Panel1; // constants of the group with the focus
+    QLabel* Panel2; // screen size
 
     QTimer* Timer1; // start-mode check after the first show
-    QTimer* Pamet;  // memory text every minute
 
-    // ---- Menu ----
-    QMenu* Soubor1;                 // file menu
-    QAction* Konec1;                // ends the program, Alt+F4
-    QMenu* Sprvadatabz1;            // catalogue menu: the editor on one of its six tabs
-    QAction* Dalekohledy1;          // telescopes, F2
-    QAction* Okulry1;               // eyepieces, F3
-    QAction* Jasnostiobjekt1;       // object brightness, F4
-    QAction* Rozmryobjekt1;         // object sizes, F5
-    QAction* Formtyfilm1;           // film formats, F6
-    QAction* CCDipy1;               // CCD chips, F7
-    QMenu* Reim1;                   // mode menu
-    QAction* Zkladnvpoty1;          // basic mode, F8: checked for good
-    QAction* Rozenvpoty1;           // extended mode, F9
-    QAction* Vpoty1;                // settings window, a top item
-    QMenu* Npovda1;                 // help menu
-    QAction* Oaplikaci1;            // about box, F1
+    // ---- Menu: the names of this window's own (the rest are MainWindow's) ----
     QMenu* PopisprogramuIE1;        // manual (offline) submenu
-    QAction* Index1;                // manual: index
     QAction* Popisprogramuoffline1; // manual: program description
     QAction* Vzorce1;               // manual: formulas
-    QAction* Oaplikaci2;            // manual: about the program
     QMenu* Npovdaonline1;           // web submenu
-    QAction* wwwmorvane1;           // the product web page
-    QAction* Aktualizaceonline1;    // hand-over to the update wizard
-    QAction* Email1;                // a new mail to the author
 
     // ---- Telescope and eyepiece (GroupBox1) ----
     QLabel* Label11;
@@ -208,7 +185,6 @@ public:
     // ---- Handlers: window, menu, buttons, status bar ----
     void FormCreate(); // the update check at start
     void FormShow();
-    void PametTimer();
     void Timer1Timer();
     void GroupBox1Enter();
     void GroupBox8Enter();
@@ -218,19 +194,10 @@ public:
     void Rozenvpoty1Click();
     void Oaplikaci1Click();
     void Dalekohledy1Click();
-    void Okulry1Click();
-    void Jasnostiobjekt1Click();
-    void Rozmryobjekt1Click();
-    void Formtyfilm1Click();
-    void CCDipy1Click();
-    void Vpoty1Click();
-    void Index1Click();
-    void Popisprogramuoffline1Click();
-    void Vzorce1Click();
-    void Oaplikaci2Click();
-    void wwwmorvane1Click();
-    void Aktualizaceonline1Click();
-    void Email1Click();
+    // After a save of the settings whose stored mode was the basic one: the telescope-and-eyepiece
+    // and point-exposure groups recompute with the new constants, and the group holding the
+    // active control shows them in the status bar.
+    void RecomputeWithNewConstants();
 
     // Shows at every show while the screen is narrower than 1024 pixels.
     void LowResolutionPrompt();
@@ -304,7 +271,6 @@ public:
     bool D2KeyPress(char32_t key);       // backspace and the digits
 
 private:
-    void CreateMenu();
     void CreateTelescopeGroup();
     void CreateExposureGroup();
     void CreateImageSizeGroup();
@@ -314,23 +280,26 @@ private:
     void CreateStarTrailGroup();
     void CreateGuidingGroup();
     void CreateButtons();
-    void CreateStatusBar();
     // "F = ... mm" of the telescope's focal length.
     QString FocalLengthSetupText() const;
     // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.
     QString SetupText(const QLineEdit* eyepiece) const;
     // Runs the enter and exit handlers of the two groups that show constants, exits first.
     void FocusMoved(QWidget* now);
+    // The control with the focus, or else the one that had it last: disabling the window while a
+    // tool window is open takes the focus from its controls.
+    QWidget* ActiveControl() const;
 
-    QPointer<QWidget> lastFocus_;
+    // The constants panel while no group with constants holds the focus.
+    static inline const QString kNoConstants = QStringLiteral("--- KONSTANTY ---");
+
+    QPointer<QWidget> lastFocus_; // the control of this window that had the focus last
     // Declared last, so that it is destroyed first.
     platform::Listening listening_;
 };
 
 extern TForm1* Form1;
 
-// The free-memory text of the main windows' status bars, from the system's memory status.
-QString FreeMemoryText();
 // How often the basic-mode window has been shown; only the first show arms Timer1.
 extern std::int32_t ShowCount;
 

@@ -1,20 +1,17 @@
 #pragma once
 // The extended-mode launcher: fifteen buttons that open the calculator dialogs and the
 // catalogue editor, switch to the basic mode, open the manual and the about box, or end
-// the program; a menu bar like the basic-mode window's, a status bar and a memory timer.
-#include "platform/Form.h"
+// the program; the main windows' menu bar, a status bar and a memory timer.
+#include "app/MainWindow.h"
 
 class QAction;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPushButton;
-class QStatusBar;
-class QTimer;
 
 namespace morvane {
 
-class TForm4 : public platform::Form {
+class TForm4 : public MainWindow {
 public:
     explicit TForm4(QWidget* parent = nullptr);
 
@@ -35,36 +32,27 @@ public:
     QPushButton* BitBtn19; // "O aplikaci ..."
     QPushButton* BitBtn1;  // "&Konec", the cancel button
 
-    QMenuBar* MainMenu1;         // the menu bar
-    QMenu* Soubor1;              // file menu
-    QAction* Konec1;             // ends the program, Alt+F4
-    QMenu* Sprvadatabz1;         // catalogue menu: the editor on one of its tabs
-    QAction* Dalekohledy1;       // telescopes, F2
-    QAction* Okulry1;            // eyepieces, F3
-    QAction* Jasnostiobjekt1;    // object brightness, F4
-    QAction* Rozmryobjekt1;      // object sizes, F5
-    QAction* Formtyfilm1;        // film formats, F6
-    QAction* CCDipy1;            // CCD chips, F7: grey, no action here
-    QMenu* Reim1;                // mode menu
-    QAction* Zkladnvpoty1;       // basic mode, F8
-    QAction* Rozenvpoty1;        // extended mode, F9: checked for good
-    QAction* Vpoty1;             // settings window, a top item
-    QMenu* Npovda1;              // help menu
-    QAction* Oaplikaci1;         // about box, F1
-    QMenu* Manuloffline1;        // manual (offline) submenu
-    QAction* Index1;             // manual: index
-    QAction* Popisprogramu1;     // manual: program description
-    QAction* Vpoetnvzorce1;      // manual: formulas
-    QAction* Oaplikaci2;         // manual: about the program
-    QMenu* online1;              // web submenu
-    QAction* wwwmorvane1;        // the product web page
-    QAction* Aktualizaceonline1; // hand-over to the update wizard
-    QAction* Email1;             // a new mail to the author
+    // The menu bar's own names in this window (the rest are MainWindow's).
+    QMenu* Manuloffline1;    // manual (offline) submenu
+    QAction* Popisprogramu1; // manual: program description
+    QAction* Vpoetnvzorce1;  // manual: formulas
+    QMenu* online1;          // web submenu
 
-    QStatusBar* StatusBar1; // two panels under the buttons
-    QLabel* Panel0;         // free memory
-    QLabel* Panel1;         // screen size
-    QTimer* Pamet;          // memory text every minute
+    QLabel* Panel1; // screen size
+
+    // The dialogs the buttons open, handed in once every window is made.
+    struct Dialogs {
+        platform::Form* telescope = nullptr;   // BitBtn2
+        platform::Form* ccd = nullptr;         // BitBtn4
+        platform::Form* exposure = nullptr;    // BitBtn3
+        platform::Form* focalRatios = nullptr; // BitBtn15
+        platform::Form* fields = nullptr;      // BitBtn7
+        platform::Form* guiding = nullptr;     // BitBtn9
+        platform::Form* doubleStar = nullptr;  // BitBtn14
+        platform::Form* imageSizes = nullptr;  // BitBtn8
+        platform::Form* brightness = nullptr;  // BitBtn6
+        platform::Form* graphs = nullptr;      // BitBtn5
+    } dialogs;
 
     // The ten dialogs.
     void BitBtn2Click();
@@ -79,27 +67,14 @@ public:
     void BitBtn5Click();
     // The switch to the basic mode (menu F8 and button).
     void Zkladnvpoty1Click();
-    // The catalogue editor on a tab (menu F2 to F6; the button opens tab 0).
+    // The catalogue editor on its first tab.
     void Dalekohledy1Click();
-    void Okulry1Click();
-    void Jasnostiobjekt1Click();
-    void Rozmryobjekt1Click();
-    void Formtyfilm1Click();
     // The manual's index in a normal browser window.
     void BitBtn18Click();
     void Oaplikaci1Click();
     // "&Konec", Esc, Soubor / Konec: close the basic-mode window, which ends the program.
     void BitBtn1Click();
     void Konec1Click();
-    void Vpoty1Click();
-    void Index1Click();
-    void Popisprogramu1Click();
-    void Vpoetnvzorce1Click();
-    void Oaplikaci2Click();
-    void wwwmorvane1Click();
-    void Aktualizaceonline1Click();
-    void Email1Click();
-    void PametTimer();
     void FormShow();
     void FormClose();
 };

@@ -1,7 +1,7 @@
 #include "app/ModeSwitch.h"
 
 #include "app/AboutBox.h"
-#include "app/Windows.h"
+#include "kit/ToolWindows.h"
 #include "platform/Messages.h"
 #include "settings/SettingsFile.h"
 
@@ -9,15 +9,15 @@ namespace morvane {
 
 void SwitchToExtendedMode()
 {
-    Form1->Hide();
-    Form4->Show();
+    RegisteredBasicWindow()->Hide();
+    RegisteredLauncher()->Show();
     RewriteModeLine(settings::ModeLine(settings::PrimaryMode::Extended));
 }
 
 void SwitchToBasicMode()
 {
-    Form4->Hide();
-    Form1->Show();
+    RegisteredLauncher()->Hide();
+    RegisteredBasicWindow()->Show();
     HideAboutBox();
     RewriteModeLine(settings::ModeLine(settings::PrimaryMode::Basic));
 }
@@ -27,11 +27,16 @@ void StartModeCheck()
     const auto basic = settings::ReadStartsInBasicMode();
     if (!basic.ok()) {
         platform::ShowMessage(settings::SettingsErrorMessage());
-        Form1->Close();
+        EndProgram();
         return;
     }
     if (!basic.value())
         SwitchToExtendedMode();
+}
+
+void EndProgram()
+{
+    RegisteredBasicWindow()->Close();
 }
 
 void RewriteModeLine(const QString& newLine)

@@ -1,6 +1,6 @@
 #include "app/UpdateCheck.h"
 
-#include "app/Windows.h"
+#include "app/ModeSwitch.h"
 #include "common/TextLines.h"
 #include "common/Versions.h"
 #include "platform/Application.h"
@@ -84,7 +84,7 @@ void UpdateHandOver()
                              platform::mbOK | platform::mbCancel) != platform::ModalResult::OK)
         return;
     StartUpdateWizard(kMenuCode3);
-    Form1->Close();
+    EndProgram();
 }
 
 } // namespace morvane

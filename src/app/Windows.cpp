@@ -4,48 +4,9 @@
 #include "kit/ToolWindows.h"
 #include "settings/SettingsFile.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QToolButton>
-
-#include <algorithm>
-#include <initializer_list>
-#include <memory>
-
 namespace morvane {
 
 namespace {
-
-// The basic-mode window's control that had the focus last. Disabling the window while a tool
-// window is open takes the focus from its controls, so the settings window's save asks this.
-QPointer<QWidget> basicActiveControl;
-// What the wiring listens to; it stops before the windows are torn down.
-std::unique_ptr<platform::Listening> listening;
-
-QWidget* BasicWindowActiveControl()
-{
-    if (QWidget* focus = Form1->focusWidget())
-        return focus;
-    return basicActiveControl;
-}
-
-// After a save whose stored mode was the basic one: the telescope-and-eyepiece and point-exposure
-// groups recompute with the new constants, and the group holding the active control shows them.
-void RecomputeBasicWindow()
-{
-    Form1->DdalEditChange();
-    Form1->D4Change();
-    QWidget* active = BasicWindowActiveControl();
-    const auto among = [active](std::initializer_list<QWidget*> controls) {
-        return active && std::find(controls.begin(), controls.end(), active) != controls.end();
-    };
-    if (among({Form1->D4, Form1->D5, Form1->D6, Form1->F, Form1->BitBtn2}))
-        Form1->GroupBox8Enter();
-    else if (among({Form1->DdalEdit, Form1->FdalEdit, Form1->FokEdit, Form1->UhelEdit, Form1->Dalekohled, Form1->Okular,
-                    Form1->BitBtn9}))
-        Form1->GroupBox1Enter();
-}
 
 void WireHooks()
 {
@@ -64,12 +25,19 @@ void WireHooks()
         else
             SwitchToExtendedMode();
     };
-    Form15->recomputeBasicWindow = RecomputeBasicWindow;
-    listening = std::make_unique<platform::Listening>();
-    listening->Listen(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-        if (now && Form1 && now->window() == Form1)
-            basicActiveControl = now;
-    });
+    Form15->recomputeBasicWindow = [] { Form1->RecomputeWithNewConstants(); };
+
+    // The launcher's buttons open the ten dialogs.
+    Form4->dialogs = {.telescope = Form6,
+                      .ccd = Form7,
+                      .exposure = Form8,
+                      .focalRatios = Form9,
+                      .fields = Form10,
+                      .guiding = Form11,
+                      .doubleStar = Form5,
+                      .imageSizes = Form13,
+                      .brightness = Form14,
+                      .graphs = Form12};
 
     // The windows that open the viewer; its close frees them.
     Form6->showField = Form7->showField = Form10->showField = OpenFieldViewer;
@@ -111,7 +79,6 @@ void Free(T*& form)
 
 void DestroyWindows()
 {
-    listening.reset();
     Free(Form16);
     Free(Form15);
     Free(Form14);

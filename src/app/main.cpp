@@ -1,6 +1,7 @@
 // The calculator's entry: the application, its sixteen windows in order, the message loop.
 #include "app/Windows.h"
 
+#include "optics/Version.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::InitialiseApplication();
-    platform::SetApplicationTitle(QStringLiteral("Morvane 1.4"));
+    platform::SetApplicationTitle(QString::fromUtf8(optics::kProductTitle));
     morvane::CreateWindows();
     morvane::Form1->Show();
     return platform::RunMessageLoop();

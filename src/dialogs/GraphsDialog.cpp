@@ -66,15 +66,6 @@ double LabelValue(const QLabel* label)
     return optics::ParseNumber(common::U16(label->text()));
 }
 
-// The decimals an axis multiplier stands for: m = 10^d.
-int DecimalsOf(std::int64_t m)
-{
-    int d = 0;
-    for (; m >= 10; m /= 10)
-        ++d;
-    return d;
-}
-
 // A spin edit's decimals: its text as an integer (0 when it is none), within 0 … 9.
 int SpinDecimals(const QSpinBox* spin)
 {
@@ -365,42 +356,20 @@ void TForm12::ComboBox1Change()
 
 void TForm12::FillAxisLabels(std::int64_t mX, std::int64_t mY)
 {
-    const auto graph = static_cast<optics::GraphKind>(ComboBox1->currentIndex());
-    const int dX = DecimalsOf(mX);
+    const QString start = Edit1->text();
+    const QString end = Edit2->text();
+    const QString parameter = Edit3->text();
+    const optics::GraphTicks ticks = optics::GraphTickValues(
+        static_cast<optics::GraphKind>(ComboBox1->currentIndex()), Checkbox1->isChecked(), common::U16(start),
+        common::U16(end), ParameterUsed() ? std::optional(common::U16(parameter)) : std::nullopt, mX, mY);
     const std::array<QLabel*, 11> x = XTicks();
     const std::array<QLabel*, 11> y = YTicks();
-    optics::GuardedPassingNoMathError([&] {
-        const auto parameter = [&] { return ParameterUsed() ? common::FieldValue(Edit3) : 0.0; };
-        if (Checkbox1->isChecked()) {
-            const double xs = optics::RoundToDecimals(common::FieldValue(Edit1), dX);
-            SetTick(x[0], xs);
-            const double xe = optics::RoundToDecimals(common::FieldValue(Edit2), dX);
-            SetTick(x[10], xe);
-            for (int k = 1; k <= 9; ++k)
-                SetTick(x[k], optics::GraphInteriorValue(xs, xe, k, mX));
-            const double P = parameter();
-            const double ys = optics::GraphValueRounded(graph, xs, P, mY);
-            SetTick(y[0], ys);
-            const double ye = optics::GraphValueRounded(graph, xe, P, mY);
-            SetTick(y[10], ye);
-            for (int k = 1; k <= 9; ++k)
-                SetTick(y[k], optics::GraphInteriorValue(ys, ye, k, mY));
-        } else {
-            const double ys = common::FieldValue(Edit1);
-            SetTick(y[10], ys);
-            const double ye = common::FieldValue(Edit2);
-            SetTick(y[0], ye);
-            for (int k = 1; k <= 9; ++k)
-                SetTick(y[10 - k], optics::GraphInteriorValue(ys, ye, k, mY));
-            const double P = parameter();
-            const double xs = optics::GraphInverseRounded(graph, ys, P, mX);
-            SetTick(x[10], xs);
-            const double xe = optics::GraphInverseRounded(graph, ye, P, mX);
-            SetTick(x[0], xe);
-            for (int k = 1; k <= 9; ++k)
-                SetTick(x[10 - k], optics::GraphInteriorValue(xs, xe, k, mX));
-        }
-    });
+    for (int k = 0; k < 11; ++k) {
+        if (ticks.x[k])
+            SetTick(x[k], *ticks.x[k]);
+        if (ticks.y[k])
+            SetTick(y[k], *ticks.y[k]);
+    }
 }
 
 void TForm12::DrawPlotArea()

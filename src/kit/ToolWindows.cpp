@@ -20,6 +20,16 @@ void RegisterMainWindows(platform::Form* basic, platform::Form* launcher)
     launcherWindow = launcher;
 }
 
+platform::Form* RegisteredBasicWindow()
+{
+    return basicWindow;
+}
+
+platform::Form* RegisteredLauncher()
+{
+    return launcherWindow;
+}
+
 void DisableMainWindows()
 {
     platform::EnableWindow(basicWindow, false);

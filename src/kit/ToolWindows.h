@@ -14,6 +14,8 @@ inline constexpr int kHintHidePause = 7000;
 
 // The basic-mode window and the extended-mode launcher, which every tool window disables.
 void RegisterMainWindows(platform::Form* basic, platform::Form* launcher);
+platform::Form* RegisteredBasicWindow();
+platform::Form* RegisteredLauncher();
 // Disables both main windows.
 void DisableMainWindows();
 // Disables both main windows, then shows the window modeless.

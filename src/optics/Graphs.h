@@ -2,7 +2,10 @@
 // forms its axis labels, curve and pointer read-out use. Values are stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace optics {
 
@@ -25,6 +28,24 @@ double GraphInverseRounded(GraphKind graph, double y, double P, std::int64_t m);
 std::int64_t GraphMultiplier(int decimals);
 // Interior tick k (1 … 9) between the end values: (start + (end − start)·k / 10) taken with m.
 double GraphInteriorValue(double start, double end, int k, std::int64_t m);
+
+// The decimals an axis multiplier stands for: m = 10^d.
+int GraphDecimals(std::int64_t m);
+
+// The tick values of the two axes, eleven each in label order: X from left to right, Y from top
+// to bottom. A tick that could not be computed is missing.
+struct GraphTicks {
+    std::array<std::optional<double>, 11> x;
+    std::array<std::optional<double>, 11> y;
+};
+// The ticks from the range texts start and end and the parameter text (none: P = 0). With the
+// range on X its ends are taken with mX's decimals and the Y ends are g of them with mY; with the
+// range on Y its ends stand as typed, start at the bottom, and the X ends are the inverses with mX.
+// Interior tick k is GraphInteriorValue of its axis's ends. A text that does not parse or a failed
+// step ends the computation: the ticks computed before it are kept (the range axis's first, each
+// axis start, end, then the interior ones), the others are missing.
+GraphTicks GraphTickValues(GraphKind graph, bool rangeOnX, std::u16string_view start, std::u16string_view end,
+                           std::optional<std::u16string_view> parameter, std::int64_t mX, std::int64_t mY);
 
 // The curve: sx = (b − a) / 360 and sy = (ya − yb) / 210; point i lies at x = i·sx + a
 // and its row is 230 − round((y − yb) / sy).

@@ -2,6 +2,7 @@
 
 #include "optics/Extended.h"
 #include "optics/Numbers.h"
+#include "optics/Version.h"
 
 namespace optics {
 
@@ -17,8 +18,8 @@ FreeMemory FreeMemoryFigures(std::uint64_t totalBytes, std::uint64_t availableBy
 std::string FreeMemoryText(std::uint64_t totalBytes, std::uint64_t availableBytes)
 {
     const FreeMemory figures = FreeMemoryFigures(totalBytes, availableBytes);
-    return " Morvane 1.4 - Volná paměť: " + FormatNumber(figures.kilobytes) + "kB (" + FormatNumber(figures.percent) +
-           "%)";
+    return " " + std::string(kProductTitle) + " - Volná paměť: " + FormatNumber(figures.kilobytes) + "kB (" +
+           FormatNumber(figures.percent) + "%)";
 }
 
 } // namespace optics

@@ -14,7 +14,7 @@ struct FreeMemory {
 // A total of 0 is a zero division.
 FreeMemory FreeMemoryFigures(std::uint64_t totalBytes, std::uint64_t availableBytes);
 
-// " Morvane 1.4 - Volná paměť: " + kilobytes + "kB (" + percent + "%)", no blank before "kB".
+// " " + kProductTitle + " - Volná paměť: " + kilobytes + "kB (" + percent + "%)", no blank before "kB".
 std::string FreeMemoryText(std::uint64_t totalBytes, std::uint64_t availableBytes);
 
 } // namespace optics

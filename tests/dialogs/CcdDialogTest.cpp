@@ -1,7 +1,9 @@
 // The CCD camera parameters window: the chip look-up, the four results each by itself, the
 // viewer and calculator openers.
 #include "DialogsFixture.h"
+
 #include "support/Widgets.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
@@ -137,7 +139,10 @@ TEST_F(CcdDialogTest, AnUnreadableCatalogueEndsTheShowBeforeTheLookUp)
 TEST_F(CcdDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
 {
     morvane::TForm7& f = Show();
-    dialogstest::ExpectNumericKeyFilter({f.ccd1, f.ccd2, f.ccd3, f.ccd4, f.fok, f.cit});
+    testsupport::FilteredFields fields;
+    for (QLineEdit* e : {f.ccd1, f.ccd2, f.ccd3, f.ccd4, f.fok, f.cit})
+        fields.emplace_back(e, testsupport::KeyFilter::Numeric);
+    testsupport::ExpectKeyFilters(fields);
 }
 
 TEST_F(CcdDialogTest, FieldLabelAndButtonOpenTheViewerOnTheCcdTab)

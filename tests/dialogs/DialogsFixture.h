@@ -117,20 +117,6 @@ protected:
     }
 };
 
-// Typing into each edit passes only the digits, the comma and backspace.
-inline void ExpectNumericKeyFilter(std::initializer_list<QLineEdit*> edits)
-{
-    int i = 0;
-    for (QLineEdit* edit : edits) {
-        edit->setText(QStringLiteral("12"));
-        edit->setCursorPosition(2);
-        QTest::keyClicks(edit, QStringLiteral("3a.-E,5"));
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        EXPECT_EQ(edit->text(), QStringLiteral("123,")) << "edit " << i;
-        ++i;
-    }
-}
-
 // The viewer is shown on the tab with the caller's three values while the caller is disabled;
 // closing it enables the caller again.
 inline void ExpectViewerOpenedBy(QWidget* caller, int tab, const QString& aa, const QString& bb, const QString& cc)

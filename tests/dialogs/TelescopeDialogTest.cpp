@@ -303,9 +303,11 @@ TEST_F(TelescopeDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
     morvane::TForm6& f = Show();
     f.TabControl1->setCurrentIndex(1);
     f.TabControl1->setCurrentIndex(0);
-    dialogstest::ExpectNumericKeyFilter({f.ddaledit, f.fdaledit, f.fokedit, f.uheledit, f.Edit6, f.Edit7, f.Edit8,
-                                         f.Edit1, f.Edit9, f.Edit2, f.Edit3, f.Edit5, f.Edit4, f.Edit13, f.Edit10,
-                                         f.Edit11});
+    testsupport::FilteredFields fields;
+    for (QLineEdit* e : {f.ddaledit, f.fdaledit, f.fokedit, f.uheledit, f.Edit6, f.Edit7, f.Edit8, f.Edit1, f.Edit9,
+                         f.Edit2, f.Edit3, f.Edit5, f.Edit4, f.Edit13, f.Edit10, f.Edit11})
+        fields.emplace_back(e, testsupport::KeyFilter::Numeric);
+    testsupport::ExpectKeyFilters(fields);
 }
 
 TEST_F(TelescopeDialogTest, FieldButtonAndLabelOpenTheViewerOnTheTelescopeTab)

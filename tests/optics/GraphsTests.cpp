@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,65 @@ TEST(Graphs, CurveAndReadout)
     }
     EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError); // both ends equal: 0/0
     EXPECT_THROW(GraphRow(2, 1, GraphStepY(1, 1)), ZeroDivideError);
+}
+
+// The ticks of both axes as the labels show them, "-" for a missing one.
+std::vector<std::string> Shown(const std::array<std::optional<double>, 11>& axis)
+{
+    std::vector<std::string> shown;
+    for (const std::optional<double>& tick : axis)
+        shown.push_back(tick ? FormatNumber(*tick) : "-");
+    return shown;
+}
+
+struct TickCase {
+    const char* name;
+    GraphKind graph;
+    bool rangeOnX;
+    std::u16string start, end;
+    std::optional<std::u16string> parameter;
+    int dX, dY;
+    std::vector<std::string> x, y;
+};
+
+TEST(Graphs, TickValuesOfBothAxesAndWhereAFailureEndsThem)
+{
+    const std::vector<std::string> none(11, "-");
+    // Worked by hand: X from 100 to 200 in steps of 10; Y ends round(115,8·100 / x) / 100, so
+    // 1,16 and 0,58, and Y tick k is round((1,16 − 0,058·k)·100) / 100.
+    const std::vector<std::string> x100 = {"100", "110", "120", "130", "140", "150", "160", "170", "180", "190", "200"};
+    const std::vector<std::string> y100 = {"1,16", "1,1",  "1,04", "0,99", "0,93", "0,87",
+                                           "0,81", "0,75", "0,7",  "0,64", "0,58"};
+    // Y from 1 at the bottom to 5 at the top, whole; X ends round(115,8 / y·10) / 10, so 115,8
+    // at the right and 23,2 at the left.
+    const std::vector<std::string> xOfY = {"23,2", "32,5", "41,7", "51",    "60,2", "69,5",
+                                           "78,8", "88",   "97,3", "106,5", "115,8"};
+    const std::vector<std::string> yOnY = {"5", "5", "4", "4", "3", "3", "3", "2", "2", "1", "1"};
+    // clang-format off
+    const std::vector<TickCase> cases = {
+        {"range on X", GraphKind::ResolvingPower, true, u"100", u"200", std::nullopt, 0, 2, x100, y100},
+        {"range on X, rounded to its decimals", GraphKind::ResolvingPower, true, u"99,6", u"200,4", std::nullopt, 0, 2, x100, y100},
+        {"range on Y", GraphKind::ResolvingPower, false, u"1", u"5", std::nullopt, 1, 0, xOfY, yOnY},
+        {"end that does not parse", GraphKind::ResolvingPower, true, u"100", u"2x", std::nullopt, 0, 2,
+         {"100", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}, none},
+        {"start that does not parse", GraphKind::ResolvingPower, false, u"", u"5", std::nullopt, 0, 0, none, none},
+        {"zero X start divides by zero", GraphKind::ResolvingPower, true, u"0", u"10", std::nullopt, 0, 0,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, none},
+        {"parameter that does not parse", GraphKind::ExitPupil, true, u"100", u"200", u"a", 0, 2, x100, none},
+        {"parameter used", GraphKind::ExitPupil, true, u"1", u"2", u"4", 1, 1,
+         {"1", "1,1", "1,2", "1,3", "1,4", "1,5", "1,6", "1,7", "1,8", "1,9", "2"},
+         {"4", "3,8", "3,6", "3,4", "3,2", "3", "2,8", "2,6", "2,4", "2,2", "2"}},
+    };
+    // clang-format on
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::u16string_view> parameter =
+            c.parameter ? std::optional<std::u16string_view>(*c.parameter) : std::nullopt;
+        const GraphTicks ticks = GraphTickValues(c.graph, c.rangeOnX, c.start, c.end, parameter, GraphMultiplier(c.dX),
+                                                 GraphMultiplier(c.dY));
+        EXPECT_EQ(Shown(ticks.x), c.x);
+        EXPECT_EQ(Shown(ticks.y), c.y);
+    }
 }
 
 } // namespace

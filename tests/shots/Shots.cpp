@@ -1,7 +1,7 @@
 // Pictures of windows for a look by eye, no test: the basic-mode window after a few picks with
-// the shipped catalogues, the calculator dialogs as they show, and the graphs dialog with its
-// first graph, with the second under the crosshair, and its panel alone; the catalogue editor,
-// the settings window and the viewer as they show.
+// the shipped catalogues, the launcher and the menus of both main windows, the calculator dialogs
+// as they show, the graphs dialog with its first graph, with the second under the crosshair, and
+// its panel alone; the catalogue editor, the settings window and the viewer as they show.
 // Usage: window_shots FOLDER (the pictures are saved there as PNG files).
 #include "app/Windows.h"
 #include "app/basicwindow/AFewPicks.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QTest>
 
@@ -68,6 +69,30 @@ int main(int argc, char** argv)
         w->Timer1->stop();
         basicwindowtest::MakeAFewPicks(*w);
         ok = Save(w, target, QStringLiteral("basicwindow.png")) && ok;
+    });
+
+    // The launcher, and the menus of both main windows, each menu drawn alone.
+    Shoot([&](testsupport::SystemDouble&) {
+        Form4->Show();
+        ok = Save(Form4, target, QStringLiteral("launcher.png")) && ok;
+        const std::pair<QMenu*, const char*> menus[] = {
+            {Form1->Soubor1, "basicmenu-file.png"},
+            {Form1->Sprvadatabz1, "basicmenu-catalogues.png"},
+            {Form1->Reim1, "basicmenu-mode.png"},
+            {Form1->Npovda1, "basicmenu-help.png"},
+            {Form1->PopisprogramuIE1, "basicmenu-manual.png"},
+            {Form1->Npovdaonline1, "basicmenu-web.png"},
+            {Form4->Soubor1, "launchermenu-file.png"},
+            {Form4->Sprvadatabz1, "launchermenu-catalogues.png"},
+            {Form4->Reim1, "launchermenu-mode.png"},
+            {Form4->Npovda1, "launchermenu-help.png"},
+            {Form4->Manuloffline1, "launchermenu-manual.png"},
+            {Form4->online1, "launchermenu-web.png"},
+        };
+        for (const auto& [menu, name] : menus) {
+            menu->adjustSize();
+            ok = Save(menu, target, QString::fromLatin1(name)) && ok;
+        }
     });
 
     Shoot([&](testsupport::SystemDouble&) {

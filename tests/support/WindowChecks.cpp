@@ -189,8 +189,16 @@ void ExpectKeyFilters(const FilteredFields& fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& [field, filter] = fields[i];
-        EXPECT_EQ(TypedKeys(field), PassingKeys(filter))
-            << "row " << i << " of the table, in " << field->window()->windowTitle().toStdString();
+        const std::string where =
+            "row " + std::to_string(i) + " of the table, in " + field->window()->windowTitle().toStdString();
+        EXPECT_EQ(TypedKeys(field), PassingKeys(filter)) << where;
+        // Typed at the end of a text, a dropped character leaves it alone and backspace takes the
+        // last one.
+        field->setText(QStringLiteral("1"));
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("a3"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), filter == KeyFilter::None ? QStringLiteral("1a") : QStringLiteral("1")) << where;
     }
 }
 

@@ -43,7 +43,7 @@ QString PassingKeys(KeyFilter filter);
 QString TypedKeys(QLineEdit* field);
 
 using FilteredFields = std::vector<std::pair<QLineEdit*, KeyFilter>>;
-// Each field passes exactly the characters of its filter.
+// Each field passes exactly the characters of its filter, and backspace, typed one at a time.
 void ExpectKeyFilters(const FilteredFields& fields);
 // Every line edit of the window has its row in the table.
 void ExpectEveryFieldListed(const QWidget& window, const FilteredFields& fields);

@@ -6,7 +6,16 @@
 #include "support/Widgets.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace morvane;
 
@@ -76,6 +85,74 @@ TEST_F(WindowsTest, LauncherMenuDiffersFromTheBasicOneInItsModeItems)
     EXPECT_EQ(Form4->online1->title(), QStringLiteral("WWW stránky (online)"));
     EXPECT_EQ(Form4->wwwmorvane1->text(), testsupport::kProductPage);
     EXPECT_EQ(Form4->Vpoty1->text(), QStringLiteral("Nastavení..."));
+}
+
+// One line of a menu bar as the user sees it: where it stands, its caption and shortcut, whether
+// it has a picture, and whether it is grey or checked.
+struct MenuLine {
+    std::string path;
+    std::string shortcut;
+    QImage picture; // null without one
+    bool enabled;
+    bool checked;
+};
+
+void ReadMenu(const QList<QAction*>& actions, const std::string& in, std::vector<MenuLine>& lines)
+{
+    for (QAction* action : actions) {
+        const std::string path = in + "/" + action->text().toStdString();
+        const QIcon icon = action->icon();
+        lines.push_back({path, action->shortcut().toString().toStdString(),
+                         icon.isNull() ? QImage() : icon.pixmap(16).toImage(), action->isEnabled(),
+                         action->isChecked()});
+        if (action->menu())
+            ReadMenu(action->menu()->actions(), path, lines);
+    }
+}
+
+std::vector<MenuLine> MenuLines(QMainWindow* window)
+{
+    std::vector<MenuLine> lines;
+    ReadMenu(window->menuBar()->actions(), "", lines);
+    return lines;
+}
+
+// The two main windows' menu bars are one: the same lines in the same order with the same
+// pictures; only the mode items and the CCD item, which is grey in the launcher, differ.
+TEST_F(WindowsTest, BothMainWindowsHaveTheSameMenuBarButForTheModeAndCcdItems)
+{
+    const std::vector<MenuLine> basic = MenuLines(Form1);
+    const std::vector<MenuLine> launcher = MenuLines(Form4);
+    ASSERT_EQ(basic.size(), 24u);
+    ASSERT_EQ(launcher.size(), basic.size());
+    // The lines with a picture in the basic-mode window.
+    const std::set<std::string> pictured = {
+        "/Soubor/Konec",
+        "/Nápověda/O aplikaci ...",
+        "/Nápověda/Manuál (offline)",
+        "/Nápověda/Manuál (offline)/Index",
+        "/Nápověda/Manuál (offline)/Popis programu",
+        "/Nápověda/Manuál (offline)/Výpočetní vzorce",
+        "/Nápověda/Manuál (offline)/O aplikaci ...",
+        "/Nápověda/WWW stránky (online)",
+        "/Nápověda/WWW stránky (online)/" + testsupport::kProductPage.toStdString(),
+        "/Nápověda/Aktualizace (online)",
+        "/Nápověda/E-mail",
+    };
+    for (std::size_t i = 0; i < basic.size(); ++i) {
+        const MenuLine& b = basic[i];
+        const MenuLine& l = launcher[i];
+        SCOPED_TRACE(b.path);
+        EXPECT_EQ(l.path, b.path);
+        EXPECT_EQ(l.shortcut, b.shortcut);
+        EXPECT_EQ(!b.picture.isNull(), pictured.count(b.path) == 1);
+        EXPECT_EQ(l.picture, b.picture);
+        const bool chips = b.path == "/Správa databází/CCD čipy";
+        EXPECT_TRUE(b.enabled);
+        EXPECT_EQ(l.enabled, !chips);
+        EXPECT_EQ(b.checked, b.path == "/Režim/Základní výpočty");
+        EXPECT_EQ(l.checked, b.path == "/Režim/Rozšířené výpočty");
+    }
 }
 
 TEST_F(WindowsTest, LauncherF7DoesNothingAndF9StaysChecked)

@@ -399,46 +399,50 @@ TEST_F(WindowsTest, SwitchOnlyWithTheWholeLinePrepinac1)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(WindowsTest, UnreadableSwitchLineShowsTheMessageAfterTheSwitch)
+// A switch whose rewrite fails: the switch is done, the file stays as it was.
+struct FailedRewriteCase {
+    const char* name;
+    std::string config;
+    bool readOnly;     // the file cannot be replaced
+    bool message;      // the message of an unreadable "Prepinac:" line
+    int errorBoxes;    // the platform's error boxes
+    bool switchesBack; // the switch back fails the same way
+};
+
+class FailedRewrite : public WindowsTest, public ::testing::WithParamInterface<FailedRewriteCase> {};
+
+TEST_P(FailedRewrite, SwitchesAndLeavesTheFileWhole)
 {
-    folder.WriteBytes("config.ini", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;");
+    const FailedRewriteCase& c = GetParam();
+    folder.WriteBytes("config.ini", c.config);
     const std::string before = ConfigBytes();
+    if (c.readOnly)
+        std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini",
+                                     std::filesystem::perms::owner_read);
     StartBasicMode();
     QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
     EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
-    EXPECT_EQ(ErrorBoxes(), 0);
+    if (c.message) {
+        EXPECT_EQ(Messages(), std::vector<QString>{kConfigError});
+    }
+    EXPECT_EQ(ErrorBoxes(), c.errorBoxes);
     EXPECT_EQ(ConfigBytes(), before);
+    if (c.switchesBack) {
+        messages.Clear();
+        Form4->BitBtn16->click(); // the handler ends with the error box, the switch already done
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_EQ(ErrorBoxes(), 1);
+        EXPECT_EQ(ConfigBytes(), before);
+    }
 }
 
-TEST_F(WindowsTest, RewriteWithoutModeLineLeavesTheFileWithThePlatformError)
-{
-    folder.WriteBytes("config.ini", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;");
-    const std::string before = ConfigBytes();
-    StartBasicMode();
-    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(ErrorBoxes(), 1);
-    messages.Clear();
-    Form4->BitBtn16->click(); // the handler ends with the error box, the switch already done
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(ConfigBytes(), before);
-}
-
-TEST_F(WindowsTest, FailedWriteLeavesTheOldFileWhole)
-{
-    WriteConfig(testsupport::StandardConfig(QStringLiteral("1"), QStringLiteral("1")));
-    const std::string before = ConfigBytes();
-    // A read-only file is not replaced.
-    std::filesystem::permissions(std::filesystem::path(folder.path()) / "config.ini",
-                                 std::filesystem::perms::owner_read);
-    StartBasicMode();
-    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(ConfigBytes(), before);
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, FailedRewrite, ::testing::Values(
+    FailedRewriteCase{"unreadableSwitchLine", "[CONFIG]\r\nRezim:1\r\nprepinac:1\r\n;", false, true, 0, false},
+    FailedRewriteCase{"noModeLine", "[CONFIG]\r\nPrepinac:1\r\nrezim:1\r\n;", false, false, 1, true},
+    FailedRewriteCase{"readOnlyFile", Standard("1"), true, false, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- The rewrite, byte for byte ----
 

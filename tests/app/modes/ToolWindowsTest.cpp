@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 using namespace morvane;
 
 namespace modestest {
@@ -199,56 +202,74 @@ TEST_F(WindowsTest, CatalogueButtonsOpenTheFirstTab)
 
 // ---- Disabled main windows take no input ----
 
-TEST_F(WindowsTest, DisabledLauncherIgnoresButtonsMenusFunctionKeysAndEscape)
-{
-    StartBasicMode();
-    SwitchToExtendedMode();
-    Form4->BitBtn2->click();
-    ASSERT_TRUE(Form6->isVisible());
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
 
-    // The user comes back to the launcher while the dialog is open.
-    QTest::mouseClick(Form4->BitBtn4, Qt::LeftButton);
-    QTest::mouseClick(Form4->BitBtn16, Qt::LeftButton);
-    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F8, Qt::Key_Escape})
-        PressKey(Form4, key);
-    PressKey(Form4, Qt::Key_F4, Qt::AltModifier);
-    PressCloseBox(Form4);
+struct DisabledCase {
+    const char* name;
+    bool launcher;                          // the user is in the launcher, else in the basic-mode window
+    void (*open)();                         // opens a tool window
+    platform::Form* (*tool)();              // the tool window
+    std::vector<QWidget*> (*buttons)();     // the main window's buttons the user clicks meanwhile
+    std::vector<Press> presses;             // and the keys, the close box last
+    std::vector<platform::Form*> (*shut)(); // the windows that stay hidden
+    void (*close)();                        // closes the tool window again
+    Qt::Key freed;                          // a key that works again then
+    platform::Form* (*opened)();            // the window it shows
+};
+
+// clang-format off
+const DisabledCase kDisabledMainWindows[] = {
+    {"launcher", true, [] { Form4->BitBtn2->click(); }, []() -> platform::Form* { return Form6; },
+     [] { return std::vector<QWidget*>{Form4->BitBtn4, Form4->BitBtn16}; },
+     {{Qt::Key_F1}, {Qt::Key_F2}, {Qt::Key_F3}, {Qt::Key_F8}, {Qt::Key_Escape}, {Qt::Key_F4, Qt::AltModifier}},
+     [] { return std::vector<platform::Form*>{Form7, Form3, Form2}; },
+     [] { Form6->BitBtn1->click(); }, Qt::Key_F2, []() -> platform::Form* { return Form3; }},
+    {"basicModeWindow", false, [] { Form1->Vpoty1->trigger(); }, []() -> platform::Form* { return Form15; },
+     [] { return std::vector<QWidget*>{Form1->BitBtn10, Form1->BitBtn11}; },
+     {{Qt::Key_F1}, {Qt::Key_F2}, {Qt::Key_F7}, {Qt::Key_F9}},
+     [] { return std::vector<platform::Form*>{Form3, Form2}; },
+     [] { Form15->BitBtn2->click(); }, Qt::Key_F9, []() -> platform::Form* { return Form4; }},
+};
+// clang-format on
+
+class DisabledMainWindow : public WindowsTest, public ::testing::WithParamInterface<DisabledCase> {};
+
+TEST_P(DisabledMainWindow, IgnoresButtonsMenusKeysAndTheCloseBoxUntilTheToolWindowCloses)
+{
+    const DisabledCase& c = GetParam();
+    StartBasicMode();
+    if (c.launcher)
+        SwitchToExtendedMode();
+    platform::Form* main = c.launcher ? static_cast<platform::Form*>(Form4) : Form1;
+    platform::Form* other = c.launcher ? static_cast<platform::Form*>(Form1) : Form4;
+    c.open();
+    ASSERT_TRUE(c.tool()->isVisible());
+
+    // The user comes back to the main window while the tool window is open.
+    for (QWidget* button : c.buttons())
+        QTest::mouseClick(button, Qt::LeftButton);
+    for (const Press& press : c.presses)
+        PressKey(main, press.key, press.modifiers);
+    PressCloseBox(main);
     QApplication::processEvents();
 
-    EXPECT_FALSE(Form7->isVisible());
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_FALSE(Form1->isVisible());
+    for (platform::Form* window : c.shut())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(other->isVisible());
     EXPECT_EQ(basicCloses->count, 0);
 
     // Freed again, the same keys work.
-    Form6->BitBtn1->click();
-    PressKey(Form4, Qt::Key_F2);
-    EXPECT_TRUE(Form3->isVisible());
+    c.close();
+    PressKey(main, c.freed);
+    EXPECT_TRUE(c.opened()->isVisible());
 }
 
-TEST_F(WindowsTest, DisabledBasicModeWindowIgnoresButtonsAndFunctionKeys)
-{
-    StartBasicMode();
-    Form1->Vpoty1->trigger();
-    ASSERT_TRUE(Form15->isVisible());
-    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
-    QTest::mouseClick(Form1->BitBtn11, Qt::LeftButton);
-    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F7, Qt::Key_F9})
-        PressKey(Form1, key);
-    PressCloseBox(Form1);
-    QApplication::processEvents();
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(basicCloses->count, 0);
-
-    Form15->BitBtn2->click();
-    PressKey(Form1, Qt::Key_F9);
-    EXPECT_TRUE(Form4->isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(Windows, DisabledMainWindow, ::testing::ValuesIn(kDisabledMainWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The viewer frees the windows that can open it, not the launcher ----
 
