@@ -2,10 +2,10 @@
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
+#include "common/ProductAddresses.h"
 #include "kit/Controls.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
-#include "platform/Network.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
@@ -230,7 +230,7 @@ void TForm1::CreateMenu()
                           QStringLiteral("O aplikaci ..."), noKey, this, &TForm1::Oaplikaci2Click);
     Npovdaonline1 =
         Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), platform::ProductWebAddress(),
+    wwwmorvane1 = MakeItem(Npovdaonline1, platform::StandardIcon(QStyle::SP_DirHomeIcon), common::ProductWebAddress(),
                            noKey, this, &TForm1::wwwmorvane1Click);
     Aktualizaceonline1 =
         MakeItem(Npovda1, platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Aktualizace (online)"),

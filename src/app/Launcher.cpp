@@ -3,11 +3,11 @@
 #include "app/ModeSwitch.h"
 #include "app/UpdateCheck.h"
 #include "app/Windows.h"
+#include "common/ProductAddresses.h"
 #include "kit/Controls.h"
 #include "kit/Links.h"
 #include "kit/ToolWindows.h"
 #include "platform/Icons.h"
-#include "platform/Network.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
 
@@ -134,7 +134,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form(parent)
     Vpoetnvzorce1 = item(Manuloffline1, "Výpočetní vzorce", QKeySequence(), &TForm4::Vpoetnvzorce1Click);
     Oaplikaci2 = item(Manuloffline1, "O aplikaci ...", QKeySequence(), &TForm4::Oaplikaci2Click);
     online1 = Npovda1->addMenu(platform::StandardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("WWW stránky (online)"));
-    wwwmorvane1 = online1->addAction(platform::ProductWebAddress());
+    wwwmorvane1 = online1->addAction(common::ProductWebAddress());
     platform::OnTrigger(wwwmorvane1, this, &TForm4::wwwmorvane1Click);
     Aktualizaceonline1 = item(Npovda1, "Aktualizace (online)", QKeySequence(), &TForm4::Aktualizaceonline1Click);
     Aktualizaceonline1->setIcon(platform::StandardIcon(QStyle::SP_BrowserReload));

@@ -2,6 +2,7 @@
 // test's route table and the update server setting.
 #include "Helpers.h"
 
+#include "common/ProductAddresses.h"
 #include "common/Versions.h"
 #include "platform/Network.h"
 #include "support/HttpServer.h"
@@ -380,7 +381,7 @@ TEST(UpdateServer, BaseAddressIsASettingOfTheEnvironment)
     {
         ScopedEnv env("MORVANE_SERVER", "http://127.0.0.1:8123/");
         EXPECT_EQ(platform::UpdateServerBase(), QStringLiteral("http://127.0.0.1:8123"));
-        EXPECT_EQ(platform::ProductWebAddress(), QStringLiteral("http://127.0.0.1:8123/www/morvane/index.html"));
+        EXPECT_EQ(common::ProductWebAddress(), QStringLiteral("http://127.0.0.1:8123/www/morvane/index.html"));
     }
     ScopedEnv env("MORVANE_SERVER", "");
     EXPECT_TRUE(platform::UpdateServerBase().startsWith(QStringLiteral("http")));
