@@ -17,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -66,6 +67,26 @@ std::string DiskName(const char* asked, bool flipped)
     return path;
 }
 
+// Whether JPEG bytes hold a frame header (any FF C0 to FF CF but the tables' C4, C8 and CC)
+// that claims more than 4 million pixels. libjpeg decodes such a picture to its end in grey
+// rows however short the file is, which takes seconds under the sanitizers; the run skips it.
+bool ClaimsAHugeJpeg(std::string_view bytes)
+{
+    for (std::size_t at = 0; at + 9 <= bytes.size(); ++at) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF || (marker & 0xF0) != 0xC0 || marker == 0xC4 ||
+            marker == 0xC8 || marker == 0xCC)
+            continue;
+        const auto word = [&](std::size_t i) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 8 |
+                   static_cast<unsigned char>(bytes[i + 1]);
+        };
+        if (std::uint64_t{word(at + 5)} * word(at + 7) > (4u << 20))
+            return true;
+    }
+    return false;
+}
+
 // The outcome of a load: the picture, or which error it raised.
 struct Outcome {
     std::optional<QImage> picture;
@@ -99,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Name& name = kNames[data[0] % std::size(kNames)];
     const bool present = (data[1] & 1) == 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (ClaimsAHugeJpeg(bytes))
+        return 0;
 
     // Every input starts from an empty folder, so that no file of an earlier one is found.
     for (const auto& entry : std::filesystem::directory_iterator("."))
