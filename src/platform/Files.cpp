@@ -217,8 +217,8 @@ bool SameFile(int fd, const std::string& path)
            open.st_ino == named.st_ino;
 }
 
-// Removes the files that ended writers of target left beside it: the names of its tag with
-// suffix, each only when it is a regular file whose lock is free (a running writer holds its own).
+// Removes the files that ended writers of target left beside it (TagName's names with this
+// suffix), each only when it is a regular file whose lock is free: a running writer holds its own.
 void RemoveLeftovers(const std::string& target, std::string_view suffix)
 {
     const std::string folder = FolderOf(target);

@@ -37,9 +37,10 @@ std::optional<std::string> ReadFileBytes(std::string_view path);
 std::string ReadFileBytesOrThrow(std::string_view path);
 // Writes the bytes to a new file of a name of its own beside the target (created exclusively,
 // never through a link) and moves it into place, so that a failure half-way leaves the old file
-// as it was and two programs saving at once never share a new file. A target that is a symbolic
-// link is written through to the file it names; the replaced file keeps its mode. False when
-// anything fails, and for a target that is read-only or no regular file (left as it is).
+// as it was and two programs saving at once never share a new file (a NewFile, below, which also
+// removes what killed saves of the file left). A target that is a symbolic link is written
+// through to the file it names; the replaced file keeps its mode. False when anything fails,
+// and for a target that is read-only or no regular file (left as it is).
 bool WriteFileBytes(std::string_view path, std::string_view bytes);
 
 // A new file beside a target, written and then moved onto it in one step: how the programs
