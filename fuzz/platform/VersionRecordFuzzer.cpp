@@ -64,9 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at + infoSize <= size && !inside; ++at)
         inside = std::memcmp(data + at, resource.data(), infoSize) == 0;
     Check(inside);
-    // A shorter buffer gets the start of it, and nothing beyond.
+    // A shorter buffer gets the start of it, and nothing beyond; a buffer of no bytes is refused.
     std::vector<unsigned char> part(infoSize / 2 + 1, 0xA5);
-    Check(platform::GetFileVersionInfo(file.name, static_cast<std::uint32_t>(part.size() - 1), part.data()));
+    const auto shorter = static_cast<std::uint32_t>(part.size() - 1);
+    Check(platform::GetFileVersionInfo(file.name, shorter, part.data()) == (shorter > 0));
     Check(std::memcmp(part.data(), resource.data(), part.size() - 1) == 0 && part.back() == 0xA5);
 
     const void* value = nullptr;

@@ -1,9 +1,9 @@
 #include "app/AboutBox.h"
 
+#include "common/ProductAddresses.h"
 #include "kit/Links.h"
 #include "optics/Version.h"
 #include "platform/Icons.h"
-#include "platform/Network.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
@@ -148,12 +148,12 @@ TForm2::TForm2(QWidget* parent) : platform::Form(parent)
     Label3->setGeometry(24, 70, 150, 18);
 
     Label1 = new QLabel(Client());
-    MakeLink(Label1, platform::ProductWebAddress(), "#ffff00");
+    MakeLink(Label1, common::ProductWebAddress(), "#ffff00");
     Label1->setGeometry(14, 136, 322, 18);
     platform::Connect(Label1, &QLabel::linkActivated, this, &TForm2::Label1Click);
 
     Label2 = new QLabel(Client());
-    MakeLink(Label2, platform::AuthorMailAddress(), "#ffff00");
+    MakeLink(Label2, common::AuthorMailAddress(), "#ffff00");
     Label2->setGeometry(14, 156, 322, 18);
     platform::Connect(Label2, &QLabel::linkActivated, this, &TForm2::Label2Click);
 

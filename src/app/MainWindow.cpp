@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/UpdateCheck.h"
 #include "catalogue/editor/CatalogueEditor.h"
+#include "common/ProductAddresses.h"
 #include "kit/Links.h"
 #include "kit/ToolWindows.h"
 #include "optics/Memory.h"
@@ -76,7 +77,7 @@ void MainWindow::CreateMenu(const OwnMenu& own)
         {&W::manualMenu_, nullptr, &W::formulasItem_, QStringLiteral("Výpočetní vzorce"), noKey, Picture(QStyle::SP_FileDialogDetailedView), page(kManualFormulas)},
         {&W::manualMenu_, nullptr, &W::Oaplikaci2, QStringLiteral("O aplikaci ..."), noKey, Picture(QStyle::SP_MessageBoxInformation), page(kManualAbout)},
         {&W::Npovda1, &W::webMenu_, nullptr, QStringLiteral("WWW stránky (online)"), noKey, Picture(QStyle::SP_DriveNetIcon), nullptr},
-        {&W::webMenu_, nullptr, &W::wwwmorvane1, platform::ProductWebAddress(), noKey, Picture(QStyle::SP_DirHomeIcon), OpenProductWebPage},
+        {&W::webMenu_, nullptr, &W::wwwmorvane1, common::ProductWebAddress(), noKey, Picture(QStyle::SP_DirHomeIcon), OpenProductWebPage},
         {&W::Npovda1, nullptr, &W::Aktualizaceonline1, QStringLiteral("Aktualizace (online)"), noKey, Picture(QStyle::SP_BrowserReload), UpdateHandOver},
         {&W::Npovda1, nullptr, &W::Email1, QStringLiteral("E-mail"), noKey, platform::ThemeIcon(QStringLiteral("mail-message-new"), QStyle::SP_FileIcon), OpenMailLink},
     };

@@ -1,7 +1,7 @@
 #include "kit/Links.h"
 
+#include "common/ProductAddresses.h"
 #include "platform/Messages.h"
-#include "platform/Network.h"
 
 namespace morvane {
 
@@ -21,12 +21,12 @@ void OpenProductWebPage()
 
 void OpenProductWebPageDirect()
 {
-    platform::Sys().ShellOpen(platform::ProductWebAddress(), platform::ShowMode::Maximized);
+    platform::Sys().ShellOpen(common::ProductWebAddress(), platform::ShowMode::Maximized);
 }
 
 void OpenMailLink()
 {
-    platform::Sys().ShellOpen(QStringLiteral("mailto:") + platform::AuthorMailAddress(), platform::ShowMode::Maximized);
+    platform::Sys().ShellOpen(QStringLiteral("mailto:") + common::AuthorMailAddress(), platform::ShowMode::Maximized);
 }
 
 } // namespace morvane

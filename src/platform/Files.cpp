@@ -17,6 +17,7 @@
 #include <numeric>
 #include <random>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -197,22 +198,87 @@ std::optional<std::string> FollowLinks(std::string path)
     return std::nullopt;
 }
 
-// A new file of a name no other file has, beside target: "<target>.<random>~", created
-// exclusively and never through a link, readable and writable as the umask allows.
-// Its descriptor (the name in temp), or -1.
-int CreateTemporary(const std::string& target, std::string& temp)
+// The name of the file beside target, from the target's and the tag's.
+std::string TagName(const std::string& target, unsigned long long tag, std::string_view suffix)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, ".%012llx", tag & 0xFFFFFFFFFFFFull);
+    return target + digits + std::string(suffix);
+}
+
+// Whether name is base + "." + 12 hexadecimal digits (as TagName writes them) + suffix.
+bool IsTagName(std::string_view name, std::string_view base, std::string_view suffix)
+{
+    constexpr std::size_t kDigits = 12;
+    if (name.size() != base.size() + 1 + kDigits + suffix.size() || !name.starts_with(base) ||
+        !name.ends_with(suffix) || name[base.size()] != '.')
+        return false;
+    const std::string_view tag = name.substr(base.size() + 1, kDigits);
+    return std::all_of(tag.begin(), tag.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Whether the descriptor is the file that path names.
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// Removes the files that ended writers of target left beside it (TagName's names with this
+// suffix), each only when it is a regular file whose lock is free: a running writer holds its own.
+void RemoveLeftovers(const std::string& target, std::string_view suffix)
+{
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(folder.size());
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTagName(entry->d_name, base, suffix))
+            found.push_back(folder + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& path : found) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // While the lock is held no writer can take the file up, and a name that still leads
+        // to it is the leftover's.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+// A new file of a name no other file has, beside target (TagName), created exclusively and never
+// through a link, readable and writable as the umask allows, and locked. Its descriptor (the name
+// in path), or -1.
+int CreateLocked(const std::string& target, std::string_view suffix, std::string& path)
 {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) ^ random() ^
                                        (static_cast<unsigned long long>(::getpid()) << 16) ^ counter++;
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%012llx~", tag & 0xFFFFFFFFFFFFull);
-        temp = target + suffix;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        path = TagName(target, tag, suffix);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        int locked;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        // Another writer's clean-up may have taken the new file away before the lock: then its
+        // name is no longer this file's (a file system without locks is written unlocked).
+        if (SameFile(fd, path))
             return fd;
+        ::close(fd);
     }
     return -1;
 }
@@ -339,44 +405,79 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
                    ::access(target->c_str(), W_OK) != 0))
         return false;
 
-    const std::string folder = FolderOf(*target);
-    std::string temp;
-    const int fd = CreateTemporary(*target, temp);
-    if (fd < 0)
+    NewFile file(*target, "~");
+    if (!file.ok())
         return false;
-    bool ok = true;
     if (exists) {
         // The new file takes the place of the old one with its owner and its mode.
         // (Another user's file that the system lets this user replace becomes this user's.)
-        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-            [[maybe_unused]] const int owned = ::fchown(fd, st.st_uid, st.st_gid);
-        }
-        if (::fchmod(fd, st.st_mode & 07777) != 0)
-            ok = false;
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+            file.SetOwner(st.st_uid, st.st_gid);
+        if (!file.SetMode(st.st_mode & 07777))
+            return false;
     }
+    // The rename itself reaches the disk only with its folder.
+    return file.Write(bytes) && file.Commit() && file.Durable();
+}
+
+NewFile::NewFile(std::string target, std::string_view suffix) : target_(std::move(target))
+{
+    RemoveLeftovers(target_, suffix);
+    fd_ = CreateLocked(target_, suffix, path_);
+    created_ = fd_ >= 0;
+}
+
+NewFile::~NewFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (created_ && !placed_)
+        ::unlink(path_.c_str());
+}
+
+void NewFile::SetOwner(unsigned user, unsigned group)
+{
+    [[maybe_unused]] const int owned = ::fchown(fd_, static_cast<uid_t>(user), static_cast<gid_t>(group));
+}
+
+bool NewFile::SetMode(unsigned mode)
+{
+    return ::fchmod(fd_, static_cast<mode_t>(mode)) == 0;
+}
+
+bool NewFile::Write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        return false;
     size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
-            break;
+            return false;
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && ::rename(temp.c_str(), target->c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    return true;
+}
+
+bool NewFile::Commit(const Place& place)
+{
+    if (fd_ < 0)
         return false;
-    }
-    // The rename itself reaches the disk only with its folder.
-    return SyncFolder(folder);
+    bool ok = ::fsync(fd_) == 0;
+    // The lock stays with a second descriptor until the file has its place, so that no clean-up
+    // takes it for a leftover after the close.
+    const int hold = ::dup(fd_);
+    ok = hold >= 0 && ok;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    placed_ = ok && (place ? place(path_, target_) : ::rename(path_.c_str(), target_.c_str()) == 0);
+    if (hold >= 0)
+        ::close(hold);
+    durable_ = placed_ && SyncFolder(FolderOf(target_));
+    return placed_;
 }
 
 QString FromCp1250(std::string_view bytes)

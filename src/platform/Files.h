@@ -1,6 +1,7 @@
 #pragma once
 // Files of the program folder: paths as the program spells them ("data\Dalekohledy.dat"),
 // matched without regard to case per component, and Windows-1250 text.
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,10 +38,50 @@ std::optional<std::string> ReadFileBytes(std::string_view path);
 std::string ReadFileBytesOrThrow(std::string_view path);
 // Writes the bytes to a new file of a name of its own beside the target (created exclusively,
 // never through a link) and moves it into place, so that a failure half-way leaves the old file
-// as it was and two programs saving at once never share a new file. A target that is a symbolic
-// link is written through to the file it names; the replaced file keeps its mode. False when
-// anything fails, and for a target that is read-only or no regular file (left as it is).
+// as it was and two programs saving at once never share a new file (a NewFile, below, which also
+// removes what killed saves of the file left). A target that is a symbolic link is written
+// through to the file it names; the replaced file keeps its mode. False when anything fails,
+// and for a target that is read-only or no regular file (left as it is).
 bool WriteFileBytes(std::string_view path, std::string_view bytes);
+
+// A new file beside a target, written and then moved onto it in one step: how the programs
+// write every file (WriteFileBytes, the part file of a download). Its name is the target's +
+// "." + 12 hexadecimal digits + suffix; it is created exclusively, never through a link, and
+// locked for as long as it is open. A writer that ended without moving its file (a kill, a
+// crash, a power cut) leaves it unlocked: each new file of a target first removes such
+// leftovers of the same target and suffix, never a file that a running writer still holds.
+class NewFile {
+public:
+    // target: the path on disk that the file replaces.
+    NewFile(std::string target, std::string_view suffix);
+    // Removes the file unless it was moved into place.
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    const std::string& target() const { return target_; }
+
+    // The owner and the permission bits of the file (chmod's mode).
+    void SetOwner(unsigned user, unsigned group);
+    bool SetMode(unsigned mode);
+    bool Write(std::string_view bytes);
+    // Syncs and closes the file and moves it onto the target with place(file, target), a rename
+    // when none is given, then syncs the folder. True when the file was moved; Durable() tells
+    // whether the folder's sync held as well.
+    using Place = std::function<bool(const std::string& file, const std::string& target)>;
+    bool Commit(const Place& place = {});
+    bool Durable() const { return durable_; }
+
+private:
+    std::string target_;
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool placed_ = false;
+    bool durable_ = false;
+};
 
 // Windows-1250 bytes to Unicode and back, one UTF-16 unit for each byte. The five bytes that
 // the code page leaves unassigned (0x81, 0x83, 0x88, 0x90, 0x98) read as the C1 controls of

@@ -11,15 +11,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sstream>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <net/route.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,16 +32,6 @@ QString UpdateServerBase()
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base;
-}
-
-QString ProductWebAddress()
-{
-    return UpdateServerBase() + QStringLiteral("/www/morvane/index.html");
-}
-
-QString AuthorMailAddress()
-{
-    return QStringLiteral("autor@morvane.example.org");
 }
 
 namespace {
@@ -182,80 +171,53 @@ void SetDownloadCancel(DownloadCancel* cancel)
 
 namespace {
 
-// A new file beside the target that takes the target's place on Commit, and is removed
-// otherwise (or by the thread's DownloadCancel).
+// A new file beside the target ("<target>.<tag>.part") that takes the target's place on Commit,
+// and is removed otherwise (or by the thread's DownloadCancel).
 class PartFile {
 public:
-    explicit PartFile(std::string target) : target_(std::move(target)), cancel_(threadCancel)
+    explicit PartFile(const std::string& target) : cancel_(threadCancel)
     {
-        DownloadCancelAccess::Unless(cancel_, [this] {
-            std::random_device random;
-            for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-                std::ostringstream name;
-                name << target_ << '.' << std::hex << random() << ".part";
-                path_ = name.str();
-                fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                if (fd_ < 0 && errno != EEXIST)
-                    break;
-            }
-            if (fd_ >= 0)
-                DownloadCancelAccess::Track(cancel_, path_);
-            return fd_ >= 0;
+        DownloadCancelAccess::Unless(cancel_, [&] {
+            file_.emplace(target, ".part");
+            tracked_ = file_->ok();
+            if (tracked_)
+                DownloadCancelAccess::Track(cancel_, file_->path());
+            return tracked_;
         });
     }
     ~PartFile()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!committed_ && fd_ != -1) {
-            DownloadCancelAccess::Untrack(cancel_, path_);
-            ::unlink(path_.c_str());
-        }
+        if (tracked_)
+            DownloadCancelAccess::Untrack(cancel_, file_->path());
     }
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return file_ && file_->ok(); }
     bool Cancelled() const { return cancel_ && cancel_->Cancelled(); }
 
     bool Write(const char* data, std::size_t length)
     {
-        if (Cancelled())
-            return false;
-        while (length > 0) {
-            const ssize_t n = ::write(fd_, data, length);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            data += n;
-            length -= static_cast<std::size_t>(n);
-        }
-        return true;
+        return !Cancelled() && file_->Write(std::string_view(data, length));
     }
 
     bool Commit()
     {
-        ::fchmod(fd_, TargetMode(target_));
-        const bool synced = ::fsync(fd_) == 0;
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -2; // closed, still to be removed unless renamed
-        committed_ = synced && closed && DownloadCancelAccess::Unless(cancel_, [this] {
-                         if (::rename(path_.c_str(), target_.c_str()) != 0)
-                             return false;
-                         DownloadCancelAccess::Forget(cancel_, path_);
-                         return true;
-                     });
-        return committed_;
+        file_->SetMode(TargetMode(file_->target()));
+        return file_->Commit([this](const std::string& from, const std::string& to) {
+            return DownloadCancelAccess::Unless(cancel_, [&] {
+                if (::rename(from.c_str(), to.c_str()) != 0)
+                    return false;
+                DownloadCancelAccess::Forget(cancel_, from);
+                return true;
+            });
+        });
     }
 
 private:
-    std::string target_;
-    std::string path_;
     DownloadCancel* cancel_;
-    int fd_ = -1;
-    bool committed_ = false;
+    std::optional<NewFile> file_;
+    bool tracked_ = false;
 };
 
 // One transfer into a part file within its limits.
@@ -317,18 +279,23 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile, con
     Transfer transfer(part, limits);
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    // What came over a verified connection is never fetched on over an unverified one.
+    const bool verified = ::strncasecmp(url.c_str(), "https://", 8) == 0;
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, verified ? "https" : "http,https");
 #else
     curl_easy_setopt(c, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS,
+                     verified ? long(CURLPROTO_HTTPS) : long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const char* authorities = std::getenv("MORVANE_CA_FILE"); authorities && *authorities)
+        curl_easy_setopt(c, CURLOPT_CAINFO, authorities);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.stallTime.count()));
     if (limits.totalTime.count() > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));

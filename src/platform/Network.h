@@ -1,5 +1,5 @@
 #pragma once
-// The update server and the product's addresses, and downloads of single files.
+// The update server's address and downloads of single files.
 #include <QString>
 
 #include <atomic>
@@ -15,9 +15,6 @@ namespace platform {
 // The update server's base address, e.g. "http://morvane.example.org" (no trailing '/').
 // Read from the environment variable MORVANE_SERVER, else the built-in address.
 QString UpdateServerBase();
-// The product's web page and the author's mail address, built on the same setting.
-QString ProductWebAddress();
-QString AuthorMailAddress();
 
 // The longest wait of a download on the network: 15 s, or the milliseconds of the environment
 // variable MORVANE_DOWNLOAD_TIMEOUT_MS (a whole number above zero).
@@ -37,12 +34,15 @@ struct DownloadLimits {
 inline constexpr std::uint64_t kMaxDownloadBytes = std::uint64_t{256} * 1024 * 1024;
 DownloadLimits FileDownloadLimits();
 
-// Downloads url (http or https; redirects are followed, https peers are verified) into the
-// local file, which is created or overwritten. True only for a completed transfer with a
-// success status within the limits. The bytes go to a new file beside the target first, which
-// replaces the target only then (an existing target keeps its permissions, a new one gets
-// NewFileMode): a failed download leaves the old file as it was. Safe to call from any
-// thread; blocks until the transfer ends.
+// Downloads url (http or https; redirects are followed, from an https address only to https
+// ones; https peers are verified against the system's authorities, or those of the PEM file
+// that the environment variable MORVANE_CA_FILE names) into the local file, which is created
+// or overwritten. True only for a completed transfer with a success status within the limits.
+// The bytes go to a new file beside the target first (a NewFile of Files.h, named
+// "<target>.<tag>.part"), which replaces the target only then (an existing target keeps its
+// permissions, a new one gets NewFileMode): a failed download leaves the old file as it was,
+// and the next download of the target removes the part files that ended downloads left.
+// Safe to call from any thread; blocks until the transfer ends.
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile);
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile, const DownloadLimits& limits);
 

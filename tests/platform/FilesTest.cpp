@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -229,16 +231,18 @@ TEST(Files, ALinkPlantedAtATemporaryNameIsNotFollowed)
     ProgramFolder folder;
     folder.WriteBytes("config.ini", "old");
     folder.WriteBytes("elsewhere/victim", "victim");
-    // Links at every name the writer might choose, leftovers of a killed save beside them.
-    fs::create_symlink(folder.path() + "/elsewhere/victim", folder.path() + "/config.ini.new~");
-    fs::create_symlink(folder.path() + "/elsewhere/victim", folder.path() + "/config.ini.tmp");
+    // Links at every name the writer might choose, one at a name of its own pattern, and the
+    // leftover of a killed save beside them.
+    for (const char* name : {"config.ini.new~", "config.ini.tmp", "config.ini.fedcba987654~"})
+        fs::create_symlink(folder.path() + "/elsewhere/victim", folder.path() + "/" + name);
     folder.WriteBytes("config.ini.0123456789ab~", "half a save");
     ASSERT_TRUE(platform::WriteFileBytes("config.ini", "new"));
     EXPECT_EQ(folder.ReadBytes("config.ini"), "new");
     EXPECT_EQ(folder.ReadBytes("elsewhere/victim"), "victim");
     EXPECT_TRUE(fs::is_symlink(folder.path() + "/config.ini.new~"));
-    EXPECT_EQ(folder.ReadBytes("config.ini.0123456789ab~"), "half a save");
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", "config.ini.0123456789ab~", "config.ini.new~",
+    EXPECT_TRUE(fs::is_symlink(folder.path() + "/config.ini.fedcba987654~"));
+    // The leftover goes; the links stay, and so does what they name.
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", "config.ini.fedcba987654~", "config.ini.new~",
                                                       "config.ini.tmp", "elsewhere"}));
     // The next save works as well.
     ASSERT_TRUE(platform::WriteFileBytes("config.ini", "newer"));
@@ -325,6 +329,117 @@ TEST(Files, TwoProgramsSavingAtOnceNeverMixTheirFiles)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's saves failed";
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"config.ini"});
+}
+
+// ---- What interrupted saves leave ----
+
+// A save of a file first removes what earlier saves of that file left when they were killed:
+// exactly the names of the writer's pattern for that file, and only regular files.
+TEST(Files, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("config.ini", "old");
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        // clang-format off
+        {"config.ini.0123456789ab~",            true},
+        {"config.ini.ffffffffffff~",            true},
+        {"config.ini.0123456789AB~",            false}, // the writer's digits are lower case
+        {"config.ini.0123456789a~",             false},
+        {"config.ini.0123456789abc~",           false},
+        {"config.ini.0123456789ab",             false},
+        {"config.ini.0123456789ab~~",           false},
+        {"config.ini0123456789ab~",             false},
+        {"config.ini.0123456789ab.part",        false}, // a download's, of its own kind
+        {"xconfig.ini.0123456789ab~",           false},
+        {"config.in.0123456789ab~",             false},
+        {"data/config.ini.0123456789ab~",       false}, // another folder's file
+        {"Dalekohledy.dat.0123456789ab~",       false}, // another file's
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        folder.WriteBytes(c.name, "half a save");
+    fs::create_directory(folder.path() + "/config.ini.aaaaaaaaaaaa~");
+
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "new"));
+    EXPECT_EQ(folder.ReadBytes("config.ini"), "new");
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.Exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder.path() + "/config.ini.aaaaaaaaaaaa~"));
+}
+
+// The file of a save that another program is still writing is left to it; once that program
+// has been killed, the next save removes it.
+TEST(Files, TheFileOfASaveStillRunningElsewhereStaysUntilThatProgramEnds)
+{
+    ProgramFolder folder;
+    folder.WriteBytes("config.ini", "old");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // Half-way through a save of its own: the file is written and not yet moved.
+        platform::NewFile file(folder.path() + "/config.ini", "~");
+        const bool written = file.ok() && file.Write("half a save");
+        const std::string name = written ? file.path() : std::string();
+        [[maybe_unused]] const ssize_t sent = ::write(ready[1], name.c_str(), name.size() + 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char buffer[4096] = {};
+    ssize_t got = 0;
+    for (ssize_t n; (n = ::read(ready[0], buffer + got, sizeof buffer - 1 - got)) > 0 && buffer[got + n - 1] != '\0';)
+        got += n;
+    ::close(ready[0]);
+    const std::string theirs = fs::path(buffer).filename().string();
+
+    ASSERT_FALSE(theirs.empty()) << "the other program could not start its save";
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "ours"));
+    EXPECT_EQ(folder.ReadBytes(theirs), "half a save");
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"config.ini", theirs}));
+
+    ::kill(other, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", "ours again"));
+    EXPECT_EQ(folder.ReadBytes("config.ini"), "ours again");
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"config.ini"});
+}
+
+// A program killed at any moment of its saves: the file is always one whole save, and after
+// one completed save no file of the killed saves remains.
+TEST(Files, SavesKilledAtAnyMomentLeaveAWholeFileAndOneSaveClearsUp)
+{
+    ProgramFolder folder;
+    const std::string before(1 << 20, 'a');
+    const std::string theirs(1 << 20, 'b');
+    folder.WriteBytes("config.ini", before);
+    int leftovers = 0;
+    int broken = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;)
+                platform::WriteFileBytes("config.ini", theirs);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * (round % 10)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        const std::string now = folder.ReadBytes("config.ini");
+        broken += now != before && now != theirs;
+        leftovers += Entries(folder).size() > 1;
+    }
+    EXPECT_EQ(broken, 0);
+    EXPECT_GT(leftovers, 0) << "no kill came during a save";
+    ASSERT_TRUE(platform::WriteFileBytes("config.ini", before));
+    EXPECT_EQ(folder.ReadBytes("config.ini"), before);
     EXPECT_EQ(Entries(folder), std::set<std::string>{"config.ini"});
 }
 

@@ -32,6 +32,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return Form4->Button1->text() == QStringLiteral("Dokončit"); }, 20000));
         ASSERT_TRUE(QTest::qWaitFor([] { return !Form4->WorkerRunning(); }, 5000));
     }
+    // The usual update: Morvane.exe and data\Dalekohledy.dat, old in the program folder and new
+    // on the server, planned in that order.
+    void PlanProgramAndCatalogue()
+    {
+        StartServer();
+        Serve("Morvane.txt", "new program");
+        Serve("Dalekohledy.txt", "#name=new$");
+        folder.WriteBytes("Morvane.exe", "old program");
+        folder.WriteBytes("data/Dalekohledy.dat", "#name=old$");
+        Plan({{QStringLiteral("Morvane.exe"), {}, 10, {}},
+              {QStringLiteral("Dalekohledy.dat"), QStringLiteral("data\\"), 30, {}}});
+    }
     QStringList Log() const { return Form4->Memo1->toPlainText().split(QLatin1Char('\n')); }
     QString StartLine() const
     {
@@ -49,14 +61,8 @@ protected:
 
 TEST_F(DownloadTest, ProgramIsFetchedStagedAndSwappedIntoPlace)
 {
-    StartServer();
-    Serve("Morvane.txt", "new program");
-    Serve("Dalekohledy.txt", "#name=new$");
-    folder.WriteBytes("Morvane.exe", "old program");
+    PlanProgramAndCatalogue();
     ::chmod((folder.path() + "/Morvane.exe").c_str(), 0755);
-    folder.WriteBytes("data/Dalekohledy.dat", "#name=old$");
-    Plan({{QStringLiteral("Morvane.exe"), {}, 10, {}},
-          {QStringLiteral("Dalekohledy.dat"), QStringLiteral("data\\"), 30, {}}});
     Run();
 
     EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "new program");
@@ -81,6 +87,24 @@ TEST_F(DownloadTest, ProgramIsFetchedStagedAndSwappedIntoPlace)
     Form4->Button1->click();
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A wizard killed during a download leaves the part file of a staging name; the next run's
+// download of that staging name removes it, and leaves what is no part file of its own.
+TEST_F(DownloadTest, PartFilesOfAKilledRunGoWithTheNextDownloadOfTheirStagingName)
+{
+    PlanProgramAndCatalogue();
+    for (const char* left : {"MorvaneNew.exe.0123456789ab.part", "MorvaneNew.exe.fedcba987654.part",
+                             "data/DalekohledyNew.dat.00000000beef.part"})
+        folder.WriteBytes(left, "half a download");
+    folder.WriteBytes("data/FilmyNew.dat.0123456789ab.part", "another file's");
+    folder.WriteBytes("MorvaneNew.exe.notes.part", "no part file");
+    Run();
+
+    EXPECT_EQ(folder.ReadBytes("Morvane.exe"), "new program");
+    EXPECT_EQ(folder.ReadBytes("data/Dalekohledy.dat"), "#name=new$");
+    EXPECT_EQ(FilesIn(), (std::vector<std::string>{"Morvane.exe", "MorvaneNew.exe.notes.part", "data"}));
+    EXPECT_EQ(FilesIn("data"), (std::vector<std::string>{"Dalekohledy.dat", "FilmyNew.dat.0123456789ab.part"}));
 }
 
 TEST_F(DownloadTest, NewFileIsCreated)

@@ -1,6 +1,8 @@
 // The welcome window, the connection check, the version evaluation and the choice of files.
 #include "WizardFixture.h"
 
+#include "support/HttpsServer.h"
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace {
 using namespace wizard;
@@ -411,6 +415,57 @@ TEST_F(WizardTest, TricklingVersionFileEndsAtTheBound)
     ExpectFailedVersionDownload();
     EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});
     EXPECT_EQ(served.ReadBytes("requests.log"), "/www/morvane/download/version.txt\n");
+}
+
+// An update server at an https address: a redirect within https is followed, and one to plain
+// http is a failed download of the version file.
+class HttpsServerTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        std::filesystem::create_directories(served.path() + "/tls");
+        certified = testsupport::MakeLoopbackCertificate(served.path() + "/tls");
+        ::setenv("MORVANE_CA_FILE", (served.path() + "/tls/cert.pem").c_str(), 1);
+        InstallVersionedProgram();
+        ServeVersionFile(kVersionFile);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("MORVANE_CA_FILE");
+        WizardTest::TearDown();
+    }
+    // Step 2 against the https server as the update server, which sends every request on to
+    // redirectBase ("itself": its own https address).
+    void ShowStepTwoRedirectedTo(const std::string& redirectBase)
+    {
+        StartServer(testsupport::WebServer(served.path() + "/tls", redirectBase));
+        ::setenv("MORVANE_SERVER", server->Url("", "https").c_str(), 1);
+        Form2->Show();
+    }
+    bool certified = false;
+};
+
+TEST_F(HttpsServerTest, RedirectWithinHttpsIsFollowed)
+{
+    if (!certified)
+        GTEST_SKIP() << "openssl is not installed";
+    ShowStepTwoRedirectedTo("itself");
+    EXPECT_EQ(Form2->Label1->text(), QStringLiteral("Informace o souborech byly načteny."));
+    EXPECT_EQ(Form2->Label6->text(), QStringLiteral("Dostupná verze: 1.5"));
+    EXPECT_TRUE(Form2->Button2->isEnabled());
+}
+
+TEST_F(HttpsServerTest, RedirectToPlainHttpIsAFailedDownload)
+{
+    if (!certified)
+        GTEST_SKIP() << "openssl is not installed";
+    testsupport::FileServer plain(served.path(), testsupport::WebServer("", ""));
+    ASSERT_TRUE(plain.ready());
+    ShowStepTwoRedirectedTo(plain.Base());
+    ExpectFailedVersionDownload();
+    EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // --- Step 3 ------------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
+#include "common/ProductAddresses.h"
 #include "kit/ToolWindows.h"
-#include "platform/Network.h"
 #include "support/Widgets.h"
 
 #include <QTest>
@@ -21,7 +21,7 @@ TEST_F(WindowsTest, AboutBoxIsABorderlessPictureOnTop)
     EXPECT_EQ(Form2->Image1->geometry(), QRect(0, 0, 350, 220));
     EXPECT_EQ(Form2->Label3->text(), QStringLiteral("verze 1.4"));
     EXPECT_TRUE(Form2->Label1->text().contains(testsupport::kProductPage));
-    EXPECT_TRUE(Form2->Label2->text().contains(platform::AuthorMailAddress()));
+    EXPECT_TRUE(Form2->Label2->text().contains(common::AuthorMailAddress()));
     EXPECT_FALSE(Form2->Label4->text().isEmpty());
     EXPECT_TRUE(Form2->BitBtn1->isDefault());
     for (QLabel* label : {Form2->Label1, Form2->Label2, Form2->Label3, Form2->Label4}) {
@@ -98,7 +98,7 @@ TEST_F(WindowsTest, AboutBoxLinksOpenWithoutTheOnlineTest)
     ASSERT_EQ(system.opens.size(), 2u);
     EXPECT_EQ(system.opens[0].target, testsupport::kProductPage);
     EXPECT_EQ(system.opens[0].mode, platform::ShowMode::Maximized);
-    EXPECT_EQ(system.opens[1].target, QStringLiteral("mailto:") + platform::AuthorMailAddress());
+    EXPECT_EQ(system.opens[1].target, QStringLiteral("mailto:") + common::AuthorMailAddress());
     EXPECT_EQ(system.opens[1].mode, platform::ShowMode::Maximized);
     EXPECT_TRUE(Messages().empty());
 }

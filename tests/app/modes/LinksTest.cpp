@@ -1,8 +1,8 @@
 // Manual pages, the product's web page and the mail link, as the shell is asked to open them.
 #include "Fixture.h"
 
+#include "common/ProductAddresses.h"
 #include "kit/Links.h"
-#include "platform/Network.h"
 #include "support/Widgets.h"
 
 using namespace morvane;
@@ -28,7 +28,7 @@ TEST_P(Link, AsksTheShellOnce)
     ASSERT_EQ(system.opens.size(), 1u);
     QString target = GetParam().target ? QString::fromUtf8(GetParam().target) : testsupport::kProductPage;
     if (target == QStringLiteral("mailto:"))
-        target += platform::AuthorMailAddress();
+        target += common::AuthorMailAddress();
     EXPECT_EQ(system.opens[0].target, target);
     EXPECT_EQ(system.opens[0].mode, GetParam().mode);
     EXPECT_TRUE(Messages().empty());

@@ -2,20 +2,24 @@
 // test's route table and the update server setting.
 #include "Helpers.h"
 
+#include "common/ProductAddresses.h"
 #include "common/Versions.h"
 #include "platform/Network.h"
 #include "support/HttpServer.h"
+#include "support/HttpsServer.h"
 #include "support/ProgramFolder.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 using namespace servicetest;
@@ -185,6 +189,49 @@ TEST_F(UrlDownload, CancelledThreadNeitherDownloadsNorMoves)
     EXPECT_TRUE(UrlDownloadToFile(server->Url("/a.txt"), Local("c.dat")));
 }
 
+// A download killed half-way leaves its part file; a download of the same file in another
+// program meanwhile leaves it to the running one, and the first download after the kill
+// removes it.
+TEST_F(UrlDownload, PartFilesOfKilledDownloadsGoWithTheNextDownload)
+{
+    testsupport::ProgramFolder stalled;
+    FileServer stalling(stalled.path(), testsupport::MisbehavingServer(QStringLiteral("stall")));
+    ASSERT_TRUE(stalling.ready());
+    const auto parts = [this] {
+        std::vector<std::string> names;
+        for (const std::string& name : LocalFiles())
+            if (name.ends_with(".part"))
+                names.push_back(name);
+        return names;
+    };
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        UrlDownloadToFile(stalling.Url("/version.txt"), Local("version.txt"));
+        ::_exit(0);
+    }
+    // The other download has its first bytes on disk and waits for the rest.
+    bool started = false;
+    for (int i = 0; i < 500 && !started; ++i) {
+        const auto running = parts();
+        started = running.size() == 1 && std::filesystem::file_size(Local(running.front())) == 1000;
+        if (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::vector<std::string> theirs = parts();
+    EXPECT_TRUE(started) << "the other download did not start";
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/version.txt"), Local("version.txt")));
+    EXPECT_EQ(parts(), theirs);
+
+    ::kill(other, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_EQ(parts(), theirs); // what the kill left
+    EXPECT_TRUE(UrlDownloadToFile(server->Url("/version.txt"), Local("version.txt")));
+    EXPECT_EQ(ReadFile(Local("version.txt")), "1.5\r\n1234\r\nMorvane.exe\r\n");
+    EXPECT_EQ(LocalFiles(), std::vector<std::string>{"version.txt"});
+}
+
 // The umask of the process until the end of the scope.
 class ScopedUmask {
 public:
@@ -323,33 +370,56 @@ TEST(UrlDownloadLimits, TheTimeBoundIsASettingOfTheEnvironment)
 // An https server whose certificate no authority signed: the download must refuse it.
 TEST(UrlDownloadTls, UnverifiedPeerIsRefused)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
-        GTEST_SKIP() << "openssl is not installed";
     testsupport::ProgramFolder folder;
+    if (!testsupport::MakeLoopbackCertificate(folder.path()))
+        GTEST_SKIP() << "openssl is not installed";
     WriteFile(folder.path() + "/version.txt", "1.5\r\n");
-    QProcess openssl;
-    openssl.setWorkingDirectory(QString::fromStdString(folder.path()));
-    openssl.setStandardOutputFile(QProcess::nullDevice());
-    openssl.setStandardErrorFile(QProcess::nullDevice());
-    openssl.start(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-         QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
-         QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    ASSERT_TRUE(openssl.waitForFinished(60000));
-    ASSERT_EQ(openssl.exitCode(), 0);
-    const QString script = QStringLiteral(
-        "import http.server, ssl, sys\n"
-        "server = http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), http.server.SimpleHTTPRequestHandler)\n"
-        "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
-        "context.load_cert_chain('cert.pem', 'key.pem')\n"
-        "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
-        "server.serve_forever()\n");
-    FileServer server(folder.path(), script);
+    FileServer server(folder.path(), testsupport::WebServer(folder.path(), ""));
     ASSERT_TRUE(server.ready());
     EXPECT_FALSE(UrlDownloadToFile(server.Url("/version.txt", "https"), folder.path() + "/copy.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "/copy.txt"));
+}
+
+// What came over a verified connection is not fetched on over plain http: a download from an
+// https address follows a redirect only to https, one from an http address to either.
+TEST(UrlDownloadTls, AnHttpsDownloadIsRedirectedOnlyToHttps)
+{
+    testsupport::ProgramFolder certificates;
+    if (!testsupport::MakeLoopbackCertificate(certificates.path()))
+        GTEST_SKIP() << "openssl is not installed";
+    ScopedEnv trust("MORVANE_CA_FILE", (certificates.path() + "/cert.pem").c_str());
+    testsupport::ProgramFolder served;
+    WriteFile(served.path() + "/version.txt", "1.5\r\n");
+    const std::string tls = certificates.path();
+    FileServer plain(served.path(), testsupport::WebServer("", ""));
+    FileServer secure(served.path(), testsupport::WebServer(tls, ""));
+    ASSERT_TRUE(plain.ready() && secure.ready());
+    FileServer httpsToHttps(served.path(), testsupport::WebServer(tls, "itself"));
+    FileServer httpsToHttp(served.path(), testsupport::WebServer(tls, plain.Base()));
+    FileServer httpToHttps(served.path(), testsupport::WebServer("", secure.Url("", "https")));
+    FileServer httpToHttp(served.path(), testsupport::WebServer("", plain.Base()));
+    const struct {
+        const char* what;
+        const FileServer& server;
+        const char* scheme;
+        bool fetched;
+    } cases[] = {
+        // clang-format off
+        {"https to https", httpsToHttps, "https", true},
+        {"https to http",  httpsToHttp,  "https", false},
+        {"http to https",  httpToHttps,  "http",  true},
+        {"http to http",   httpToHttp,   "http",  true},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.server.ready()) << c.what;
+        testsupport::ProgramFolder local;
+        const std::string target = local.path() + "/version.txt";
+        WriteFile(target, "old");
+        EXPECT_EQ(UrlDownloadToFile(c.server.Url("/version.txt", c.scheme), target), c.fetched) << c.what;
+        EXPECT_EQ(ReadFile(target), c.fetched ? "1.5\r\n" : "old") << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1) << c.what;
+    }
 }
 
 TEST(OnlineTest, DefaultRouteInTheRouteTable)
@@ -380,7 +450,7 @@ TEST(UpdateServer, BaseAddressIsASettingOfTheEnvironment)
     {
         ScopedEnv env("MORVANE_SERVER", "http://127.0.0.1:8123/");
         EXPECT_EQ(platform::UpdateServerBase(), QStringLiteral("http://127.0.0.1:8123"));
-        EXPECT_EQ(platform::ProductWebAddress(), QStringLiteral("http://127.0.0.1:8123/www/morvane/index.html"));
+        EXPECT_EQ(common::ProductWebAddress(), QStringLiteral("http://127.0.0.1:8123/www/morvane/index.html"));
     }
     ScopedEnv env("MORVANE_SERVER", "");
     EXPECT_TRUE(platform::UpdateServerBase().startsWith(QStringLiteral("http")));
