@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QSize>
 
 #include <algorithm>
 #include <csetjmp>
@@ -101,6 +102,8 @@ bool DecodeJpeg(JpegJob* job)
         jpeg_destroy_decompress(&job->info);
         return false;
     }
+    // Rows after a failed read stay black.
+    job->image.fill(0xFF000000);
     job->row.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(job->info.output_components));
     // Adobe's CMYK files store the inks inverted.
     const bool inverted = job->info.saw_Adobe_marker;
@@ -150,8 +153,17 @@ QImage LoadWithQt(const std::string& bytes, const char* format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
+    // A file that ends before its last row leaves the rows it lacks as the reader found them, so
+    // the reader fills a picture cleared beforehand where it can: they come out black.
+    QImage image;
+    const QSize size = reader.size();
+    const QImage::Format pixels = reader.imageFormat();
+    if (size.isValid() && !size.isEmpty() && pixels != QImage::Format_Invalid &&
+        static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) * 4 <= kMaxPictureBytes) {
+        image = QImage(size, pixels);
+        image.fill(0);
+    }
+    if (!reader.read(&image) || image.isNull())
         throw PictureError(kInvalidPicture);
     return image;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -123,6 +124,40 @@ TEST_F(PictureLoading, JpegAtFullScale)
     EXPECT_EQ(print.size(), QSize(32, 16));
     EXPECT_TRUE(Near(print.pixel(2, 8), QColor(255, 0, 0))) << std::hex << print.pixel(2, 8);
     EXPECT_TRUE(Near(print.pixel(30, 8), QColor(255, 255, 255))) << std::hex << print.pixel(30, 8);
+}
+
+// A 24-bit bitmap of 16 x 16 whose file ends after its first (bottom) rows, all white.
+std::string CutBitmap(int rowsPresent)
+{
+    const int width = 16, height = 16, stride = width * 3;
+    std::string b = "BM";
+    const auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+    };
+    put(54 + stride * height, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(24, 2), put(0, 4), put(stride * height, 4);
+    put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    b.append(static_cast<std::size_t>(stride * rowsPresent), '\xFF');
+    return b;
+}
+
+TEST_F(PictureLoading, ACutBitmapShowsBlackWhereItsRowsAreMissing)
+{
+    WriteFile(Path("cut.bmp"), CutBitmap(4));
+    for (int round = 0; round < 3; ++round) {
+        // Leave freed memory of the picture's size with other bytes in it.
+        for (int k = 0; k < 64; ++k) {
+            std::vector<unsigned char> dirty(16 * 16 * 4, static_cast<unsigned char>(0xA5 + round));
+            dirty.back() = 1;
+        }
+        const QImage bmp = LoadPicture(Path("cut.bmp"));
+        ASSERT_EQ(bmp.size(), QSize(16, 16));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(QColor(bmp.pixel(x, y)), y >= 12 ? QColor(Qt::white) : QColor(Qt::black))
+                    << "round " << round << " at " << x << ", " << y;
+    }
 }
 
 TEST_F(PictureLoading, NoValidPicture)
