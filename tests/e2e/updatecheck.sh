@@ -1,6 +1,21 @@
 #!/usr/bin/env bash
 # The update check at start against a server that trickles its answer for a minute: the real
 # Morvane.exe gives the check up at its bound, leaves no version.txt and shows its window.
+# The check runs only on a machine that counts as online (a default route on an interface other
+# than the loopback). On a machine without one the test runs in a network of its own that has such
+# a route, where the only server is the test's own on the loopback.
+has_default_route() {
+    awk 'NR > 1 && $1 != "lo" && $2 == "00000000" { found = 1 } END { exit !found }' /proc/net/route
+}
+if ! has_default_route && [ -z "${MORVANE_E2E_OWN_NETWORK:-}" ] && [ "$(id -u)" -eq 0 ] \
+    && command -v unshare >/dev/null && command -v ip >/dev/null; then
+    export MORVANE_E2E_OWN_NETWORK=1
+    exec unshare --net bash -c '
+        ip link set lo up &&
+        ip link add e2e0 type veth peer name e2e1 && ip link set e2e1 up && ip link set e2e0 up &&
+        ip addr add 198.51.100.2/24 dev e2e0 && ip route add default via 198.51.100.1 dev e2e0 &&
+        exec bash "$0" "$@"' "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 server_script=$3
