@@ -184,8 +184,7 @@ void TForm1::D4Change()
         const double s = common::FieldValue(D6);
         const double focal = common::FieldValue(F);
         const optics::Declination declination = optics::ReadDeclination(d, m, s);
-        if (!common::UsableDeclination(declination, Label31,
-                                       QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE")))
+        if (!common::UsableDeclination(declination, Label31, OpticsText(optics::kEndlessExposureText)))
             return;
         Label31->setText(QString::fromStdString(
             optics::FormatExposureTextFixed(optics::MaxPointExposure(k3, focal, declination.cosine))));

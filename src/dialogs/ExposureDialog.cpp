@@ -422,7 +422,7 @@ void TForm8::d4Change()
         const double seconds = common::FieldValue(d6);
         const double focal = common::FieldValue(f);
         const optics::Declination declination = optics::ReadDeclination(degrees, minutes, seconds);
-        if (!common::UsableDeclination(declination, exp4, QStringLiteral("Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE")))
+        if (!common::UsableDeclination(declination, exp4, OpticsText(optics::kEndlessExposureText)))
             return;
         common::ShowExposure(exp4, dopor4, optics::MaxPointExposure(k, focal, declination.cosine),
                              optics::ExposureFlavour::Dialog);

@@ -47,6 +47,8 @@ std::optional<std::string_view> RecommendedShutterSpeed(Ext seconds);
 
 inline constexpr std::string_view kExposureCaption = "Expoziční čas:";
 inline constexpr std::string_view kRecommendationCaption = "Doporučená expozice:";
+// The point exposure at a pole: a star there never trails.
+inline constexpr std::string_view kEndlessExposureText = "Expoziční čas: NEKONEČNĚ DLOUHÁ EXPOZICE";
 inline constexpr std::string_view kBulbRecommendation = "Doporučená expozice: B (popř. T)";
 
 // Declination from degrees, minutes and seconds, each keeping its own sign:
