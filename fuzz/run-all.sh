@@ -20,6 +20,8 @@ run_one() {
     route_table_fuzzer) seeds=fuzz/platform/corpus-route ;;
     version_record_fuzzer) seeds=fuzz/platform/corpus-version ;;
     picture_fuzzer) seeds=fuzz/platform/corpus-picture ;;
+    picture_file_fuzzer) seeds=fuzz/platform/corpus-picture-file ;;
+    metafile_fuzzer) seeds=fuzz/platform/corpus-metafile ;;
     *) seeds=fuzz/$layer/corpus ;;
   esac
   mkdir -p "$work/$name/corpus"
