@@ -447,17 +447,19 @@ bool NewFile::SetMode(unsigned mode)
 
 bool NewFile::Write(std::string_view bytes)
 {
-    if (fd_ < 0)
-        return false;
-    size_t done = 0;
+    return fd_ >= 0 && WriteAll(fd_, bytes);
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        }
-        done += static_cast<size_t>(n);
+        done += static_cast<std::size_t>(n);
     }
     return true;
 }

@@ -33,8 +33,8 @@ bool RenameFile(std::string_view from, std::string_view to);
 std::optional<std::string> ReadFileBytes(std::string_view path);
 // The same, raising InOutError when it fails, with the platform's text: the path as the caller
 // spelt it and the cause (not found, no permission, a folder, no regular file, too large).
-// Only a regular file of at most 64 MiB is read: a named pipe, a device or a folder (also behind a link) is refused
-// at once, without waiting for a writer, and so is a larger file.
+// Only a regular file of at most 64 MiB is read: a named pipe, a device or a folder (also
+// behind a link) is refused at once, without waiting for a writer, and so is a larger file.
 std::string ReadFileBytesOrThrow(std::string_view path);
 // Writes the bytes to a new file of a name of its own beside the target (created exclusively,
 // never through a link) and moves it into place, so that a failure half-way leaves the old file
@@ -43,6 +43,9 @@ std::string ReadFileBytesOrThrow(std::string_view path);
 // through to the file it names; the replaced file keeps its mode. False when anything fails,
 // and for a target that is read-only or no regular file (left as it is).
 bool WriteFileBytes(std::string_view path, std::string_view bytes);
+
+// Writes all the bytes to an open file, again after an interrupted write; false on an error.
+bool WriteAll(int fd, std::string_view bytes);
 
 // A new file beside a target, written and then moved onto it in one step: how the programs
 // write every file (WriteFileBytes, the part file of a download). Its name is the target's +

@@ -1,5 +1,8 @@
 #include "platform/Metafiles.h"
 
+#include "platform/Files.h"
+#include "platform/Pictures.h"
+
 #include <QByteArray>
 #include <QPainter>
 #include <QRectF>
@@ -75,26 +78,7 @@ std::optional<int> Pixels(double length)
     return std::max(1, static_cast<int>(std::lround(length)));
 }
 
-bool WithinLimit(int width, int height, std::uint64_t maxImageBytes)
-{
-    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <= maxImageBytes;
-}
-
 // --- the child process ---
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // The address space the child may reach: what it inherits and kConversionMemory more.
 void LimitChildMemory()
@@ -239,7 +223,7 @@ std::optional<EmfPicture> ReadEmfHeader(const std::string& bytes, std::uint64_t 
         picture.frame[i] = Int32(bytes, 24 + 4 * static_cast<std::size_t>(i));
     const auto width = Pixels((picture.frame[2] - picture.frame[0]) * kPixelsPerInch / kHundredthsOfMmPerInch);
     const auto height = Pixels((picture.frame[3] - picture.frame[1]) * kPixelsPerInch / kHundredthsOfMmPerInch);
-    if (!width || !height || !WithinLimit(*width, *height, maxImageBytes))
+    if (!width || !height || PictureBytes(*width, *height) > maxImageBytes)
         return std::nullopt;
     picture.width = *width;
     picture.height = *height;
@@ -335,7 +319,7 @@ std::optional<WmfPicture> ReadWmfHeader(const std::string& bytes, std::uint64_t 
         return std::nullopt;
     const auto width = Pixels((right - left) * kPixelsPerInch / inch);
     const auto height = Pixels((bottom - top) * kPixelsPerInch / inch);
-    if (!width || !height || !WithinLimit(*width, *height, maxImageBytes))
+    if (!width || !height || PictureBytes(*width, *height) > maxImageBytes)
         return std::nullopt;
     // The converter takes the largest record's size at its word and allocates for it.
     const std::size_t headerWords = Word16(bytes, kPlaceableSize + 2);
@@ -424,8 +408,7 @@ std::optional<std::string> WmfToPixels(const std::string& bytes, const WmfPictur
         wmfD_Rect window = picture.window;
         if (wmf_play(api, 0, &window) == wmf_E_None && device->gd_image)
             if (const int* data = wmf_gd_image_pixels(device->gd_image))
-                pixels.emplace(reinterpret_cast<const char*>(data),
-                               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
+                pixels.emplace(reinterpret_cast<const char*>(data), PictureBytes(picture.width, picture.height));
     }
     wmf_api_destroy(api);
     return pixels;
@@ -437,8 +420,7 @@ std::optional<QImage> DecodeWindows(const std::string& bytes, std::uint64_t maxI
     const std::optional<WmfPicture> picture = ReadWmfHeader(bytes, maxImageBytes);
     if (!picture)
         return std::nullopt;
-    const std::uint64_t size =
-        static_cast<std::uint64_t>(picture->width) * static_cast<std::uint64_t>(picture->height) * 4;
+    const std::uint64_t size = PictureBytes(picture->width, picture->height);
     const std::optional<std::string> pixels = RunApart([&] { return WmfToPixels(bytes, *picture); }, size, timeLimit);
     if (!pixels || pixels->size() != size)
         return std::nullopt;

@@ -89,7 +89,7 @@ bool DecodeJpeg(JpegJob* job)
     job->info.scale_denom = 1;
     const bool cmyk = job->info.jpeg_color_space == JCS_CMYK || job->info.jpeg_color_space == JCS_YCCK;
     job->info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    if (static_cast<std::uint64_t>(job->info.image_width) * job->info.image_height * 4 > kMaxPictureBytes) {
+    if (PictureBytes(job->info.image_width, job->info.image_height) > kMaxPictureBytes) {
         jpeg_destroy_decompress(&job->info);
         return false;
     }
@@ -159,7 +159,7 @@ QImage LoadWithQt(const std::string& bytes, const char* format)
     const QSize size = reader.size();
     const QImage::Format pixels = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && pixels != QImage::Format_Invalid &&
-        static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) * 4 <= kMaxPictureBytes) {
+        PictureBytes(size.width(), size.height()) <= kMaxPictureBytes) {
         image = QImage(size, pixels);
         image.fill(0);
     }
