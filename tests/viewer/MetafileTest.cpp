@@ -22,7 +22,7 @@ using metafiletest::WmfWriter;
 
 namespace {
 
-using testsupport::Choose;
+using testsupport::ChooseWithKeys;
 
 // The picture area of the client at 100 %.
 constexpr QPoint kArea(8, 104);
@@ -239,7 +239,7 @@ TEST_F(MetafileTest, ChosenMetafilesShowAsTheirBitmapWould)
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const MetafileCase& c = Cases()[i];
         SCOPED_TRACE(c.what);
-        Choose(v.ComboBox1, static_cast<int>(i) + 1);
+        ChooseWithKeys(v.ComboBox1, static_cast<int>(i) + 1);
         ASSERT_FALSE(v.Image->pixmap().isNull());
         EXPECT_EQ(v.Image->pixmap().size(), c.size);
         ExpectPicture(Shot(v), QRect(kArea, kAreaSize), c);
@@ -250,10 +250,10 @@ TEST_F(MetafileTest, ChosenMetafilesShowAsTheirBitmapWould)
 TEST_F(MetafileTest, ZoomShrinksAMetafileLikeABitmap)
 {
     TForm16& v = Create();
-    Choose(v.ComboBox1, 1);
+    ChooseWithKeys(v.ComboBox1, 1);
     for (const auto& [zoom, box] : {std::pair{2, QRect(167, 229, 318, 250)}, std::pair{1, QRect(88, 167, 476, 375)}}) {
         SCOPED_TRACE(zoom);
-        Choose(v.ComboBox2, zoom);
+        ChooseWithKeys(v.ComboBox2, zoom);
         ASSERT_EQ(v.Image->geometry(), box);
         EXPECT_EQ(v.ComboBox1->currentIndex(), 1);
         ExpectPicture(Shot(v), box, Cases()[0]);
@@ -298,9 +298,9 @@ TEST_F(MetafileTest, DamagedMetafilesAreRejectedWithoutAMessage)
     const int first = 1 + static_cast<int>(Cases().size());
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(damaged[i].first);
-        Choose(v.ComboBox1, 0);
+        ChooseWithKeys(v.ComboBox1, 0);
         ASSERT_FALSE(v.Image->pixmap().isNull());
-        Choose(v.ComboBox1, first + static_cast<int>(i));
+        ChooseWithKeys(v.ComboBox1, first + static_cast<int>(i));
         EXPECT_TRUE(v.StatusPanel0->text().endsWith(QString::fromStdString("/data/" + damaged[i].first)));
         EXPECT_TRUE(v.Image->pixmap().isNull());
         EXPECT_THROW(platform::LoadPicture(folder.path() + "/data/" + damaged[i].first), platform::PictureError);
