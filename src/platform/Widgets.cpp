@@ -249,12 +249,13 @@ namespace {
 // Where a list box keeps an entry that it shows shortened.
 constexpr int kWholeEntryRole = Qt::UserRole;
 
-QListWidgetItem* MakeListBoxItem(const QString& entry)
+// An item of the entry's text shows ShownEntryText of a longer entry and keeps it whole.
+void ShortenItem(QListWidgetItem* item, const QString& entry)
 {
-    auto* item = new QListWidgetItem(ShownEntryText(entry));
-    if (entry.size() > kShownEntryLength)
-        item->setData(kWholeEntryRole, entry);
-    return item;
+    if (entry.size() <= kShownEntryLength)
+        return;
+    item->setData(kWholeEntryRole, entry);
+    item->setText(ShownEntryText(entry));
 }
 
 } // namespace
@@ -274,7 +275,9 @@ int ListBox::AddItem(const QString& text)
     if (sorted_)
         index = SortedPosition(
             text, [this] { return count(); }, [this](int i) { return Entry(i); });
-    insertItem(index, MakeListBoxItem(text));
+    auto* entry = new QListWidgetItem(text);
+    ShortenItem(entry, text);
+    insertItem(index, entry);
     return index;
 }
 
@@ -293,13 +296,8 @@ void ListBox::SetItems(const QStringList& entries)
     const QStringList ordered = sorted_ ? SortedListEntries(entries) : entries;
     // Put in together; the few long entries then get their shortened text.
     addItems(ordered);
-    for (qsizetype row = 0; row < ordered.size(); ++row) {
-        if (ordered.at(row).size() > kShownEntryLength) {
-            QListWidgetItem* shortened = item(static_cast<int>(row));
-            shortened->setData(kWholeEntryRole, ordered.at(row));
-            shortened->setText(ShownEntryText(ordered.at(row)));
-        }
-    }
+    for (qsizetype row = 0; row < ordered.size(); ++row)
+        ShortenItem(item(static_cast<int>(row)), ordered.at(row));
 }
 
 } // namespace platform
