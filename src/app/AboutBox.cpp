@@ -21,7 +21,7 @@
 
 namespace morvane {
 
-TForm2* Form2 = nullptr;
+Lazy<TForm2> Form2;
 
 namespace {
 
@@ -194,8 +194,8 @@ void ShowAboutBox()
 
 void HideAboutBox()
 {
-    if (Form2->isVisible())
-        Form2->Hide();
+    if (TForm2* box = Form2.IfBuilt(); box && box->isVisible())
+        box->Hide();
 }
 
 } // namespace morvane

@@ -1,6 +1,7 @@
 #pragma once
 // The about box: a borderless picture of the night sky that stays on top, with the version,
 // the product's web address, the author's mail address, the credits and an OK button.
+#include "kit/LazyWindow.h"
 #include "platform/Form.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ public:
     void BitBtn1Click();
 };
 
-extern TForm2* Form2;
+extern Lazy<TForm2> Form2;
 
 // The about box's picture: a night sky with stars over a dark horizon and the program's name.
 QImage NightSkyPicture(int width, int height);

@@ -18,7 +18,7 @@
 
 namespace morvane {
 
-TForm4* Form4 = nullptr;
+Lazy<TForm4> Form4;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // catalogue editor, switch to the basic mode, open the manual and the about box, or end
 // the program; the main windows' menu bar, a status bar and a memory timer.
 #include "app/MainWindow.h"
+#include "kit/LazyWindow.h"
 
 class QAction;
 class QLabel;
@@ -40,18 +41,18 @@ public:
 
     QLabel* Panel1; // screen size
 
-    // The dialogs the buttons open, handed in once every window is made.
+    // The dialogs the buttons open, each built at its first opening; handed in at start.
     struct Dialogs {
-        platform::Form* telescope = nullptr;   // BitBtn2
-        platform::Form* ccd = nullptr;         // BitBtn4
-        platform::Form* exposure = nullptr;    // BitBtn3
-        platform::Form* focalRatios = nullptr; // BitBtn15
-        platform::Form* fields = nullptr;      // BitBtn7
-        platform::Form* guiding = nullptr;     // BitBtn9
-        platform::Form* doubleStar = nullptr;  // BitBtn14
-        platform::Form* imageSizes = nullptr;  // BitBtn8
-        platform::Form* brightness = nullptr;  // BitBtn6
-        platform::Form* graphs = nullptr;      // BitBtn5
+        LazyForm* telescope = nullptr;   // BitBtn2
+        LazyForm* ccd = nullptr;         // BitBtn4
+        LazyForm* exposure = nullptr;    // BitBtn3
+        LazyForm* focalRatios = nullptr; // BitBtn15
+        LazyForm* fields = nullptr;      // BitBtn7
+        LazyForm* guiding = nullptr;     // BitBtn9
+        LazyForm* doubleStar = nullptr;  // BitBtn14
+        LazyForm* imageSizes = nullptr;  // BitBtn8
+        LazyForm* brightness = nullptr;  // BitBtn6
+        LazyForm* graphs = nullptr;      // BitBtn5
     } dialogs;
 
     // The ten dialogs.
@@ -79,6 +80,6 @@ public:
     void FormClose();
 };
 
-extern TForm4* Form4;
+extern Lazy<TForm4> Form4;
 
 } // namespace morvane

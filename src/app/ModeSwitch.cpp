@@ -16,7 +16,8 @@ void SwitchToExtendedMode()
 
 void SwitchToBasicMode()
 {
-    RegisteredLauncher()->Hide();
+    if (platform::Form* launcher = BuiltLauncher())
+        launcher->Hide();
     RegisteredBasicWindow()->Show();
     HideAboutBox();
     RewriteModeLine(settings::ModeLine(settings::PrimaryMode::Basic));

@@ -2,99 +2,96 @@
 
 #include "app/ModeSwitch.h"
 #include "kit/ToolWindows.h"
+#include "platform/Application.h"
 #include "settings/SettingsFile.h"
 
 namespace morvane {
 
 namespace {
 
-void WireHooks()
+// The windows that open the viewer: those that exist are enabled again when it closes.
+void WireViewerOpeners()
 {
-    RegisterMainWindows(Form1, Form4);
+    Form16->Openers = {
+        [] { return static_cast<platform::Form*>(Form1); },
+        [] { return static_cast<platform::Form*>(Form6.IfBuilt()); },
+        [] { return static_cast<platform::Form*>(Form7.IfBuilt()); },
+        [] { return static_cast<platform::Form*>(Form10.IfBuilt()); },
+    };
+}
 
+} // namespace
+
+// The windows whose creation shows or reads nothing are built when first needed, with their
+// hooks; what the creation of the others does happens here, in the order of creation.
+void CreateWindows()
+{
+    // Its creation runs the update check.
+    Form1 = new TForm1;
+    Form1->SetMainForm(true);
+    Form2.Allow();
+    // Its creation reads the glyph of its button "Nový záznam".
+    Form3 = new TForm3;
     // The editor's "Zavřít": the basic-mode window's six lists anew, and their look-ups.
     Form3->reloadCatalogueLists = [] {
         Form1->FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::FilmChange,
                                    &TForm1::JasnostiChange, &TForm1::ObjektChange, &TForm1::CCDChange});
     };
-
-    Form15->basicModeShown = [] { return Form1 && Form1->isVisible(); };
-    Form15->switchMode = [](settings::PrimaryMode mode) {
-        if (mode == settings::PrimaryMode::Basic)
-            SwitchToBasicMode();
-        else
-            SwitchToExtendedMode();
-    };
-    Form15->recomputeBasicWindow = [] { Form1->RecomputeWithNewConstants(); };
-
     // The launcher's buttons open the ten dialogs.
-    Form4->dialogs = {.telescope = Form6,
-                      .ccd = Form7,
-                      .exposure = Form8,
-                      .focalRatios = Form9,
-                      .fields = Form10,
-                      .guiding = Form11,
-                      .doubleStar = Form5,
-                      .imageSizes = Form13,
-                      .brightness = Form14,
-                      .graphs = Form12};
-
-    // The windows that open the viewer; its close frees them.
-    Form6->showField = Form7->showField = Form10->showField = OpenFieldViewer;
-    Form16->Openers = {Form1, Form6, Form7, Form10};
-}
-
-} // namespace
-
-void CreateWindows()
-{
-    Form1 = new TForm1;
-    Form1->SetMainForm(true);
-    Form2 = new TForm2;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
-    Form7 = new TForm7;
-    Form8 = new TForm8;
-    Form9 = new TForm9;
-    Form10 = new TForm10;
-    Form11 = new TForm11;
-    Form12 = new TForm12;
-    Form13 = new TForm13;
-    Form14 = new TForm14;
-    Form15 = new TForm15;
+    Form4.Allow([](TForm4& launcher) {
+        launcher.dialogs = {.telescope = &Form6,
+                            .ccd = &Form7,
+                            .exposure = &Form8,
+                            .focalRatios = &Form9,
+                            .fields = &Form10,
+                            .guiding = &Form11,
+                            .doubleStar = &Form5,
+                            .imageSizes = &Form13,
+                            .brightness = &Form14,
+                            .graphs = &Form12};
+    });
+    RegisterMainWindows(Form1, &Form4);
+    Form5.Allow();
+    // The creation of the telescope and the exposure dialogs sets the time every tool tip of the
+    // program stays visible.
+    platform::SetHintHidePause(kHintHidePause);
+    const auto opensViewer = [](auto& dialog) { dialog.showField = OpenFieldViewer; };
+    Form6.Allow(opensViewer);
+    Form7.Allow(opensViewer);
+    Form8.Allow();
+    Form9.Allow();
+    Form10.Allow(opensViewer);
+    Form11.Allow();
+    Form12.Allow();
+    Form13.Allow();
+    Form14.Allow();
+    Form15.Allow([](TForm15& settingsWindow) {
+        settingsWindow.basicModeShown = [] { return Form1 && Form1->isVisible(); };
+        settingsWindow.switchMode = [](settings::PrimaryMode mode) {
+            if (mode == settings::PrimaryMode::Basic)
+                SwitchToBasicMode();
+            else
+                SwitchToExtendedMode();
+        };
+        settingsWindow.recomputeBasicWindow = [] { Form1->RecomputeWithNewConstants(); };
+    });
+    // Its creation reads the picture list and loads the picture shown first.
     Form16 = new TForm16;
-    WireHooks();
+    WireViewerOpeners();
 }
-
-namespace {
-template <class T>
-void Free(T*& form)
-{
-    delete form;
-    form = nullptr;
-}
-} // namespace
 
 void DestroyWindows()
 {
-    Free(Form16);
-    Free(Form15);
-    Free(Form14);
-    Free(Form13);
-    Free(Form12);
-    Free(Form11);
-    Free(Form10);
-    Free(Form9);
-    Free(Form8);
-    Free(Form7);
-    Free(Form6);
-    Free(Form5);
-    Free(Form4);
-    Free(Form3);
-    Free(Form2);
-    Free(Form1);
+    delete Form16;
+    Form16 = nullptr;
+    for (LazyForm* form : std::initializer_list<LazyForm*>{&Form15, &Form14, &Form13, &Form12, &Form11, &Form10, &Form9,
+                                                           &Form8, &Form7, &Form6, &Form5, &Form4})
+        form->Free();
+    delete Form3;
+    Form3 = nullptr;
+    Form2.Free();
+    delete Form1;
+    Form1 = nullptr;
 }
 
 } // namespace morvane

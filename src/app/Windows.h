@@ -1,5 +1,5 @@
 #pragma once
-// The calculator's sixteen windows, one instance each, created at start and alive until the end:
+// The calculator's sixteen windows, one instance each, alive until the end:
 //
 //   Form1   TForm1   basic-mode window, the main form        app/BasicModeWindow
 //   Form2   TForm2   about box                               app/AboutBox
@@ -18,7 +18,10 @@
 //   Form15  TForm15  settings window                         settings/window/SettingsWindow
 //   Form16  TForm16  field-of-view viewer                    viewer/FieldViewer
 //
-// Where one window acts on another, the acting window calls a hook that CreateWindows wires.
+// The basic-mode window, the editor and the viewer are created at start, as their creation
+// reads files (and may show a message); the others are built when first needed
+// (kit/LazyWindow.h). Where one window acts on another, the acting window calls a hook that
+// CreateWindows wires.
 #include "app/AboutBox.h"
 #include "app/BasicModeWindow.h"
 #include "app/Launcher.h"
@@ -38,7 +41,8 @@
 
 namespace morvane {
 
-// Creates TForm1 to TForm16 in this order, TForm1 the main form, and wires their hooks.
+// Creates TForm1 to TForm16 in this order, TForm1 the main form, and wires their hooks; a window
+// built when first needed is let be built here.
 void CreateWindows();
 // Frees them again, the last first (tests create the windows anew for each case).
 void DestroyWindows();

@@ -15,7 +15,7 @@
 
 namespace morvane {
 
-TForm14* Form14 = nullptr;
+Lazy<TForm14> Form14;
 
 TForm14::TForm14(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {

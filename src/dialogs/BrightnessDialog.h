@@ -1,6 +1,7 @@
 #pragma once
 // The relative brightness window: the brightness of an object relative to a surface brightness
 // of 9,5 magnitudes per square arcsecond.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 
 class QLabel;
@@ -25,6 +26,6 @@ public:
     bool Edit1KeyPress(char32_t key);
 };
 
-extern TForm14* Form14;
+extern Lazy<TForm14> Form14;
 
 } // namespace morvane

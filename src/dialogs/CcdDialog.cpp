@@ -22,7 +22,7 @@
 
 namespace morvane {
 
-TForm7* Form7 = nullptr;
+Lazy<TForm7> Form7;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The CCD camera parameters window: pixel size, angle per pixel, field of view and the focal
 // ratio that suits the pixels, for a chip behind a lens.
 #include "kit/FieldShowing.h"
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -53,6 +54,6 @@ private:
     void ArrangeResults();
 };
 
-extern TForm7* Form7;
+extern Lazy<TForm7> Form7;
 
 } // namespace morvane

@@ -15,7 +15,7 @@
 
 namespace morvane {
 
-TForm5* Form5 = nullptr;
+Lazy<TForm5> Form5;
 
 TForm5::TForm5(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
 {

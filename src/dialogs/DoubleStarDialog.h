@@ -1,6 +1,7 @@
 #pragma once
 // The double-star magnification window: the smallest magnification that shows the two
 // components of a double star apart, from their separation and their brightness difference.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 
 class QLabel;
@@ -27,6 +28,6 @@ public:
     bool Edit1KeyPress(char32_t key);
 };
 
-extern TForm5* Form5;
+extern Lazy<TForm5> Form5;
 
 } // namespace morvane

@@ -26,7 +26,7 @@
 
 namespace morvane {
 
-TForm8* Form8 = nullptr;
+Lazy<TForm8> Form8;
 
 using common::OpticsText;
 using common::ShowBareExposure;

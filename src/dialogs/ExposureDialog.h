@@ -2,6 +2,7 @@
 // The exposure times window: the exposure through a camera lens, at the prime focus of a
 // telescope and afocally, each corrected by a filter factor and the film's reciprocity failure,
 // and the longest exposure that keeps stars point-like.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -145,6 +146,6 @@ private:
     void ConnectHandlers();
 };
 
-extern TForm8* Form8;
+extern Lazy<TForm8> Form8;
 
 } // namespace morvane

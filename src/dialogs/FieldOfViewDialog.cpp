@@ -17,7 +17,7 @@
 
 namespace morvane {
 
-TForm10* Form10 = nullptr;
+Lazy<TForm10> Form10;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The fields of view of setups window: a camera lens with a film frame, a telescope with an
 // eyepiece and a lens with a CCD chip, each of which the field-of-view viewer can show.
 #include "kit/FieldShowing.h"
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -81,6 +82,6 @@ private:
     void ConnectHandlers();
 };
 
-extern TForm10* Form10;
+extern Lazy<TForm10> Form10;
 
 } // namespace morvane

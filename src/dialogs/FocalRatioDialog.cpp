@@ -16,7 +16,7 @@
 
 namespace morvane {
 
-TForm9* Form9 = nullptr;
+Lazy<TForm9> Form9;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The focal ratios of setups window: a telescope or camera lens alone, an afocal setup from the
 // telescope's aperture and focal length with the eyepiece and camera lens, and an afocal setup
 // from its magnification.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -69,6 +70,6 @@ private:
     void ConnectHandlers();
 };
 
-extern TForm9* Form9;
+extern Lazy<TForm9> Form9;
 
 } // namespace morvane

@@ -33,7 +33,7 @@
 
 namespace morvane {
 
-TForm12* Form12 = nullptr;
+Lazy<TForm12> Form12;
 
 namespace {
 

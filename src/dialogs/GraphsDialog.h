@@ -4,6 +4,7 @@
 // user's. The graphs' texts come from data/grafy.dat. The pointer read-out follows the mouse
 // over the plot; the graph panel can be saved as a bitmap.
 #include "dialogs/GraphDefinition.h"
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -139,6 +140,6 @@ private:
     bool ParameterUsed() const;
 };
 
-extern TForm12* Form12;
+extern Lazy<TForm12> Form12;
 
 } // namespace morvane

@@ -16,7 +16,7 @@
 
 namespace morvane {
 
-TForm11* Form11 = nullptr;
+Lazy<TForm11> Form11;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The guiding parameters window: the smallest magnification of the guide scope, the largest
 // guiding error that a focal length and a print enlargement allow, and the guiding tolerance
 // in multiples of the guiding eyepiece's reticle square with its verdict.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -68,6 +69,6 @@ private:
     void ShowVerdict(const QColor& background, const QString& text);
 };
 
-extern TForm11* Form11;
+extern Lazy<TForm11> Form11;
 
 } // namespace morvane

@@ -17,7 +17,7 @@
 
 namespace morvane {
 
-TForm13* Form13 = nullptr;
+Lazy<TForm13> Form13;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The image sizes on the negative window: the size of an object's image at the prime focus and
 // through an afocal setup, and the trail of a star on an untracked photograph.
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -75,6 +76,6 @@ private:
     void ConnectHandlers();
 };
 
-extern TForm13* Form13;
+extern Lazy<TForm13> Form13;
 
 } // namespace morvane

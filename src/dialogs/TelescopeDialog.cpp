@@ -28,7 +28,7 @@
 
 namespace morvane {
 
-TForm6* Form6 = nullptr;
+Lazy<TForm6> Form6;
 
 void DropDownComboBox::showPopup()
 {

@@ -4,6 +4,7 @@
 // by two methods; limiting magnitudes with a central obstruction; the Airy disk and the depth of
 // focus for a wavelength; the light gain over the dark-adapted eye.
 #include "kit/FieldShowing.h"
+#include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
 #include "platform/Widgets.h"
 
@@ -136,6 +137,6 @@ private:
     void ShowMethodInputs();
 };
 
-extern TForm6* Form6;
+extern Lazy<TForm6> Form6;
 
 } // namespace morvane

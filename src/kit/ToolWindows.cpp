@@ -11,10 +11,16 @@ namespace morvane {
 
 namespace {
 QPointer<platform::Form> basicWindow;
-QPointer<platform::Form> launcherWindow;
+LazyForm* launcherWindow = nullptr;
+
+void EnableLauncher(bool enable)
+{
+    if (launcherWindow)
+        launcherWindow->SetEnabled(enable);
+}
 } // namespace
 
-void RegisterMainWindows(platform::Form* basic, platform::Form* launcher)
+void RegisterMainWindows(platform::Form* basic, LazyForm* launcher)
 {
     basicWindow = basic;
     launcherWindow = launcher;
@@ -27,13 +33,18 @@ platform::Form* RegisteredBasicWindow()
 
 platform::Form* RegisteredLauncher()
 {
-    return launcherWindow;
+    return launcherWindow ? launcherWindow->Form() : nullptr;
+}
+
+platform::Form* BuiltLauncher()
+{
+    return launcherWindow ? launcherWindow->IfBuilt() : nullptr;
 }
 
 void DisableMainWindows()
 {
     platform::EnableWindow(basicWindow, false);
-    platform::EnableWindow(launcherWindow, false);
+    EnableLauncher(false);
 }
 
 void OpenToolWindow(platform::Form* window)
@@ -42,10 +53,15 @@ void OpenToolWindow(platform::Form* window)
     window->Show();
 }
 
+void OpenToolWindow(LazyForm* window)
+{
+    OpenToolWindow(window->Form());
+}
+
 void ReleaseMainWindows()
 {
     platform::EnableWindow(basicWindow, true);
-    platform::EnableWindow(launcherWindow, true);
+    EnableLauncher(true);
 }
 
 void CloseToolWindow(platform::Form* window)

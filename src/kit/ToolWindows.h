@@ -1,7 +1,8 @@
 #pragma once
 // The habits of the tool windows: opening one disables both main windows, closing it frees
 // them again, minimising it minimises the whole program. The main windows are registered at
-// start by whoever creates them.
+// start by whoever creates them; the launcher is built when it is first needed.
+#include "kit/LazyWindow.h"
 #include "platform/Form.h"
 #include "platform/Handler.h"
 
@@ -13,13 +14,17 @@ namespace morvane {
 inline constexpr int kHintHidePause = 7000;
 
 // The basic-mode window and the extended-mode launcher, which every tool window disables.
-void RegisterMainWindows(platform::Form* basic, platform::Form* launcher);
+void RegisterMainWindows(platform::Form* basic, LazyForm* launcher);
 platform::Form* RegisteredBasicWindow();
+// The launcher, built now if it was not.
 platform::Form* RegisteredLauncher();
+// The launcher if it has been built, else null.
+platform::Form* BuiltLauncher();
 // Disables both main windows.
 void DisableMainWindows();
 // Disables both main windows, then shows the window modeless.
 void OpenToolWindow(platform::Form* window);
+void OpenToolWindow(LazyForm* window);
 // Enables both main windows.
 void ReleaseMainWindows();
 // The close button of a tool window: frees the main windows, then closes (hides) the window,

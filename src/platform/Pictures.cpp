@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -172,10 +173,16 @@ QImage LoadWithQt(const std::string& bytes, const char* format)
 
 QImage LoadPicture(std::string_view path)
 {
-    const std::string extension = Extension(path);
+    const PictureFile file = ReadPictureFile(path);
+    return DecodePicture(file.bytes, file.extension);
+}
+
+PictureFile ReadPictureFile(std::string_view path)
+{
+    std::string extension = Extension(path);
     if (!KnownExtension(extension))
         throw PictureError(kUnknownExtension);
-    return DecodePicture(ReadFileBytesOrThrow(path), extension);
+    return {ReadFileBytesOrThrow(path), std::move(extension)};
 }
 
 QImage DecodePicture(const std::string& bytes, std::string_view extension)

@@ -29,6 +29,15 @@ public:
 // extension cannot be opened or read.
 QImage LoadPicture(std::string_view path);
 
+// A picture file read but not decoded yet: LoadPicture is ReadPictureFile, then DecodePicture.
+struct PictureFile {
+    std::string bytes;
+    std::string extension; // in lower case
+};
+// The reading step of LoadPicture, with its errors: PictureError for an unknown extension
+// (the file is not read), InOutError when the file cannot be opened or read.
+PictureFile ReadPictureFile(std::string_view path);
+
 // The decoding step of LoadPicture: bytes of a file with the given extension (without the
 // full stop, any case). Raises PictureError as LoadPicture does.
 QImage DecodePicture(const std::string& bytes, std::string_view extension);

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -147,6 +148,7 @@ TForm16::TForm16(QWidget* parent) : platform::Form(parent)
     CreateControls();
     InstallToolWindowHabits(this, BitBtn1, &TForm16::BitBtn1Click, &TForm16::FormClose);
     ConnectHandlers();
+    onShow = [this] { ShowStartPicture(); };
     platform::GuardedPassingNothing([this] { FormCreate(); });
 }
 
@@ -278,6 +280,7 @@ void TForm16::FormCreate()
     // The second entry is the one shown first.
     ComboBox1->SetItemIndex(ComboBox1->count() >= 2 ? 1 : -1);
     ComboBox2->SetItemIndex(0);
+    const QScopedValueRollback start(starting_, true);
     ComboBox1Change();
 }
 
@@ -315,14 +318,36 @@ void TForm16::ComboBox1Change()
         StatusPanel1->setText(QStringLiteral(" Zobrazené pole: %1\" x %2''").arg(ViewFieldWidth).arg(ViewFieldHeight));
 
         try {
-            Image->setPixmap(QPixmap::fromImage(platform::LoadPicture(path.toStdString())));
+            platform::PictureFile file = platform::ReadPictureFile(path.toStdString());
+            if (starting_) {
+                startPicture_ = std::move(file);
+            } else {
+                Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(file.bytes, file.extension)));
+                startPicture_.reset();
+            }
         } catch (const platform::PictureError&) {
+            startPicture_.reset();
             Image->clear();
         } catch (const std::exception&) {
             // The file cannot be opened: the previous picture stays.
         }
     }();
     PlaceFieldFrame();
+}
+
+void TForm16::ShowStartPicture()
+{
+    if (!startPicture_)
+        return;
+    const platform::PictureFile file = std::move(*startPicture_);
+    startPicture_.reset();
+    try {
+        Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(file.bytes, file.extension)));
+    } catch (const platform::PictureError&) {
+        Image->clear();
+    } catch (const std::exception&) {
+        // As at a load that fails: the picture area stays as it is.
+    }
 }
 
 void TForm16::ComboBox2Change()
@@ -450,8 +475,8 @@ bool TForm16::aaKeyPress(char32_t key)
 // The viewer frees the windows that can open it; the launcher stays as the open dialog keeps it.
 void TForm16::ReleaseOpeners()
 {
-    for (platform::Form* opener : Openers)
-        platform::EnableWindow(opener, true);
+    for (const auto& opener : Openers)
+        platform::EnableWindow(opener(), true);
 }
 
 void TForm16::BitBtn1Click()

@@ -4,9 +4,12 @@
 // lens with a CCD chip or a film frame), which the user can drag and, for a rectangle, turn.
 #include "kit/FieldShowing.h"
 #include "platform/Form.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -90,8 +93,8 @@ public:
     // its data/ folder.
     QString PictureFolder;
     // The windows that can open the viewer, handed in by whoever creates the windows: closing
-    // the viewer enables them all.
-    std::vector<platform::Form*> Openers;
+    // the viewer enables those of them that have been built (a window not built yet is enabled).
+    std::vector<std::function<platform::Form*()>> Openers;
 
     // ---- Handlers ----
     void FormCreate();
@@ -111,6 +114,11 @@ public:
     void FormClose();
 
 private:
+    // The picture of the start's first load, read then and decoded when the viewer is first shown.
+    void ShowStartPicture();
+    std::optional<platform::PictureFile> startPicture_;
+    bool starting_ = false;
+
     void ReleaseOpeners();
     void CreateControls();
     void ConnectHandlers();

@@ -35,7 +35,7 @@
 
 namespace morvane {
 
-TForm15* Form15 = nullptr;
+Lazy<TForm15> Form15;
 
 namespace {
 

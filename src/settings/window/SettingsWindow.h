@@ -1,5 +1,6 @@
 #pragma once
 // The settings window: shows and edits every value of config.ini and writes the file whole.
+#include "kit/LazyWindow.h"
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
@@ -77,6 +78,6 @@ private:
     void SetTabOrder();
 };
 
-extern TForm15* Form15;
+extern Lazy<TForm15> Form15;
 
 } // namespace morvane

@@ -1,6 +1,6 @@
 // What the start builds and what it leaves for the first use: every standard picture is
-// decoded once and shared by all windows; the file dialogs and the about box's picture are
-// made when they are first needed.
+// decoded once and shared by all windows; the hidden windows whose creation reads nothing, the
+// file dialogs and the about box's picture are made when they are first needed.
 #include "Fixture.h"
 #include "support/Widgets.h"
 
@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QTest>
+
+#include <vector>
 
 using namespace morvane;
 
@@ -59,6 +61,62 @@ TEST_F(WindowsTest, AboutBoxPictureIsDrawnWhenTheBoxIsFirstShown)
     QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(Form1->BitBtn12, Qt::LeftButton);
     EXPECT_EQ(Form2->Image1->pixmap().cacheKey(), picture);
+}
+
+// The about box, the launcher, the ten dialogs and the settings window.
+std::vector<LazyForm*> WindowsBuiltWhenNeeded()
+{
+    return {&Form2,  &Form4,  &Form5,  &Form6,  &Form7,  &Form8, &Form9,
+            &Form10, &Form11, &Form12, &Form13, &Form14, &Form15};
+}
+
+TEST_F(WindowsTest, HiddenWindowsAreBuiltAtTheirFirstOpening)
+{
+    StartBasicMode();
+    for (LazyForm* window : WindowsBuiltWhenNeeded())
+        EXPECT_EQ(window->IfBuilt(), nullptr);
+
+    QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
+    ASSERT_NE(Form4.IfBuilt(), nullptr);
+    EXPECT_TRUE(Form4.IfBuilt()->isVisible());
+    EXPECT_EQ(Form11.IfBuilt(), nullptr);
+
+    QTest::mouseClick(Form4->BitBtn9, Qt::LeftButton);
+    ASSERT_NE(Form11.IfBuilt(), nullptr);
+    EXPECT_TRUE(Form11->isVisible());
+    EXPECT_EQ(Form11->windowTitle(), QStringLiteral("Parametry pointace"));
+    EXPECT_FALSE(Form4->isEnabled());
+    EXPECT_FALSE(Form1->isEnabled());
+    // The others are still left for later.
+    for (LazyForm* window : WindowsBuiltWhenNeeded())
+        if (window != &Form4 && window != &Form11)
+            EXPECT_EQ(window->IfBuilt(), nullptr);
+}
+
+TEST_F(WindowsTest, ALauncherBuiltWhileAToolWindowIsOpenComesDisabled)
+{
+    StartBasicMode();
+    Form1->Vpoty1->trigger();
+    ASSERT_TRUE(Form15->isVisible());
+    ASSERT_EQ(Form4.IfBuilt(), nullptr);
+    EXPECT_FALSE(Form4->isEnabled());
+    QTest::mouseClick(Form15->BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(Form15->isVisible());
+    EXPECT_TRUE(Form4->isEnabled());
+    EXPECT_TRUE(Form1->isEnabled());
+}
+
+TEST_F(WindowsTest, ClosingTheViewerEnablesOnlyTheOpenersThatExist)
+{
+    StartBasicMode();
+    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(Form16->isVisible());
+    EXPECT_FALSE(Form1->isEnabled());
+    QTest::mouseClick(Form16->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(Form1->isEnabled());
+    for (LazyForm* dialog :
+         {static_cast<LazyForm*>(&Form6), static_cast<LazyForm*>(&Form7), static_cast<LazyForm*>(&Form10)})
+        EXPECT_EQ(dialog->IfBuilt(), nullptr);
 }
 
 } // namespace
