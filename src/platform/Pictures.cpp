@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Metafiles.h"
+#include "platform/PictureBytes.h"
 
 #include <QBuffer>
 #include <QByteArray>
