@@ -43,6 +43,33 @@ std::uint64_t AddressSpace()
     return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
+enum class Filled { Full, End, Failed };
+
+// Reads from fd until the buffer is full (Full), the file ends first (End), or a read fails or
+// the deadline passes (Failed).
+Filled Fill(int fd, char* buffer, std::size_t size, std::chrono::steady_clock::time_point deadline)
+{
+    for (std::size_t got = 0; got < size;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return Filled::Failed;
+        pollfd poll{fd, POLLIN, 0};
+        const int ready = ::poll(&poll, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 1 << 30)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return Filled::Failed;
+        const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buffer + got, size - got); });
+        if (n < 0)
+            return Filled::Failed;
+        if (n == 0)
+            return Filled::End;
+        got += static_cast<std::size_t>(n);
+    }
+    return Filled::Full;
+}
+
 [[noreturn]] void RunChild(Descriptor out, const std::function<std::optional<std::string>()>& work,
                            std::uint64_t memory)
 {
@@ -118,43 +145,28 @@ std::optional<std::string> RunApart(const std::function<std::optional<std::strin
     if (pid < 0)
         return std::nullopt;
 
+    // The length, the result, and then the end of the file.
+    char header[kLengthSize];
+    std::uint64_t length = 0;
     std::string output;
-    bool complete = false;
-    char buffer[65536];
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd poll{in.Get(), POLLIN, 0};
-        const int ready = ::poll(&poll, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 1 << 30)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;
-        const ssize_t n = RetryOnInterrupt([&] { return ::read(in.Get(), buffer, sizeof buffer); });
-        if (n < 0)
-            break;
-        if (n == 0) {
-            complete = true;
-            break;
-        }
-        if (static_cast<std::uint64_t>(n) > kLengthSize + bounds.output - output.size())
-            break;
-        output.append(buffer, static_cast<std::size_t>(n));
+    char extra;
+    bool complete = Fill(in.Get(), header, kLengthSize, deadline) == Filled::Full;
+    if (complete) {
+        std::memcpy(&length, header, kLengthSize);
+        complete = length <= bounds.output;
+    }
+    if (complete) {
+        output.resize(static_cast<std::size_t>(length));
+        complete = Fill(in.Get(), output.data(), output.size(), deadline) == Filled::Full &&
+                   Fill(in.Get(), &extra, 1, deadline) == Filled::End;
     }
     in.Close();
     if (!complete)
         ::kill(pid, SIGKILL);
     int status = 0;
     const pid_t waited = RetryOnInterrupt([&] { return ::waitpid(pid, &status, 0); });
-    if (!complete || waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.size() < kLengthSize)
+    if (!complete || waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    std::uint64_t length;
-    std::memcpy(&length, output.data(), kLengthSize);
-    if (length != output.size() - kLengthSize)
-        return std::nullopt;
-    output.erase(0, kLengthSize);
     return output;
 }
 

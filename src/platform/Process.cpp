@@ -17,6 +17,7 @@
 // when the system is out of resources.
 #include "platform/System.h"
 
+#include "platform/BoundedChild.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -187,19 +188,9 @@ int Launch(const std::string& path, const std::vector<std::string>& args, bool d
         return errno;
 
     // No signal handler of this program may run in the child before exec.
-    sigset_t all, old;
-    ::sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &old);
-    const pid_t pid = ::fork();
+    const pid_t pid = ForkWithDefaultSignals();
     if (pid == 0) {
         ::close(fds[0]);
-        for (int sig = 1; sig < NSIG; ++sig) {
-            if (sig == SIGKILL || sig == SIGSTOP)
-                continue;
-            struct sigaction action {};
-            action.sa_handler = SIG_DFL;
-            ::sigaction(sig, &action, nullptr);
-        }
         if (detached) {
             ::setsid();
             const pid_t grandchild = ::fork();
@@ -208,14 +199,10 @@ int Launch(const std::string& path, const std::vector<std::string>& args, bool d
             if (grandchild > 0)
                 ::_exit(0);
         }
-        sigset_t none;
-        ::sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execve(path.c_str(), argv.data(), environ);
         FailChild(fds[1], errno);
     }
     const int forkError = errno;
-    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
     ::close(fds[1]);
     if (pid < 0) {
         ::close(fds[0]);
