@@ -315,40 +315,33 @@ TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
     }
 }
 
-template <class F>
-std::chrono::milliseconds TimeOf(F&& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-}
-
+// Each server goes on for 40 s or a minute; a download that ends soon ends before the server's
+// answer does (the server notes an answer that went on to its end).
 TEST(UrlDownloadLimits, StalledTrickledAndOversizedTransfersEndSoon)
 {
     using std::chrono::milliseconds;
-    using std::chrono::seconds;
+    using std::chrono::minutes;
     ScopedEnv bound("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500");
     const platform::DownloadLimits versionFile{64 * 1024, milliseconds(1500), milliseconds(1500)};
+    // The size bound of a program file, with no stall bound that could end the download first.
+    const platform::DownloadLimits patient{platform::FileDownloadLimits().maxBytes, minutes(10), milliseconds(0)};
     const struct {
         const char* kind;
         platform::DownloadLimits limits;
-        milliseconds atMost;
     } cases[] = {
         // No byte after the first ones: the stall bound of a program file.
-        {"stall", platform::FileDownloadLimits(), seconds(5)},
+        {"stall", platform::FileDownloadLimits()},
         // A byte every half second never stalls; the whole transfer has its bound.
-        {"trickle", versionFile, seconds(5)},
-        // More announced than any program file: refused at once.
-        {"huge", platform::FileDownloadLimits(), seconds(1)},
+        {"trickle", versionFile},
+        // More announced than any program file: refused at once, without waiting for a stall.
+        {"huge", patient},
     };
     for (const auto& c : cases) {
         testsupport::ProgramFolder folder;
         FileServer server(folder.path(), testsupport::MisbehavingServer(QString::fromLatin1(c.kind)));
         ASSERT_TRUE(server.ready()) << c.kind;
-        bool result = true;
-        const milliseconds took = TimeOf([&] { result = UrlDownloadToFile(server.Url("/a.txt"), "a.dat", c.limits); });
-        EXPECT_FALSE(result) << c.kind;
-        EXPECT_LT(took, c.atMost) << c.kind;
+        EXPECT_FALSE(UrlDownloadToFile(server.Url("/a.txt"), "a.dat", c.limits)) << c.kind;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/finished.log")) << c.kind << ": the whole answer came";
         EXPECT_FALSE(std::filesystem::exists(folder.path() + "/a.dat")) << c.kind;
     }
 }
