@@ -287,6 +287,26 @@ TEST_F(UrlDownload, MoveOntoAMissingFileGivesTheModeOfItsName)
     EXPECT_EQ(ReadFile(Local("Morvane.exe")), "newer program");
 }
 
+// The downloads name the program and its version to the server.
+TEST_F(UrlDownload, NamesTheProgramAndItsVersion)
+{
+    const FileServer echo(served.path(), QStringLiteral("import http.server, sys\n"
+                                                        "class Handler(http.server.BaseHTTPRequestHandler):\n"
+                                                        "    def do_GET(self):\n"
+                                                        "        agent = self.headers.get('User-Agent', '').encode()\n"
+                                                        "        self.send_response(200)\n"
+                                                        "        self.send_header('Content-Length', str(len(agent)))\n"
+                                                        "        self.end_headers()\n"
+                                                        "        self.wfile.write(agent)\n"
+                                                        "    def log_message(self, *args):\n"
+                                                        "        pass\n"
+                                                        "http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), "
+                                                        "Handler).serve_forever()\n"));
+    ASSERT_TRUE(echo.ready());
+    ASSERT_TRUE(UrlDownloadToFile(echo.Url("/version.txt"), Local("agent.txt")));
+    EXPECT_EQ(ReadFile(Local("agent.txt")), "Morvane/1.4");
+}
+
 // What a download may bring: exactly the limit passes, a byte more fails and leaves nothing,
 // whether the server announces the length or not.
 TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
