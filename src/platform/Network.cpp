@@ -56,6 +56,21 @@ const std::string& UserAgent()
     return agent;
 }
 
+// The authorities that https peers are verified against: when MORVANE_CA_FILE names a PEM file,
+// its own and no others; otherwise the system's, as libcurl finds them.
+void TrustAuthorities(CURL* c)
+{
+    const char* authorities = std::getenv("MORVANE_CA_FILE");
+    if (!authorities || !*authorities)
+        return;
+    curl_easy_setopt(c, CURLOPT_CAINFO, authorities);
+    // The file takes the place of libcurl's default bundle only: its default folder of the
+    // system's certificates (CURLINFO_CAPATH, /etc/ssl/certs) would still be searched, and a
+    // library built to trust the operating system's own store (CURLSSLOPT_NATIVE_CA) would too.
+    curl_easy_setopt(c, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    curl_easy_setopt(c, CURLOPT_SSL_OPTIONS, 0L);
+}
+
 } // namespace
 
 std::chrono::milliseconds DownloadTimeout()
@@ -246,8 +261,7 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile, con
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (const char* authorities = std::getenv("MORVANE_CA_FILE"); authorities && *authorities)
-        curl_easy_setopt(c, CURLOPT_CAINFO, authorities);
+    TrustAuthorities(c);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.stallTime.count()));
     if (limits.totalTime.count() > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));

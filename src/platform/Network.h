@@ -35,8 +35,8 @@ inline constexpr std::uint64_t kMaxDownloadBytes = std::uint64_t{256} * 1024 * 1
 DownloadLimits FileDownloadLimits();
 
 // Downloads url (http or https; redirects are followed, from an https address only to https
-// ones; https peers are verified against the system's authorities, or those of the PEM file
-// that the environment variable MORVANE_CA_FILE names) into the local file,
+// ones; https peers are verified against the system's authorities, or against those of the PEM
+// file that the environment variable MORVANE_CA_FILE names and no others) into the local file,
 // which is created or overwritten. True only for a completed transfer with a success status
 // within the limits. The bytes go to a new file beside the target first (a NewFile of Files.h,
 // named "<target>.<tag>.part"), which replaces the target only then (an existing target keeps
