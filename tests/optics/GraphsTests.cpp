@@ -62,6 +62,9 @@ TEST(Graphs, ParameterGraphs)
     EXPECT_THROW(GraphInverseRounded(GraphKind::ResolvingPower, 0, 0, 10), ZeroDivideError);
 }
 
+// The dialog's plot area: columns 50 to 410, rows 20 to 230.
+constexpr GraphPlotBox kBox{50, 20, 410, 230};
+
 TEST(Graphs, CurveAndReadout)
 {
     // X ends 50 and 300, Y with 2 decimals.
@@ -69,10 +72,10 @@ TEST(Graphs, CurveAndReadout)
     const double b = 300;
     const double ya = GraphValue(GraphKind::ResolvingPower, a, 0);
     const double yb = GraphValue(GraphKind::ResolvingPower, b, 0);
-    const double sy = GraphStepY(ya, yb);
-    EXPECT_EQ(GraphRow(ya, yb, sy), 20);
-    EXPECT_EQ(GraphRow(yb, yb, sy), 230);
-    const double sx = GraphStepX(a, b);
+    const double sy = GraphStepY(kBox, ya, yb);
+    EXPECT_EQ(GraphRow(kBox, ya, yb, sy), 20);
+    EXPECT_EQ(GraphRow(kBox, yb, yb, sy), 230);
+    const double sx = GraphStepX(kBox, a, b);
     EXPECT_EQ(GraphPointX(360, sx, a), 300.0);
 
     struct Case {
@@ -89,13 +92,48 @@ TEST(Graphs, CurveAndReadout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.px);
-        EXPECT_EQ(FormatNumber(GraphReadoutX(a, b, c.px, GraphMultiplier(0))), c.x);
-        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(a, b, c.px), 0);
+        EXPECT_EQ(FormatNumber(GraphReadoutX(kBox, a, b, c.px, GraphMultiplier(0))), c.x);
+        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(kBox, a, b, c.px), 0);
         EXPECT_EQ(FormatNumber(RoundToDecimals(yc, 2)), c.y);
-        EXPECT_EQ(GraphRow(yc, yb, sy), c.row);
+        EXPECT_EQ(GraphRow(kBox, yc, yb, sy), c.row);
     }
-    EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError); // both ends equal: 0/0
-    EXPECT_THROW(GraphRow(2, 1, GraphStepY(1, 1)), ZeroDivideError);
+    EXPECT_THROW(GraphRow(kBox, 1, 1, GraphStepY(kBox, 2, 2)), InvalidOpError); // both ends equal: 0/0
+    EXPECT_THROW(GraphRow(kBox, 2, 1, GraphStepY(kBox, 1, 1)), ZeroDivideError);
+}
+
+TEST(Graphs, TicksCutTheAxesOfTheBoxIntoTenSteps)
+{
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(kBox.TickColumn(k), 50 + 36 * k);
+        EXPECT_EQ(kBox.TickRow(k), 20 + 21 * k);
+    }
+    EXPECT_TRUE(kBox.Contains(50, 20));
+    EXPECT_TRUE(kBox.Contains(410, 230));
+    EXPECT_FALSE(kBox.Contains(49, 100));
+    EXPECT_FALSE(kBox.Contains(200, 231));
+}
+
+TEST(Graphs, CurveAndReadoutFillAnyBox)
+{
+    // X ends 50 and 300 over 100 columns and 50 rows: 2,5 a column. In the middle column the
+    // curve is read at 175, where 115,8 / 175 lies 7,14 rows of (2,316 − 0,386) / 50 above the
+    // X end's value.
+    const double a = 50;
+    const double b = 300;
+    const double ya = GraphValue(GraphKind::ResolvingPower, a, 0);
+    const double yb = GraphValue(GraphKind::ResolvingPower, b, 0);
+    for (const GraphPlotBox box : {GraphPlotBox{0, 0, 100, 50}, GraphPlotBox{10, 5, 110, 55}}) {
+        SCOPED_TRACE(box.left);
+        const double sy = GraphStepY(box, ya, yb);
+        EXPECT_EQ(GraphRow(box, ya, yb, sy), box.top);
+        EXPECT_EQ(GraphRow(box, yb, yb, sy), box.bottom);
+        EXPECT_EQ(GraphPointX(100, GraphStepX(box, a, b), a), 300.0);
+        const int middle = box.left + 50;
+        EXPECT_EQ(FormatNumber(GraphReadoutX(box, a, b, middle, GraphMultiplier(0))), "175");
+        EXPECT_EQ(GraphPointerX(box, a, b, middle), 175.0);
+        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(box, a, b, middle), 0);
+        EXPECT_EQ(GraphRow(box, yc, yb, sy), box.bottom - 7);
+    }
 }
 
 // The ticks of both axes as the labels show them, "-" for a missing one.
