@@ -1,4 +1,5 @@
-// The PNG icon engine below is built into the programs, as a static plugin.
+// The style's standard pictures, decoded at their first use, and the icons of PNG files, whose
+// engine is built into the programs as a static plugin.
 #define QT_STATICPLUGIN
 #include "platform/Icons.h"
 
