@@ -15,6 +15,8 @@ function(morvane_executable name)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/version_record.cpp.in ${record} @ONLY)
   add_executable(${name} ${ARG_SOURCES} ${record})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # A library the program calls nothing of is no library it needs at its start.
+  target_link_options(${name} PRIVATE LINKER:--as-needed)
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME ${name}
     SUFFIX ".exe"
