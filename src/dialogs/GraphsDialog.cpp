@@ -1,6 +1,7 @@
 #include "dialogs/GraphsDialog.h"
 
 #include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
 #include "kit/Controls.h"
 #include "optics/Graphs.h"
 #include "optics/Optics.h"
@@ -12,7 +13,6 @@
 #include "platform/ScreenGrab.h"
 #include "platform/System.h"
 #include "platform/Widgets.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -209,7 +209,7 @@ void GraphImage::mouseMoveEvent(QMouseEvent* event)
 
 // ---- The window ----
 
-TForm12::TForm12(QWidget* parent) : ToolDialog(LaunchCalculator, parent), SaveDialog1([this] { MakeSaveDialog1(); })
+TForm12::TForm12(QWidget* parent) : ToolDialog(parent), SaveDialog1([this] { MakeSaveDialog1(); })
 {
     setWindowTitle(QStringLiteral("Grafy"));
     SetClientSize(450, 505);
