@@ -12,8 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr const char* kVersionFile = "version.txt";
-
 const QString kStartCode3 = QStringLiteral(
     "Zadaná cesta k aktualizačnímu souboru update.exe neexistuje! Ověřte zda máte v kořenovém adresáři programu "
     "soubor update.exe.");
@@ -29,7 +27,7 @@ void ErrorBox(const QString& text)
 
 QString ReadAvailableVersion()
 {
-    const auto bytes = platform::ReadFileBytes(kVersionFile);
+    const auto bytes = platform::ReadFileBytes(common::kVersionFileName);
     if (!bytes)
         return QString();
     return platform::FromCp1250(common::FirstLine(*bytes));
@@ -54,8 +52,8 @@ void StartUpdateCheck()
     if (!wanted || !platform::Sys().IsOnline())
         return;
     try {
-        const common::FileVersion installed = common::GetFileVersionNumbers("Morvane.exe");
-        if (common::DownloadVersionFile(kVersionFile)) {
+        const common::FileVersion installed = common::GetFileVersionNumbers(common::kCalculatorProgram);
+        if (common::DownloadVersionFile(common::kVersionFileName)) {
             const common::VersionVerdict verdict =
                 common::IsNewerVersion(ReadAvailableVersion(), installed.major, installed.minor);
             if (verdict == common::VersionVerdict::Failed)
@@ -70,7 +68,7 @@ void StartUpdateCheck()
                 return;
             }
         }
-        platform::DeleteFile(kVersionFile);
+        platform::DeleteFile(common::kVersionFileName);
     } catch (const std::exception&) {
         // Any failure after the online test ends the check silently.
     }

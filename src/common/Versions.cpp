@@ -78,7 +78,7 @@ bool DownloadFile(const std::string& url, const std::string& localFile)
 
 bool DownloadVersionFile(const std::string& localFile)
 {
-    const std::string url = (UpdateDownloadFolder() + QStringLiteral("/version.txt")).toStdString();
+    const std::string url = (UpdateDownloadFolder() + QLatin1Char('/') + QLatin1String(kVersionFileName)).toStdString();
     const auto timeout = platform::DownloadTimeout();
     return Download(url, localFile, {kMaxVersionFileBytes, timeout, timeout});
 }

@@ -7,6 +7,11 @@
 
 namespace common {
 
+// The calculator's executable, whose file version is the installed one.
+inline constexpr const char* kCalculatorProgram = "Morvane.exe";
+// The update server's version file, downloaded into the current folder under the same name.
+inline constexpr const char* kVersionFileName = "version.txt";
+
 struct FileVersion {
     std::uint16_t major = 0;
     std::uint16_t minor = 0;

@@ -1,8 +1,5 @@
 #include "update/ConnectionStep.h"
 
-#include "update/VersionStep.h"
-#include "update/WelcomeWindow.h"
-
 #include "platform/System.h"
 #include "platform/Widgets.h"
 
@@ -83,12 +80,12 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button2Click()
 {
-    GoTo(Form2);
+    GoNext();
 }
 
 void TForm1::Button3Click()
 {
-    Form0->Show();
+    ShowPrevious();
     // A check under way goes on in the hidden window, and "Další >" keeps its state.
     Label3->setText(kChecking);
     Label1->setText(kUnknown);

@@ -4,6 +4,8 @@
 
 namespace wizard {
 
+std::vector<PlanEntry> DownloadPlan;
+
 namespace {
 constexpr int kExtensionLength = 3;
 }

@@ -32,4 +32,11 @@ QString TargetFileName(const PlanEntry& entry);
 // A negative size counts as zero; when the sizes add up to zero, the entries share alike.
 void ComputeProgressShares(std::vector<PlanEntry>& plan);
 
+// The files to download, in list order (step 3); complete before the download worker starts.
+extern std::vector<PlanEntry> DownloadPlan;
+inline int PlanCount()
+{
+    return static_cast<int>(DownloadPlan.size());
+}
+
 } // namespace wizard

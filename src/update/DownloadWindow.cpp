@@ -1,7 +1,6 @@
 #include "update/DownloadWindow.h"
 
-#include "update/FileChoiceStep.h"
-#include "update/Wizard.h"
+#include "update/ProgramEnd.h"
 
 #include "common/Versions.h"
 #include "platform/Files.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The wizard's download window: the worker TMujThread fetches the planned files one by one,
 // swaps each into place and reports in the log Memo1, the status line Label3 and Gauge1.
+#include "update/DownloadPlan.h"
 #include "update/WizardPage.h"
 
 #include "platform/Network.h"

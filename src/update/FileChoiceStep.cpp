@@ -1,8 +1,5 @@
 #include "update/FileChoiceStep.h"
 
-#include "update/DownloadWindow.h"
-#include "update/VersionStep.h"
-
 #include "platform/Widgets.h"
 
 #include <QGroupBox>
@@ -15,7 +12,6 @@
 namespace wizard {
 
 TForm3* Form3 = nullptr;
-std::vector<PlanEntry> DownloadPlan;
 
 TForm3::TForm3(QWidget* parent) : WizardPage(ButtonRow::Full, parent)
 {
@@ -84,19 +80,20 @@ void TForm3::Button2Click()
             DownloadPlan.push_back(MakePlanEntry(UpdateFileList[static_cast<std::size_t>(i)]));
     }
     CheckListBox1->clear();
-    GoTo(Form4);
+    GoNext();
 }
 
 void TForm3::Button3Click()
 {
-    Form2->Show();
+    ShowPrevious();
     Hide();
     CheckListBox1->clear();
 }
 
 void TForm3::Button1Click()
 {
-    Form4->Button1Click();
+    if (WizardPage* download = Next())
+        download->Button1Click();
 }
 
 } // namespace wizard

@@ -38,11 +38,4 @@ public:
 
 extern TForm3* Form3;
 
-// The files to download, in list order; complete before the download worker starts.
-extern std::vector<PlanEntry> DownloadPlan;
-inline int PlanCount()
-{
-    return static_cast<int>(DownloadPlan.size());
-}
-
 } // namespace wizard

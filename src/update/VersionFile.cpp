@@ -6,6 +6,10 @@
 #include <charconv>
 
 namespace wizard {
+
+std::vector<UpdateFileEntry> UpdateFileList;
+bool HasNewestVersion = false;
+
 namespace {
 
 constexpr std::string_view kEndOfList = ";";

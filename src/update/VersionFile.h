@@ -52,4 +52,9 @@ struct VersionFileReading {
 // before it is kept. Records after the hundredth are checked but not kept.
 VersionFileReading ReadVersionText(std::string_view bytes);
 
+// The records of the last reading of the version file (step 2), read by the file choice.
+extern std::vector<UpdateFileEntry> UpdateFileList;
+// Set when the installed version is the newest; nothing clears it during a run.
+extern bool HasNewestVersion;
+
 } // namespace wizard

@@ -1,8 +1,5 @@
 #include "update/VersionStep.h"
 
-#include "update/ConnectionStep.h"
-#include "update/FileChoiceStep.h"
-
 #include "common/Versions.h"
 #include "platform/Files.h"
 #include "platform/Widgets.h"
@@ -15,8 +12,6 @@
 namespace wizard {
 
 TForm2* Form2 = nullptr;
-std::vector<UpdateFileEntry> UpdateFileList;
-bool HasNewestVersion = false;
 
 namespace {
 const QString kInstalled = QStringLiteral("Aktuální (vaše) verze:");
@@ -24,7 +19,6 @@ const QString kAvailable = QStringLiteral("Dostupná verze:");
 const QString kSize = QStringLiteral("Velikost aktualizačních souborů:");
 const QString kEvaluation = QStringLiteral("Vyhodnocení:");
 const QString kDownloadFailed = QStringLiteral("Chyba při stahování informačního souboru!");
-constexpr const char* kVersionFile = "version.txt";
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : WizardPage(ButtonRow::Full, parent)
@@ -63,7 +57,7 @@ TForm2::TForm2(QWidget* parent) : WizardPage(ButtonRow::Full, parent)
 
 void TForm2::FormShow()
 {
-    const common::FileVersion installed = common::GetFileVersionNumbers("Morvane.exe");
+    const common::FileVersion installed = common::GetFileVersionNumbers(common::kCalculatorProgram);
     if (installed.major == 0)
         Label5->setText(QStringLiteral("Aktuální (vaše) verze: nezjištěno"));
     else
@@ -71,7 +65,7 @@ void TForm2::FormShow()
     ProgressBar1->setValue(25);
 
     QString versionLine;
-    if (common::DownloadVersionFile(kVersionFile)) {
+    if (common::DownloadVersionFile(common::kVersionFileName)) {
         ProgressBar1->setValue(70);
         versionLine = ReadVersionFile();
     } else {
@@ -99,7 +93,7 @@ void TForm2::FormShow()
         }
     }
 
-    platform::DeleteFile(kVersionFile);
+    platform::DeleteFile(common::kVersionFileName);
     Button2->setEnabled(true);
     if (Label1->text() == kDownloadFailed) {
         Button2->setEnabled(false);
@@ -111,7 +105,7 @@ void TForm2::FormShow()
 QString TForm2::ReadVersionFile()
 {
     UpdateFileList.clear();
-    const auto bytes = platform::ReadFileBytes(kVersionFile);
+    const auto bytes = platform::ReadFileBytes(common::kVersionFileName);
     if (!bytes) {
         Label1->setText(QStringLiteral("Chyba při čtení ze souboru!"));
         return {};
@@ -136,12 +130,12 @@ QString TForm2::ReadVersionFile()
 void TForm2::Button2Click()
 {
     Reset();
-    GoTo(Form3);
+    GoNext();
 }
 
 void TForm2::Button3Click()
 {
-    Form1->Show();
+    ShowPrevious();
     Reset();
     Hide();
 }

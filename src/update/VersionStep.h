@@ -43,9 +43,4 @@ public:
 
 extern TForm2* Form2;
 
-// The records of the last reading of the version file, read by step 3.
-extern std::vector<UpdateFileEntry> UpdateFileList;
-// Set when the installed version is the newest; nothing clears it during a run.
-extern bool HasNewestVersion;
-
 } // namespace wizard

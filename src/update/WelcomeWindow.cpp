@@ -1,7 +1,5 @@
 #include "update/WelcomeWindow.h"
 
-#include "update/ConnectionStep.h"
-
 #include "platform/Widgets.h"
 
 #include <QLabel>
@@ -39,7 +37,7 @@ TForm0::TForm0(QWidget* parent) : WizardPage(ButtonRow::Full, parent)
 
 void TForm0::Button2Click()
 {
-    GoTo(Form1);
+    GoNext();
 }
 
 } // namespace wizard

@@ -1,6 +1,7 @@
 #include "update/Wizard.h"
 
-#include "platform/Application.h"
+#include <cstddef>
+#include <iterator>
 
 namespace wizard {
 
@@ -12,6 +13,14 @@ void CreateWindows()
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
+
+    WizardPage* const order[] = {Form0, Form1, Form2, Form3, Form4};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        order[i]->SetNeighbours(i > 0 ? order[i - 1] : nullptr, i + 1 < std::size(order) ? order[i + 1] : nullptr);
+    OnProgramEnd([] {
+        if (Form4)
+            Form4->StopWorker();
+    });
 }
 
 namespace {
@@ -23,8 +32,6 @@ void Free(T*& form)
     form = nullptr;
 }
 
-std::function<void()> programEnd;
-
 } // namespace
 
 void DestroyWindows()
@@ -34,21 +41,6 @@ void DestroyWindows()
     Free(Form2);
     Free(Form1);
     Free(Form0);
-}
-
-void EndProgram()
-{
-    if (Form4)
-        Form4->StopWorker();
-    if (programEnd)
-        programEnd();
-    else
-        platform::TerminateApplication();
-}
-
-void SetProgramEnd(std::function<void()> end)
-{
-    programEnd = std::move(end);
 }
 
 } // namespace wizard

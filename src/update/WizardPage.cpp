@@ -1,6 +1,6 @@
 #include "update/WizardPage.h"
 
-#include "update/Wizard.h"
+#include "update/ProgramEnd.h"
 
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -72,10 +72,23 @@ void WizardPage::FormClose()
     EndProgram();
 }
 
-void WizardPage::GoTo(WizardPage* next)
+void WizardPage::SetNeighbours(WizardPage* previous, WizardPage* next)
 {
-    next->Show();
+    previous_ = previous;
+    next_ = next;
+}
+
+void WizardPage::GoNext()
+{
+    if (next_)
+        next_->Show();
     Hide();
+}
+
+void WizardPage::ShowPrevious()
+{
+    if (previous_)
+        previous_->Show();
 }
 
 QLabel* WizardPage::NewLabel(const QString& text, bool red, int pixelSize)

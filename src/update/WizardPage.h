@@ -32,9 +32,16 @@ public:
     // Closing the window ends the program at once.
     void FormClose();
 
+    // The windows before and after this one in the wizard's order (none at its ends).
+    void SetNeighbours(WizardPage* previous, WizardPage* next);
+
 protected:
-    // Shows next and hides this window.
-    void GoTo(WizardPage* next);
+    WizardPage* Previous() const { return previous_; }
+    WizardPage* Next() const { return next_; }
+    // Shows the next window and hides this one.
+    void GoNext();
+    // Shows the window before this one; this one stays until the caller hides it.
+    void ShowPrevious();
     // A label on the panel, wrapped to its width; red text when red is set.
     QLabel* NewLabel(const QString& text, bool red = false, int pixelSize = 0);
     // The same, put below the texts before it.
@@ -45,6 +52,10 @@ protected:
     QLabel* AddHeading(std::initializer_list<QLabel*> texts);
 
     QVBoxLayout* PanelLayout; // the texts of Panel1 from top to bottom
+
+private:
+    WizardPage* previous_ = nullptr;
+    WizardPage* next_ = nullptr;
 };
 
 // The small pictures of the windows.
