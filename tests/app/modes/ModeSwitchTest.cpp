@@ -324,7 +324,7 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
     QTRY_VERIFY(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
-    Form4->Zkladnvpoty1Click();
+    Form4->Zkladnvpoty1->trigger();
     EXPECT_TRUE(Form1->isVisible());
     QTest::qWait(50);
     EXPECT_TRUE(Form1->isVisible());

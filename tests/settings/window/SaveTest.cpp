@@ -476,7 +476,7 @@ TEST_F(SettingsWindowTest, SwitchToBasicModeAfterSavingHidesTheAboutBox)
     const QString program = MakeProgram("bin/kalkulacka");
     WriteConfig(ConfigText({.mode = "Rezim:2", .calculator = program}));
     StartExtendedMode();
-    Form4->Oaplikaci1Click();
+    Form4->Oaplikaci1->trigger();
     OpenSettings();
     Form15->ComboBox1->SetItemIndex(0);
     Form15->BitBtn1->click();
