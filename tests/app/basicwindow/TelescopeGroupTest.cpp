@@ -250,7 +250,7 @@ TEST_F(BasicWindowTest, TelescopeLookupRecomputesOncePerFieldChange)
     std::vector<QString> seen;
     for (QLineEdit* e : {f.DdalEdit, f.FdalEdit})
         QObject::connect(e, &QLineEdit::textChanged, [&seen](const QString& t) { seen.push_back(t); });
-    emit f.Dalekohled->activated(0); // the user's choice
+    Choose(f.Dalekohled, 0);
     EXPECT_EQ(f.DdalEdit->text(), "100");
     EXPECT_EQ(f.FdalEdit->text(), "1000");
     // Two clearings, then each value set once.

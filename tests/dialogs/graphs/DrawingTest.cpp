@@ -8,6 +8,7 @@ namespace {
 
 using graphstest::GraphsTest;
 using graphstest::Strings;
+using testsupport::Choose;
 
 const QColor kRed(255, 0, 0);
 const QColor kSilver(192, 192, 192);
@@ -104,8 +105,7 @@ TEST_F(GraphsTest, ZeroChecksAreExactTexts)
     };
     Open();
     for (const Case& c : cases) {
-        form->ComboBox1->setCurrentIndex(c.graph);
-        emit form->ComboBox1->activated(c.graph);
+        Choose(form->ComboBox1, c.graph);
         messages.Clear();
         form->Edit1->setText(QString::fromUtf8(c.start));
         form->Edit2->setText(QString::fromUtf8(c.end));
@@ -162,8 +162,7 @@ TEST_F(GraphsTest, UnparsableRangeFieldReachesTheErrorBoxBeforeAnythingChanges)
 TEST_F(GraphsTest, AnUnparsableParameterReachesTheErrorBoxFromTheCurve)
 {
     Open();
-    form->ComboBox1->setCurrentIndex(2);
-    emit form->ComboBox1->activated(2);
+    Choose(form->ComboBox1, 2);
     messages.Clear();
     form->Edit3->setText(QStringLiteral("x"));
     form->Button1->click();
