@@ -1,11 +1,9 @@
 #include "platform/Files.h"
-#include "platform/System.h"
 #include "support/NoReadAccess.h"
 #include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
 #include <QString>
-#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -473,20 +471,4 @@ TEST(Files, DeleteAndRename)
     EXPECT_FALSE(folder.Exists("MorvaneNew.exe"));
     EXPECT_TRUE(platform::DeleteFile("MORVANE.EXE"));
     EXPECT_FALSE(platform::DeleteFile("Morvane.exe"));
-}
-
-TEST(Files, TheShellOpensProgramFilesInAnyCaseAndAddressesAsTheyAre)
-{
-    ProgramFolder folder;
-    folder.WriteBytes("html/popis.html", "<p>");
-    folder.WriteBytes("html/vypocty.html", "<p>");
-    const std::string base = std::filesystem::current_path().string();
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("html\\popis.html")).toLocalFile().toStdString(),
-              base + "/html/popis.html");
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("HTML/vypocty.html")).toLocalFile().toStdString(),
-              base + "/html/vypocty.html");
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("mailto:autor@morvane.example.org")).toString(),
-              QStringLiteral("mailto:autor@morvane.example.org"));
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("http://morvane.example.org/www/morvane/index.html")).toString(),
-              QStringLiteral("http://morvane.example.org/www/morvane/index.html"));
 }

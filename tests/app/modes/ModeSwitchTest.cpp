@@ -324,7 +324,7 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
     QTRY_VERIFY(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
-    Form4->Zkladnvpoty1Click();
+    Form4->Zkladnvpoty1->trigger();
     EXPECT_TRUE(Form1->isVisible());
     // A check armed by this show would have run by the time a timer of its interval, armed
     // after it, fires.

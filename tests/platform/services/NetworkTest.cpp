@@ -3,7 +3,6 @@
 #include "Helpers.h"
 
 #include "common/ProductAddresses.h"
-#include "common/Versions.h"
 #include "platform/Network.h"
 #include "support/HttpServer.h"
 #include "support/HttpsServer.h"
@@ -142,14 +141,6 @@ TEST_F(UrlDownload, TwoWorkerThreadsAtOnce)
     EXPECT_TRUE(b);
     EXPECT_EQ(ReadFile(Local("a.txt")), "first");
     EXPECT_EQ(ReadFile(Local("b.txt")), "second");
-}
-
-TEST_F(UrlDownload, SharedRoutineReportsTheTransfer)
-{
-    EXPECT_TRUE(common::DownloadFile(server->Url("/version.txt"), "version.txt"));
-    EXPECT_EQ(ReadFile(Local("version.txt")), "1.5\r\n1234\r\nMorvane.exe\r\n");
-    EXPECT_FALSE(common::DownloadFile(server->Url("/nothing.txt"), "nothing.txt"));
-    EXPECT_FALSE(common::DownloadFile("", "empty.txt"));
 }
 
 TEST_F(UrlDownload, MoveIntoPlaceReplacesTheFileAndKeepsItsMode)

@@ -296,7 +296,7 @@ TEST_F(SettingsWindowTest, ConstantsLinkOpensTheDescriptionPageMaximised)
 {
     StartBasicMode();
     OpenSettings();
-    emit Form15->Label4->clicked();
+    QTest::mouseClick(Form15->Label4, Qt::LeftButton);
     ASSERT_EQ(system.opens.size(), 1u);
     EXPECT_EQ(system.opens[0].target, QStringLiteral("html\\popis.html"));
     EXPECT_EQ(system.opens[0].mode, platform::ShowMode::Maximized);
