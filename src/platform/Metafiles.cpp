@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -113,6 +114,9 @@ void LimitChildMemory()
         ::dup2(null, STDERR_FILENO);
     }
     LimitChildMemory();
+    // The converters print numbers with the C library, whose decimal separator follows the
+    // process's locale; the SVG they write needs the full stop whatever the user's locale is.
+    std::setlocale(LC_ALL, "C");
     const std::optional<std::string> result = work();
     ::_exit(result && WriteAll(out, *result) ? 0 : 1);
 }
