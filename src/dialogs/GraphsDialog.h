@@ -5,6 +5,7 @@
 // over the plot; the graph panel can be saved as a bitmap.
 #include "dialogs/GraphDefinition.h"
 #include "kit/ToolDialog.h"
+#include "optics/Graphs.h"
 #include "platform/Widgets.h"
 
 #include <QFileDialog>
@@ -49,6 +50,9 @@ private:
 class TForm12 : public ToolDialog {
 public:
     explicit TForm12(QWidget* parent = nullptr);
+
+    // The plot area in the pixels of Image1: the curve, the ticks and the pointer's crosshair.
+    static constexpr optics::GraphPlotBox kPlotBox{50, 20, 410, 230};
 
     // ---- The graph panel ----
     QWidget* Panel1;
@@ -118,6 +122,7 @@ public:
     bool HasZeroField() const;
     void Button1Click();
     bool Edit1KeyPress(char32_t key);
+    bool SpinEditKeyPress(char32_t key);
     void Image1MouseMove();
     void BitBtn2Click();
 
@@ -129,6 +134,14 @@ public:
     std::int64_t YMultiplier() const;
 
 private:
+    void CreatePanel();
+    void CreateGraphChoice();
+    void CreateRangeControls();
+    void CreateDecimalsControls();
+    void CreateParameterControls();
+    void CreateButtons();
+    void ConnectHandlers();
+    std::array<QLabel*, 11> Ticks(const std::array<QLabel * TForm12::*, 11>& members) const;
     // Runs SaveDialog1: the chosen name, or nullopt when it is cancelled; the current folder
     // stays as it was either way.
     std::optional<QString> RunSaveDialog1();

@@ -65,7 +65,6 @@ private:
     void CreateErrorGroup();
     void CreateToleranceGroup();
     void ConnectHandlers();
-    void ShowVerdict(const QColor& background, const QString& text);
 };
 
 extern TForm11* Form11;

@@ -182,9 +182,9 @@ std::optional<MetafileJob> ReadWmfHeader(const std::string& bytes, std::uint64_t
 
 // --- drawing in the child ---
 
-// The pixels of the job, drawn by the module in a bounded child. The child reads numbers and
-// writes them in the C locale, whatever the program's locale: the converters print the SVG's
-// numbers with printf.
+// The pixels of the job, drawn by the module in a bounded child. The child reads and writes
+// numbers in the C locale, whatever the user's: the converters print the SVG's numbers with
+// the C library, whose decimal separator follows the process's locale.
 std::optional<QImage> Draw(const MetafileJob& job, std::chrono::milliseconds timeLimit)
 {
     const std::uint64_t size = PictureBytes(job.width, job.height);

@@ -113,6 +113,11 @@ public:
 private:
     void ReleaseOpeners();
     void CreateControls();
+    void CreateTabs();
+    void CreateFields();
+    void CreatePictureArea();
+    void CreateBottomPanel();
+    void CreateStatusBar();
     void ConnectHandlers();
     void SetTabCaptions(int tab);
 };
