@@ -13,6 +13,8 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -353,6 +355,37 @@ TEST_F(MetafileTest, DamagedMetafilesAreRejectedWithoutAMessage)
         EXPECT_THROW(platform::LoadPicture(folder.path() + "/data/" + damaged[i].first), platform::PictureError);
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Where the metafile module cannot be loaded the program starts all the same, and a metafile is
+// refused as a damaged one is: the picture area is cleared.
+TEST_F(MetafileTest, WithoutTheModuleAMetafileIsRefusedAsADamagedOneIs)
+{
+    {
+        const testsupport::ScopedEnv preload("LD_PRELOAD", MORVANE_NO_JPEG);
+        const testsupport::ScopedEnv refused("MORVANE_REFUSED_LIBRARY", "metafiles.so");
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                TForm16& v = Create();
+                bool refusedAll = true;
+                for (int index : {1, 6}) { // an enhanced and a Windows metafile
+                    ChooseWithKeys(v.ComboBox1, 0);
+                    const bool bitmapShown = !v.Image->pixmap().isNull();
+                    ChooseWithKeys(v.ComboBox1, index);
+                    refusedAll = refusedAll && bitmapShown && v.Image->pixmap().isNull();
+                }
+                std::fprintf(stderr, "refused %d, %zu messages\n", refusedAll, messages.shown.size());
+                std::_Exit(refusedAll && messages.shown.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // With the module the same files show.
+    TForm16& v = Create();
+    for (int index : {1, 6}) {
+        ChooseWithKeys(v.ComboBox1, index);
+        EXPECT_FALSE(v.Image->pixmap().isNull());
+    }
 }
 
 // --- metafiles whose text is markup ---
