@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Metafile pictures are drawn by the metafile module in a child process of their own. Neither
 # program links a metafile library. While the child draws the first picture of the list at the
-# calculator's start, the child maps them and the calculator does not (Qt SVG comes into the
-# calculator only with Qt's own svg image-format plugin, which Qt loads with every image-format
-# plugin when it reads an icon). A picture whose text names a named pipe leaves the start alone.
+# calculator's start, the child maps them and the calculator does not. A picture whose text
+# names a named pipe leaves the start alone.
 # Without the module, or with a damaged one, the calculator starts all the same, without a
 # message.
 source "$(dirname "$0")/lib.sh"
@@ -11,7 +10,6 @@ samples=$3
 e2e_start "$1" "$2"
 
 libraries='libQt6Svg|libemf2svg|libuemf|libwmf|metafiles\.so'
-converters='libemf2svg|libuemf|libwmf|metafiles\.so'
 basic="Morvane 1.4 (základní režim)"
 basic_pattern='^Morvane 1\.4 \(základní režim\)$'
 box_pattern='^Morvane 1\.4$'
@@ -37,14 +35,6 @@ visible() {
     [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]
 }
 
-# Whether the calculator $1 maps a metafile library of its own accord.
-maps_metafile_library() {
-    local maps=/proc/$1/maps
-    grep -E "$converters" "$maps" >&2 && return 0
-    grep -q 'libQt6Svg' "$maps" && ! grep -q 'imageformats/libqsvg\.so' "$maps" && return 0
-    return 1
-}
-
 # Starts the calculator and waits for its window, without any box beside it, then closes it.
 # $1 names the start. With $2 = watch, the child that draws the picture is looked at while it
 # runs: it must map the metafile libraries, and the calculator none of them.
@@ -62,7 +52,7 @@ start_and_close() {
                         grep -qE 'libemf2svg' "/proc/$child/maps" &&
                         grep -qE 'libwmf' "/proc/$child/maps" ||
                         { echo "$what: the drawing child lacks a metafile library" >&2; return 1; }
-                    if maps_metafile_library "$calculator"; then
+                    if grep -E "$libraries" "/proc/$calculator/maps" >&2; then
                         echo "$what: the calculator maps a metafile library" >&2
                         return 1
                     fi
@@ -80,7 +70,7 @@ start_and_close() {
         echo "$what: a message box at start" >&2
         return 1
     fi
-    if maps_metafile_library "$calculator"; then
+    if grep -E "$libraries" "/proc/$calculator/maps" >&2; then
         echo "$what: the calculator maps a metafile library" >&2
         return 1
     fi
