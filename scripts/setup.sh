@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when they are missing, the
+# Installs the Debian packages the build and the tests need, when they are missing (xvfb with
+# xauth, so that xvfb-run can start the calculator without a desktop), the
 # desktop calculator that the shipped config.ini names (/usr/bin/galculator), and the Czech
 # locale (cs_CZ.UTF-8) of the program's users, under which the tests also run.
 set -euo pipefail
@@ -8,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libcurl4-openssl-dev libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libexpat1-dev libpng-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils fonts-dejavu-core
+  xvfb xauth xdotool x11-utils fonts-dejavu-core
   python3 ca-certificates openssl locales
   galculator
 )

@@ -73,7 +73,7 @@ void BM_ReadCatalogueNames(benchmark::State& state)
 {
     Session::For(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(catalogue::ReadCatalogueNames("data\\Dalekohledy.dat"));
+        benchmark::DoNotOptimize(catalogue::ReadCatalogueNames(catalogue::CatalogueKind::Telescopes));
 }
 BENCHMARK(BM_ReadCatalogueNames)->Apply(RecordCounts);
 

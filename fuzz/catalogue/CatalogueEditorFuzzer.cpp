@@ -46,13 +46,13 @@ void CheckReads(CatalogueKind kind, std::string_view bytes)
     Check(platform::WriteFileBytes(file, bytes));
     const CatalogueFile format(bytes);
     const auto names = format.Names();
-    const QStringList listed = catalogue::ReadCatalogueNames(file);
+    const QStringList listed = catalogue::ReadCatalogueNames(kind);
     Check(listed.size() == static_cast<qsizetype>(names.size()));
     for (std::size_t i = 0; i < names.size() && i < 8; ++i) {
         Check(listed[static_cast<qsizetype>(i)] == platform::FromCp1250(names[i]));
         const auto values = format.Values(names[i], kind);
         const catalogue::CatalogueLookup lookup =
-            catalogue::ReadCatalogueRecord(file, listed[static_cast<qsizetype>(i)], kind);
+            catalogue::ReadCatalogueRecord(kind, listed[static_cast<qsizetype>(i)]);
         // A name whose bytes do not come back through the code page is not looked up by its own bytes.
         if (platform::ToCp1250(listed[static_cast<qsizetype>(i)]) != names[i])
             continue;
@@ -92,7 +92,7 @@ void CheckHolds(CatalogueKind kind, const std::vector<CatalogueRecord>& records,
     const std::string_view file = catalogue::CatalogueFileName(kind);
     const std::optional<std::string> bytes = platform::ReadFileBytes(file);
     Check(bytes && *bytes == Concatenated(kind, records) + std::string(tail));
-    const QStringList listed = catalogue::ReadCatalogueNames(file);
+    const QStringList listed = catalogue::ReadCatalogueNames(kind);
     Check(listed.size() == static_cast<qsizetype>(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
         Check(listed[static_cast<qsizetype>(i)] == platform::FromCp1250(records[i].name));

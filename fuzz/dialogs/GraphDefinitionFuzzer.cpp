@@ -67,14 +67,16 @@ void Compute(optics::GraphKind graph, const morvane::GraphDefinition& d)
             } catch (const optics::MathError&) {}
         }
         try {
-            const double sx = optics::GraphStepX(a, b);
+            const double sx = optics::GraphStepX(morvane::TForm12::kPlotBox, a, b);
             const double ga = optics::GraphValue(graph, a, P);
             const double gb = optics::GraphValue(graph, b, P);
-            const double sy = optics::GraphStepY(ga, gb);
+            const double sy = optics::GraphStepY(morvane::TForm12::kPlotBox, ga, gb);
             for (int i = 1; i <= 360; i += 51)
-                (void)optics::GraphRow(optics::GraphValue(graph, optics::GraphPointX(i, sx, a), P), gb, sy);
+                (void)optics::GraphRow(morvane::TForm12::kPlotBox,
+                                       optics::GraphValue(graph, optics::GraphPointX(i, sx, a), P), gb, sy);
             for (int px : {50, 140, 230, 410})
-                (void)optics::GraphReadoutX(a, b, px, mX), (void)optics::GraphPointerX(a, b, px);
+                (void)optics::GraphReadoutX(morvane::TForm12::kPlotBox, a, b, px, mX),
+                    (void)optics::GraphPointerX(morvane::TForm12::kPlotBox, a, b, px);
         } catch (const optics::MathError&) {}
     } catch (const optics::MathError&) {}
 }

@@ -68,8 +68,9 @@ std::string DiskName(const char* asked, bool flipped)
 }
 
 // Whether JPEG bytes hold a frame header (any FF C0 to FF CF but the tables' C4, C8 and CC)
-// that claims more than 4 million pixels. libjpeg decodes such a picture to its end in grey
-// rows however short the file is, which takes seconds under the sanitizers; the run skips it.
+// that claims more than 4 million pixels. The decoder refuses such a claim from a file of less
+// than 8 KiB, but decodes a longer file to its end in grey rows, which takes seconds under the
+// sanitizers; the run skips it.
 bool ClaimsAHugeJpeg(std::string_view bytes)
 {
     for (std::size_t at = 0; at + 9 <= bytes.size(); ++at) {

@@ -2,7 +2,9 @@
 // the status bar, each control created together with its handlers.
 #include "app/BasicModeWindow.h"
 
+#include "app/BasicModeGroups.h"
 #include "common/FieldText.h"
+#include "common/GuidingVerdict.h"
 #include "kit/Controls.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
@@ -12,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -32,58 +33,31 @@ constexpr KeyHandler kNumericKeys = &TForm1::DdalEditKeyPress;
 constexpr KeyHandler kSignedKeys = &TForm1::D1KeyPress;
 constexpr KeyHandler kDigitKeys = &TForm1::D2KeyPress;
 
+// Each of these connects a control that the kit has built to the form's handlers and returns it.
+
 // Every change of the field's text runs onChange; onKey, where given, decides on each typed
 // character.
-void ListenToField(QLineEdit* edit, TForm1* form, Handler onChange, KeyHandler onKey)
+QLineEdit* WithChange(QLineEdit* edit, TForm1* form, Handler onChange, KeyHandler onKey)
 {
     platform::OnChange(edit, form, onChange);
     if (onKey)
         platform::OnKeyPress(edit, form, onKey);
-}
-
-// The kit's builders, each control connected to its handlers as it is created.
-
-// An input field with its caption label as buddy; the label stands left of it in the same row.
-QLineEdit* MakeEdit(QWidget* parent, QLabel* caption, const QString& text, int x, int y, int w, const QString& hint,
-                    TForm1* form, Handler onChange, KeyHandler onKey)
-{
-    QLineEdit* edit = morvane::MakeEdit(parent, caption, text, x, y, w, hint);
-    ListenToField(edit, form, onChange, onKey);
     return edit;
 }
 
-// A sorted list that takes no typing; the user's choice of an entry runs onChoice.
-platform::ComboBox* MakeList(QWidget* parent, QLabel* caption, int x, int y, int w, const QString& hint, TForm1* form,
-                             Handler onChoice)
+// The user's choice of an entry runs onChoice.
+platform::ComboBox* WithChoice(platform::ComboBox* list, TForm1* form, Handler onChoice)
 {
-    platform::ComboBox* list = morvane::MakeList(parent, caption, x, y, w, hint);
     platform::OnUserChoice(list, form, onChoice);
     return list;
 }
 
-// The small reset button of a group ("Vynulovat pole").
-QToolButton* MakeResetButton(QWidget* parent, int x, int y, TForm1* form, Handler onClick)
+// A click on the button or the result runs onClick.
+template <class Control>
+Control* WithClick(Control* control, TForm1* form, Handler onClick)
 {
-    QToolButton* button = morvane::MakeResetButton(parent, x, y);
-    platform::OnClick(button, form, onClick);
-    return button;
-}
-
-// The flat button beside a field-of-view result that shows the field.
-QToolButton* MakeShowFieldButton(QWidget* parent, int x, int y, TForm1* form, Handler onClick)
-{
-    QToolButton* button = morvane::MakeShowFieldButton(parent, x, y);
-    platform::OnClick(button, form, onClick);
-    return button;
-}
-
-// A field-of-view result: a click on it shows the field.
-platform::ClickLabel* MakeClickResult(QWidget* parent, const QString& text, int x, int y, int w, TForm1* form,
-                                      Handler onClick)
-{
-    platform::ClickLabel* label = morvane::MakeClickResult(parent, text, x, y, w);
-    platform::OnClick(label, form, onClick);
-    return label;
+    platform::OnClick(control, form, onClick);
+    return control;
 }
 
 // Tabs on their first tab; a change of the tab runs onChange.
@@ -130,12 +104,11 @@ TForm1::TForm1(QWidget* parent) : MainWindow(parent)
     UseWindowFont(this);
     SetClientSize(1004, 523);
 
-    CreateMenu({Mode::Basic, [this] { Konec1Click(); }, [this] { Rozenvpoty1Click(); },
-                /*chipsItem=*/true});
-    PopisprogramuIE1 = manualMenu_;
-    Popisprogramuoffline1 = descriptionItem_;
-    Vzorce1 = formulasItem_;
-    Npovdaonline1 = webMenu_;
+    CreateMenu({Mode::Basic,
+                [this] { Konec1Click(); },
+                [this] { Rozenvpoty1Click(); },
+                /*chipsItem=*/true,
+                {PopisprogramuIE1, Popisprogramuoffline1, Vzorce1, Npovdaonline1}});
     // Created in keyboard order: the groups, then the buttons.
     CreateTelescopeGroup();
     CreateExposureGroup();
@@ -171,35 +144,44 @@ void TForm1::CreateTelescopeGroup()
     constexpr Handler change = &TForm1::DdalEditChange;
 
     Label11 = MakeLabel(g, QStringLiteral("Dalekohled:"), lx, 22 + kLabelDrop);
-    Dalekohled =
-        MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled"), this, &TForm1::DalekohledChange);
+    Dalekohled = WithChoice(MakeList(g, Label11, 78, 22, ex + ew - 78, QStringLiteral("Vyber dalekohled")), this,
+                            &TForm1::DalekohledChange);
     Ddal = MakeLabel(g, QStringLiteral("Průměr objektivu D (mm):"), lx, 48 + kLabelDrop);
-    DdalEdit = MakeEdit(g, Ddal, QStringLiteral("0"), ex, 48, ew, kOwnValueHint, this, change, kNumericKeys);
+    DdalEdit =
+        WithChange(MakeEdit(g, Ddal, QStringLiteral("0"), ex, 48, ew, kOwnValueHint), this, change, kNumericKeys);
     Fdal = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost f (mm):"), lx, 70 + kLabelDrop);
-    FdalEdit = MakeEdit(g, Fdal, QStringLiteral("0"), ex, 70, ew, kOwnValueHint, this, change, kNumericKeys);
+    FdalEdit =
+        WithChange(MakeEdit(g, Fdal, QStringLiteral("0"), ex, 70, ew, kOwnValueHint), this, change, kNumericKeys);
 
     Label8 = MakeLabel(g, QStringLiteral("Okulár:"), lx, 104 + kLabelDrop);
-    Okular = MakeList(g, Label8, 78, 104, ex + ew - 78, QStringLiteral("Vyber okulár"), this, &TForm1::OkularChange);
+    Okular = WithChoice(MakeList(g, Label8, 78, 104, ex + ew - 78, QStringLiteral("Vyber okulár")), this,
+                        &TForm1::OkularChange);
     Fok = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost okuláru f (mm):"), lx, 130 + kLabelDrop);
-    FokEdit = MakeEdit(g, Fok, QStringLiteral("0"), ex, 130, ew, kOwnValueHint, this, change, kNumericKeys);
+    FokEdit = WithChange(MakeEdit(g, Fok, QStringLiteral("0"), ex, 130, ew, kOwnValueHint), this, change, kNumericKeys);
     Uhel = MakeLabel(g, QStringLiteral("Zorný úhel okuláru (°):"), lx, 152 + kLabelDrop);
-    UhelEdit = MakeEdit(g, Uhel, QStringLiteral("0"), ex, 152, ew, kOwnValueHint, this, change, kNumericKeys);
+    UhelEdit =
+        WithChange(MakeEdit(g, Uhel, QStringLiteral("0"), ex, 152, ew, kOwnValueHint), this, change, kNumericKeys);
 
-    BitBtn9 = MakeResetButton(g, kLeftW - 25, 190, this, &TForm1::BitBtn9Click);
+    BitBtn9 = WithClick(MakeResetButton(g, kLeftW - 25, 190), this, &TForm1::BitBtn9Click);
 
+    // The results, a line each in the order of their table.
     constexpr int ry = 192, step = 26, rw = kLeftW - 2 * lx;
-    Svetelnost = MakeResult(g, QStringLiteral("Světelnost:"), lx, ry, rw - 24);
-    Zvetseni = MakeResult(g, QStringLiteral("Zvětšení:"), lx, ry + step, rw);
-    Max = MakeResult(g, QStringLiteral("Maximální rozlišovací schopnost:"), lx, ry + 2 * step, rw);
-    ZP = MakeClickResult(g, QStringLiteral("Velikost zorného pole:"), lx, ry + 3 * step, rw - 24, this,
-                         &TForm1::ZPClick);
-    SpeedButton1 = MakeShowFieldButton(g, kLeftW - 25, ry + 3 * step - 1, this, &TForm1::SpeedButton1Click);
-    VP = MakeResult(g, QStringLiteral("Velikost výstupní pupily:"), lx, ry + 4 * step, rw);
-    Maxroz = MakeResult(g, QStringLiteral("Maximální použitelné zvětšení:"), lx, ry + 5 * step, rw);
-    Minroz = MakeResult(g, QStringLiteral("Minimální použitelné zvětšení:"), lx, ry + 6 * step, rw);
-    Tmag = MakeResult(g, QStringLiteral("Teoretická mezní magnituda:"), lx, ry + 7 * step, rw);
-    Pmag = MakeResult(g, QStringLiteral("Praktická mezní magnituda:"), lx, ry + 8 * step, rw);
-    Mesic = MakeResult(g, QStringLiteral("Teor. mezní detail viděný na Měsíci:"), lx, ry + 9 * step, rw);
+    using Line = basicmode::TelescopeLine;
+    const auto y = [&](Line line) { return ry + static_cast<int>(line) * step; };
+    const auto result = [&](Line line, int w) { return MakeResult(g, basicmode::Caption(line), lx, y(line), w); };
+    Svetelnost = result(Line::FocalRatio, rw - 24);
+    Zvetseni = result(Line::Magnification, rw);
+    Max = result(Line::ResolvingPower, rw);
+    ZP = WithClick(MakeClickResult(g, basicmode::Caption(Line::TrueField), lx, y(Line::TrueField), rw - 24), this,
+                   &TForm1::ZPClick);
+    SpeedButton1 =
+        WithClick(MakeShowFieldButton(g, kLeftW - 25, y(Line::TrueField) - 1), this, &TForm1::SpeedButton1Click);
+    VP = result(Line::ExitPupil, rw);
+    Maxroz = result(Line::LargestUsefulMagnification, rw);
+    Minroz = result(Line::SmallestUsefulMagnification, rw);
+    Tmag = result(Line::TheoreticalMagnitude, rw);
+    Pmag = result(Line::PracticalMagnitude, rw);
+    Mesic = result(Line::LunarDetail, rw);
     for (QLabel* result : {Svetelnost, Zvetseni, Max, static_cast<QLabel*>(ZP), VP, Maxroz, Minroz, Tmag, Pmag, Mesic})
         SetRed(result);
 }
@@ -221,17 +203,18 @@ void TForm1::CreateExposureGroup()
     Jas = MakeLabel(g, QStringLiteral("Poměrná jasnost objektu:"), lx, 53 + kLabelDrop);
     // The brightness field is wider: catalogue values such as 0,00000251 and 1096,478 show whole.
     constexpr int jw = 72;
-    JasEdit = MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, jw, kOwnValueHint, this, change, kNumericKeys);
-    Jasnosti = MakeList(g, nullptr, ex + jw + 6, 53, kMiddleW - lx - (ex + jw + 6), QStringLiteral("Vyber objekt"),
-                        this, &TForm1::JasnostiChange);
+    JasEdit = WithChange(MakeEdit(g, Jas, QStringLiteral("0"), ex, 53, jw, kOwnValueHint), this, change, kNumericKeys);
+    Jasnosti =
+        WithChoice(MakeList(g, nullptr, ex + jw + 6, 53, kMiddleW - lx - (ex + jw + 6), QStringLiteral("Vyber objekt")),
+                   this, &TForm1::JasnostiChange);
     ASA = MakeLabel(g, QStringLiteral("Citlivost filmu (ASA):"), lx, 74 + kLabelDrop);
-    ASAEdit = MakeEdit(g, ASA, QStringLiteral("0"), ex, 74, ew, kValueHint, this, change, kNumericKeys);
+    ASAEdit = WithChange(MakeEdit(g, ASA, QStringLiteral("0"), ex, 74, ew, kValueHint), this, change, kNumericKeys);
     clona = MakeLabel(g, QStringLiteral("Clonové číslo:"), lx, 95 + kLabelDrop);
-    ClonaEdit = MakeEdit(g, clona, QStringLiteral("0"), ex, 95, ew, kValueHint, this, change, kNumericKeys);
+    ClonaEdit = WithChange(MakeEdit(g, clona, QStringLiteral("0"), ex, 95, ew, kValueHint), this, change, kNumericKeys);
     Fok2 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 95 + kLabelDrop);
-    FokEdit2 = MakeEdit(g, Fok2, QStringLiteral("0"), ex2, 95, ew, kValueHint, this, change, kNumericKeys);
+    FokEdit2 = WithChange(MakeEdit(g, Fok2, QStringLiteral("0"), ex2, 95, ew, kValueHint), this, change, kNumericKeys);
     Ffot = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 116 + kLabelDrop);
-    FfotEdit = MakeEdit(g, Ffot, QStringLiteral("0"), ex2, 116, ew, kValueHint, this, change, kNumericKeys);
+    FfotEdit = WithChange(MakeEdit(g, Ffot, QStringLiteral("0"), ex2, 116, ew, kValueHint), this, change, kNumericKeys);
     for (QWidget* w : {static_cast<QWidget*>(Fok2), static_cast<QWidget*>(FokEdit2), static_cast<QWidget*>(Ffot),
                        static_cast<QWidget*>(FfotEdit)})
         w->hide();
@@ -240,7 +223,7 @@ void TForm1::CreateExposureGroup()
     Svet->hide();
     Exp = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 152, rw);
     Dopor = MakeResult(g, common::OpticsText(optics::kRecommendationCaption), lx, 166, rw);
-    BitBtn3 = MakeResetButton(g, kMiddleW - 25, 160, this, &TForm1::BitBtn3Click);
+    BitBtn3 = WithClick(MakeResetButton(g, kMiddleW - 25, 160), this, &TForm1::BitBtn3Click);
 }
 
 void TForm1::CreateImageSizeGroup()
@@ -258,18 +241,21 @@ void TForm1::CreateImageSizeGroup()
     info2->hide();
 
     Label9 = MakeLabel(g, QStringLiteral("Úhlový rozměr objektu na obloze ( ' ):"), lx, 53 + kLabelDrop);
-    RozmerEdit = MakeEdit(g, Label9, QStringLiteral("0"), ex, 53, ew, kOwnValueHint, this, change, kNumericKeys);
-    Objekt = MakeList(g, nullptr, lx, 74, ex + ew - lx, QStringLiteral("Vyber objekt"), this, &TForm1::ObjektChange);
+    RozmerEdit =
+        WithChange(MakeEdit(g, Label9, QStringLiteral("0"), ex, 53, ew, kOwnValueHint), this, change, kNumericKeys);
+    Objekt = WithChoice(MakeList(g, nullptr, lx, 74, ex + ew - lx, QStringLiteral("Vyber objekt")), this,
+                        &TForm1::ObjektChange);
     Label12 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 95 + kLabelDrop);
-    FfotEdit3 = MakeEdit(g, Label12, QStringLiteral("0"), ex, 95, ew, kValueHint, this, change, kNumericKeys);
+    FfotEdit3 =
+        WithChange(MakeEdit(g, Label12, QStringLiteral("0"), ex, 95, ew, kValueHint), this, change, kNumericKeys);
     Label29 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. okuláru (mm):"), lx, 116 + kLabelDrop);
     // The eyepiece field takes every character.
-    ffokedit3 = MakeEdit(g, Label29, QStringLiteral("0"), ex, 116, ew, QString(), this, change, nullptr);
+    ffokedit3 = WithChange(MakeEdit(g, Label29, QStringLiteral("0"), ex, 116, ew), this, change, nullptr);
     Label29->hide();
     ffokedit3->hide();
 
     Rozmer = MakeResult(g, QStringLiteral("Rozměr:"), lx, 138, kMiddleW - 2 * lx - 26);
-    BitBtn4 = MakeResetButton(g, kMiddleW - 25, 134, this, &TForm1::BitBtn4Click);
+    BitBtn4 = WithClick(MakeResetButton(g, kMiddleW - 25, 134), this, &TForm1::BitBtn4Click);
 }
 
 void TForm1::CreatePointExposureGroup()
@@ -283,11 +269,11 @@ void TForm1::CreatePointExposureGroup()
     MakeDeclinationRow(g, lx, 70, 16, kDeclinationHint, {Label20, D4, Label27, D5, Label28, D6, Label30});
     // Degrees, minutes and seconds all take "-" in place of the comma.
     for (QLineEdit* field : {D4, D5, D6})
-        ListenToField(field, this, change, kSignedKeys);
+        WithChange(field, this, change, kSignedKeys);
     Label26 = MakeLabel(g, QStringLiteral("Ohnisková vzdálenost použitého objektivu (mm):"), lx, 37 + kLabelDrop);
-    F = MakeEdit(g, Label26, QStringLiteral("0"), ex + 24, 37, ew, kValueHint, this, change, kNumericKeys);
+    F = WithChange(MakeEdit(g, Label26, QStringLiteral("0"), ex + 24, 37, ew, kValueHint), this, change, kNumericKeys);
     Label31 = MakeResult(g, common::OpticsText(optics::kExposureCaption), lx, 60, kMiddleW - 2 * lx - 26);
-    BitBtn2 = MakeResetButton(g, kMiddleW - 25, 57, this, &TForm1::BitBtn2Click);
+    BitBtn2 = WithClick(MakeResetButton(g, kMiddleW - 25, 57), this, &TForm1::BitBtn2Click);
 }
 
 void TForm1::CreateCameraFieldGroup()
@@ -298,17 +284,18 @@ void TForm1::CreateCameraFieldGroup()
     constexpr Handler change = &TForm1::FF1Change;
 
     Label13 = MakeLabel(g, QStringLiteral("Formát filmu (mm x mm):"), lx, 16 + kLabelDrop);
-    FF1 = MakeEdit(g, Label13, QStringLiteral("0"), 154, 16, 36, kOwnValueHint, this, change, kNumericKeys);
+    FF1 = WithChange(MakeEdit(g, Label13, QStringLiteral("0"), 154, 16, 36, kOwnValueHint), this, change, kNumericKeys);
     Label14 = MakeLabel(g, QStringLiteral("x"), 193, 16 + kLabelDrop);
-    FF2 = MakeEdit(g, nullptr, QStringLiteral("0"), 202, 16, 36, kOwnValueHint, this, change, kNumericKeys);
-    Film = MakeList(g, nullptr, 244, 16, kMiddleW - lx - 244, QStringLiteral("Vyber druh filmu"), this,
-                    &TForm1::FilmChange);
+    FF2 = WithChange(MakeEdit(g, nullptr, QStringLiteral("0"), 202, 16, 36, kOwnValueHint), this, change, kNumericKeys);
+    Film = WithChoice(MakeList(g, nullptr, 244, 16, kMiddleW - lx - 244, QStringLiteral("Vyber druh filmu")), this,
+                      &TForm1::FilmChange);
     Label10 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 37 + kLabelDrop);
-    FfotEdit4 = MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint, this, change, kNumericKeys);
-    ZorPole =
-        MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48, this, &TForm1::ZorPoleClick);
-    SpeedButton2 = MakeShowFieldButton(g, kMiddleW - 46, 58, this, &TForm1::SpeedButton2Click);
-    BitBtn6 = MakeResetButton(g, kMiddleW - 25, 58, this, &TForm1::BitBtn6Click);
+    FfotEdit4 =
+        WithChange(MakeEdit(g, Label10, QStringLiteral("0"), ex, 37, ew, kValueHint), this, change, kNumericKeys);
+    ZorPole = WithClick(MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 60, kMiddleW - 2 * lx - 48), this,
+                        &TForm1::ZorPoleClick);
+    SpeedButton2 = WithClick(MakeShowFieldButton(g, kMiddleW - 46, 58), this, &TForm1::SpeedButton2Click);
+    BitBtn6 = WithClick(MakeResetButton(g, kMiddleW - 25, 58), this, &TForm1::BitBtn6Click);
 }
 
 void TForm1::CreateCcdGroup()
@@ -319,23 +306,26 @@ void TForm1::CreateCcdGroup()
     constexpr Handler change = &TForm1::CCD1Change;
 
     Label15 = MakeLabel(g, QStringLiteral("Výběr CCD:"), lx, 17 + kLabelDrop);
-    CCD = MakeList(g, Label15, 80, 17, kRightW - lx - 80, QStringLiteral("Vyber CCD čip"), this, &TForm1::CCDChange);
+    CCD = WithChoice(MakeList(g, Label15, 80, 17, kRightW - lx - 80, QStringLiteral("Vyber CCD čip")), this,
+                     &TForm1::CCDChange);
     Label21 = MakeLabel(g, QStringLiteral("Rozměry CCD čipu (mm):"), lx, 40 + kLabelDrop);
-    CCD1 = MakeEdit(g, Label21, QStringLiteral("0"), ex, 40, ew, kOwnValueHint, this, change, kNumericKeys);
+    CCD1 = WithChange(MakeEdit(g, Label21, QStringLiteral("0"), ex, 40, ew, kOwnValueHint), this, change, kNumericKeys);
     Label22 = MakeLabel(g, QStringLiteral("x"), ex + ew + 4, 40 + kLabelDrop);
-    CCD2 = MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 40, ew, kOwnValueHint, this, change, kNumericKeys);
+    CCD2 =
+        WithChange(MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 40, ew, kOwnValueHint), this, change, kNumericKeys);
     // The pixel counts take every character.
     Label23 = MakeLabel(g, QStringLiteral("Rozlišení CCD čipu (px):"), lx, 62 + kLabelDrop);
-    CCD3 = MakeEdit(g, Label23, QStringLiteral("0"), ex, 62, ew, kOwnValueHint, this, change, nullptr);
+    CCD3 = WithChange(MakeEdit(g, Label23, QStringLiteral("0"), ex, 62, ew, kOwnValueHint), this, change, nullptr);
     Label24 = MakeLabel(g, QStringLiteral("x"), ex + ew + 4, 62 + kLabelDrop);
-    CCD4 = MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 62, ew, kOwnValueHint, this, change, nullptr);
+    CCD4 = WithChange(MakeEdit(g, nullptr, QStringLiteral("0"), ex2, 62, ew, kOwnValueHint), this, change, nullptr);
     Label25 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu (mm):"), lx, 84 + kLabelDrop);
-    FobjEdit = MakeEdit(g, Label25, QStringLiteral("0"), ex, 84, ew, kValueHint, this, change, kNumericKeys);
+    FobjEdit =
+        WithChange(MakeEdit(g, Label25, QStringLiteral("0"), ex, 84, ew, kValueHint), this, change, kNumericKeys);
     UhlZvetseni = MakeResult(g, QStringLiteral("Úhlové zvětšení na pixel:"), lx, 107, kRightW - 2 * lx - 26);
-    ZorPole2 =
-        MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 122, kRightW - 2 * lx - 48, this, &TForm1::ZorPole2Click);
-    SpeedButton3 = MakeShowFieldButton(g, kRightW - 46, 120, this, &TForm1::SpeedButton3Click);
-    BitBtn5 = MakeResetButton(g, kRightW - 25, 120, this, &TForm1::BitBtn5Click);
+    ZorPole2 = WithClick(MakeClickResult(g, QStringLiteral("Zorné pole:"), lx, 122, kRightW - 2 * lx - 48), this,
+                         &TForm1::ZorPole2Click);
+    SpeedButton3 = WithClick(MakeShowFieldButton(g, kRightW - 46, 120), this, &TForm1::SpeedButton3Click);
+    BitBtn5 = WithClick(MakeResetButton(g, kRightW - 25, 120), this, &TForm1::BitBtn5Click);
 }
 
 void TForm1::CreateStarTrailGroup()
@@ -348,15 +338,16 @@ void TForm1::CreateStarTrailGroup()
 
     MakeDeclinationRow(g, lx, 70, 17, kDeclinationHint, {Label1, D1, Label2, D2, Label3, D3, Label4});
     // Degrees take "-" in place of the comma, minutes and seconds digits only.
-    ListenToField(D1, this, change, kSignedKeys);
+    WithChange(D1, this, change, kSignedKeys);
     for (QLineEdit* field : {D2, D3})
-        ListenToField(field, this, change, kDigitKeys);
+        WithChange(field, this, change, kDigitKeys);
     Label6 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. objektivu fotoaparátu (mm):"), lx, 40 + kLabelDrop);
-    FfotEdit2 = MakeEdit(g, Label6, QStringLiteral("0"), ex, 40, ew, kValueHint, this, change, kNumericKeys);
+    FfotEdit2 =
+        WithChange(MakeEdit(g, Label6, QStringLiteral("0"), ex, 40, ew, kValueHint), this, change, kNumericKeys);
     Label5 = MakeLabel(g, QStringLiteral("Čas expozice (s):"), lx, 62 + kLabelDrop);
-    CasEdit = MakeEdit(g, Label5, QStringLiteral("0"), ex, 62, ew, kValueHint, this, change, kNumericKeys);
+    CasEdit = WithChange(MakeEdit(g, Label5, QStringLiteral("0"), ex, 62, ew, kValueHint), this, change, kNumericKeys);
     Draha = MakeResult(g, common::kStarTrailCaption, lx, 86, kRightW - 2 * lx - 26);
-    BitBtn7 = MakeResetButton(g, kRightW - 25, 84, this, &TForm1::BitBtn7Click);
+    BitBtn7 = WithClick(MakeResetButton(g, kRightW - 25, 84), this, &TForm1::BitBtn7Click);
 }
 
 void TForm1::CreateGuidingGroup()
@@ -367,38 +358,27 @@ void TForm1::CreateGuidingGroup()
     constexpr int lx = 8, ex = 284, ew = kRightW - lx - 284;
     constexpr Handler change = &TForm1::CtverecEditChange;
 
-    Memo1 = new QPlainTextEdit(g);
-    Memo1->setPlainText(QStringLiteral("        Tolerance   je   uvedena  v  násobcích velikosti\n"
-                                       "         záměrného čtverce.  O tento  násobek může\n"
-                                       "        hvězda maximálně vyjet ze záměrného čtverce."));
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->viewport()->setAutoFillBackground(false);
-    Memo1->setGeometry(lx - 4, 17, kRightW - 2 * lx + 4, 50);
+    Memo1 = MakeFlatMemo(g,
+                         {"        Tolerance   je   uvedena  v  násobcích velikosti",
+                          "         záměrného čtverce.  O tento  násobek může",
+                          "        hvězda maximálně vyjet ze záměrného čtverce."},
+                         lx - 4, 17, kRightW - 2 * lx + 4, 50);
 
     Label16 = MakeLabel(g, QStringLiteral("Rozměr zám. čtverce v pointačním okuláru (mm):"), lx, 70 + kLabelDrop);
-    CtverecEdit = MakeEdit(g, Label16, QStringLiteral("0,2"), ex, 70, ew, kValueHint, this, change, kNumericKeys);
+    CtverecEdit =
+        WithChange(MakeEdit(g, Label16, QStringLiteral("0,2"), ex, 70, ew, kValueHint), this, change, kNumericKeys);
     Label17 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. pointačního dalekohledu (mm):"), lx, 92 + kLabelDrop);
-    PointEdit = MakeEdit(g, Label17, QStringLiteral("0"), ex, 92, ew, kValueHint, this, change, kNumericKeys);
+    PointEdit =
+        WithChange(MakeEdit(g, Label17, QStringLiteral("0"), ex, 92, ew, kValueHint), this, change, kNumericKeys);
     Label18 = MakeLabel(g, QStringLiteral("Ohnisková vzdál. fotografujícího objektivu (mm):"), lx, 114 + kLabelDrop);
-    FfotEdit5 = MakeEdit(g, Label18, QStringLiteral("0"), ex, 114, ew, kValueHint, this, change, kNumericKeys);
+    FfotEdit5 =
+        WithChange(MakeEdit(g, Label18, QStringLiteral("0"), ex, 114, ew, kValueHint), this, change, kNumericKeys);
     Tolerance = MakeResult(g, QStringLiteral("Tolerance:"), lx, 139, kRightW - 2 * lx - 26);
-    BitBtn8 = MakeResetButton(g, kRightW - 25, 137, this, &TForm1::BitBtn8Click);
+    BitBtn8 = WithClick(MakeResetButton(g, kRightW - 25, 137), this, &TForm1::BitBtn8Click);
 
-    Potvrzeni =
-        MakeLabel(g, QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '), lx, 157, kRightW - 2 * lx);
+    Potvrzeni = common::MakeGuidingVerdict(g);
+    Potvrzeni->setGeometry(lx, 157, kRightW - 2 * lx, kLabelHeight);
     Potvrzeni->setAlignment(Qt::AlignCenter);
-    Potvrzeni->setToolTip(QStringLiteral("Pouze pro objektiv fotoaparátu."));
-    SetBold(Potvrzeni);
-    Potvrzeni->setAutoFillBackground(true);
-    QPalette palette = Potvrzeni->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 0));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    Potvrzeni->setPalette(palette);
 }
 
 void TForm1::CreateButtons()

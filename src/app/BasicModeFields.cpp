@@ -4,6 +4,7 @@
 #include "app/BasicModeWindow.h"
 
 #include "common/FieldText.h"
+#include "common/GuidingVerdict.h"
 #include "optics/Optics.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
@@ -116,38 +117,14 @@ void TForm1::BitBtn5Click()
 
 // ---- Guiding tolerance ----
 
-namespace {
-
-// The verdict label: the background first, then the text.
-void ShowVerdict(QLabel* label, const QColor& background, const QString& text)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    label->setPalette(palette);
-    label->setText(text);
-}
-
-} // namespace
-
 void TForm1::CtverecEditChange()
 {
-    const bool computed = optics::GuardedPassingOverflow([&] {
+    common::ShowGuidingTolerance(Tolerance, Potvrzeni, [&] {
         const double q = common::FieldValue(CtverecEdit);
         const double Fg = common::FieldValue(PointEdit);
         const double Ff = common::FieldValue(FfotEdit5);
-        const double tol = optics::GuidingTolerance(q, Fg, Ff);
-        Tolerance->setText(QStringLiteral("Tolerance: ") + common::NumberText(tol));
-        if (tol > 1)
-            ShowVerdict(Potvrzeni, QColor(0, 255, 0), QString(29, u' ') + QStringLiteral("Vše OK") + QString(30, u' '));
-        else
-            ShowVerdict(Potvrzeni, QColor(255, 0, 0),
-                        QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
+        return optics::GuidingTolerance(q, Fg, Ff);
     });
-    if (!computed) {
-        ShowVerdict(Potvrzeni, QColor(128, 128, 0),
-                    QString(28, u' ') + QStringLiteral("Potvrzení") + QString(28, u' '));
-        Tolerance->setText(QStringLiteral("Tolerance:"));
-    }
 }
 
 void TForm1::BitBtn8Click()

@@ -1,7 +1,9 @@
 #pragma once
-// What the basic-mode window's result groups share: the catalogue look-ups into their fields
-// and the resets. Used by the window's own files only.
+// What the basic-mode window's result groups share: the catalogue look-ups into their fields,
+// the resets and the telescope group's result lines. Used by the window's own files only.
 #include "catalogue/CatalogueLists.h"
+
+#include <QString>
 
 #include <initializer_list>
 
@@ -14,5 +16,26 @@ void ResetFields(std::initializer_list<QLineEdit*> fields);
 
 // The look-up of a list in the catalogue of its kind.
 using catalogue::LookUp;
+
+// The telescope group's result lines, top to bottom.
+enum class TelescopeLine {
+    FocalRatio,
+    Magnification,
+    ResolvingPower,
+    TrueField,
+    ExitPupil,
+    LargestUsefulMagnification,
+    SmallestUsefulMagnification,
+    TheoreticalMagnitude,
+    PracticalMagnitude,
+    LunarDetail,
+};
+inline constexpr int kTelescopeLines = 10;
+// A line's caption, as the label shows it before the first change ("Zvětšení:").
+QString Caption(TelescopeLine line);
+// The line while nothing is computed ("Zvětšení: 0x").
+QString ZeroText(TelescopeLine line);
+// The line with a computed value, followed by its unit ("Zvětšení: 40x").
+QString ResultText(TelescopeLine line, const QString& value);
 
 } // namespace morvane::basicmode

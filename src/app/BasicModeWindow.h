@@ -284,6 +284,8 @@ private:
     QString FocalLengthSetupText() const;
     // "D = ... mm, F = ... mm" of the telescope fields, with ", f(okuláru) = ... mm" of eyepiece when given.
     QString SetupText(const QLineEdit* eyepiece) const;
+    // The telescope group's eyepiece copied to the afocal tabs, with the setup lines of the tabs.
+    void PassEyepieceOn();
     // Runs the enter and exit handlers of the two groups that show constants, exits first.
     void FocusMoved(QWidget* now);
     // The control with the focus, or else the one that had it last: disabling the window while a

@@ -83,12 +83,11 @@ TForm4::TForm4(QWidget* parent) : MainWindow(parent)
 
     // The menu bar: the basic-mode window's, with this window's own mode; F7 does nothing here, the
     // editor's own tabs reach the CCD chips.
-    CreateMenu({Mode::Extended, [this] { Konec1Click(); }, [this] { Zkladnvpoty1Click(); },
-                /*chipsItem=*/false});
-    Manuloffline1 = manualMenu_;
-    Popisprogramu1 = descriptionItem_;
-    Vpoetnvzorce1 = formulasItem_;
-    online1 = webMenu_;
+    CreateMenu({Mode::Extended,
+                [this] { Konec1Click(); },
+                [this] { Zkladnvpoty1Click(); },
+                /*chipsItem=*/false,
+                {Manuloffline1, Popisprogramu1, Vpoetnvzorce1, online1}});
 
     // The status bar under the buttons.
     Panel1 = CreateStatusBar(QRect(), 470, {{kScreenSizeCaption, 0, Qt::AlignCenter}}).front();

@@ -27,9 +27,9 @@ namespace {
 
 // A line of the menu bar in menu order: a menu, or an item of the menu it stands in.
 struct Line {
-    QMenu* MainWindow::*in;     // the menu it stands in; none: the bar itself
-    QMenu* MainWindow::*menu;   // a menu: where the window keeps it
-    QAction* MainWindow::*item; // an item: where the window keeps it
+    QMenu** in;     // the menu it stands in; none: the bar itself
+    QMenu** menu;   // a menu: where the window keeps it
+    QAction** item; // an item: where the window keeps it
     QString caption;
     QKeySequence shortcut;
     QIcon picture;             // none for a null icon
@@ -47,57 +47,60 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {}
 
 void MainWindow::CreateMenu(const OwnMenu& own)
 {
-    using W = MainWindow;
     using Kind = catalogue::CatalogueKind;
     const QIcon none;
     const QKeySequence noKey;
     const auto editor = [](Kind kind) -> std::function<void()> { return [kind] { OpenCatalogueEditor(kind); }; };
     const auto page = [](const char* path) -> std::function<void()> { return [path] { ManualPage(path); }; };
     const bool basic = own.mode == Mode::Basic;
+    QMenu** const manual = &own.names.manualMenu;
+    QAction** const description = &own.names.descriptionItem;
+    QAction** const formulas = &own.names.formulasItem;
+    QMenu** const web = &own.names.webMenu;
     // clang-format off
     const Line lines[] = {
-        {nullptr, &W::Soubor1, nullptr, QStringLiteral("Soubor"), noKey, none, nullptr},
-        {&W::Soubor1, nullptr, &W::Konec1, QStringLiteral("Konec"), QKeySequence(Qt::ALT | Qt::Key_F4), Picture(QStyle::SP_DialogCloseButton), own.quit},
-        {nullptr, &W::Sprvadatabz1, nullptr, QStringLiteral("Správa databází"), noKey, none, nullptr},
-        {&W::Sprvadatabz1, nullptr, &W::Dalekohledy1, QStringLiteral("Dalekohledy"), QKeySequence(Qt::Key_F2), none, editor(Kind::Telescopes)},
-        {&W::Sprvadatabz1, nullptr, &W::Okulry1, QStringLiteral("Okuláry"), QKeySequence(Qt::Key_F3), none, editor(Kind::Eyepieces)},
-        {&W::Sprvadatabz1, nullptr, &W::Jasnostiobjekt1, QStringLiteral("Jasnosti objektů"), QKeySequence(Qt::Key_F4), none, editor(Kind::ObjectBrightness)},
-        {&W::Sprvadatabz1, nullptr, &W::Rozmryobjekt1, QStringLiteral("Rozměry objektů"), QKeySequence(Qt::Key_F5), none, editor(Kind::ObjectSizes)},
-        {&W::Sprvadatabz1, nullptr, &W::Formtyfilm1, QStringLiteral("Formáty filmů"), QKeySequence(Qt::Key_F6), none, editor(Kind::FilmFormats)},
-        {&W::Sprvadatabz1, nullptr, &W::CCDipy1, QStringLiteral("CCD čipy"), QKeySequence(Qt::Key_F7), none, own.chipsItem ? editor(Kind::CcdChips) : nullptr},
-        {nullptr, &W::Reim1, nullptr, QStringLiteral("Režim"), noKey, none, nullptr},
-        {&W::Reim1, nullptr, &W::Zkladnvpoty1, QStringLiteral("Základní výpočty"), QKeySequence(Qt::Key_F8), none, basic ? nullptr : own.otherMode},
-        {&W::Reim1, nullptr, &W::Rozenvpoty1, QStringLiteral("Rozšířené výpočty"), QKeySequence(Qt::Key_F9), none, basic ? own.otherMode : nullptr},
-        {nullptr, nullptr, &W::Vpoty1, QStringLiteral("Nastavení..."), noKey, none, [] { OpenToolWindow(Form15); }},
-        {nullptr, &W::Npovda1, nullptr, QStringLiteral("Nápověda"), noKey, none, nullptr},
-        {&W::Npovda1, nullptr, &W::Oaplikaci1, QStringLiteral("O aplikaci ..."), QKeySequence(Qt::Key_F1), Picture(QStyle::SP_MessageBoxInformation), ShowAboutBox},
-        {&W::Npovda1, &W::manualMenu_, nullptr, QStringLiteral("Manuál (offline)"), noKey, Picture(QStyle::SP_DialogHelpButton), nullptr},
-        {&W::manualMenu_, nullptr, &W::Index1, QStringLiteral("Index"), noKey, Picture(QStyle::SP_FileDialogListView), page(kManualIndex)},
-        {&W::manualMenu_, nullptr, &W::descriptionItem_, QStringLiteral("Popis programu"), noKey, Picture(QStyle::SP_FileIcon), page(kManualDescription)},
-        {&W::manualMenu_, nullptr, &W::formulasItem_, QStringLiteral("Výpočetní vzorce"), noKey, Picture(QStyle::SP_FileDialogDetailedView), page(kManualFormulas)},
-        {&W::manualMenu_, nullptr, &W::Oaplikaci2, QStringLiteral("O aplikaci ..."), noKey, Picture(QStyle::SP_MessageBoxInformation), page(kManualAbout)},
-        {&W::Npovda1, &W::webMenu_, nullptr, QStringLiteral("WWW stránky (online)"), noKey, Picture(QStyle::SP_DriveNetIcon), nullptr},
-        {&W::webMenu_, nullptr, &W::wwwmorvane1, common::ProductWebAddress(), noKey, Picture(QStyle::SP_DirHomeIcon), OpenProductWebPage},
-        {&W::Npovda1, nullptr, &W::Aktualizaceonline1, QStringLiteral("Aktualizace (online)"), noKey, Picture(QStyle::SP_BrowserReload), UpdateHandOver},
-        {&W::Npovda1, nullptr, &W::Email1, QStringLiteral("E-mail"), noKey, platform::ThemeIcon(QStringLiteral("mail-message-new"), QStyle::SP_FileIcon), OpenMailLink},
+        {nullptr, &Soubor1, nullptr, QStringLiteral("Soubor"), noKey, none, nullptr},
+        {&Soubor1, nullptr, &Konec1, QStringLiteral("Konec"), QKeySequence(Qt::ALT | Qt::Key_F4), Picture(QStyle::SP_DialogCloseButton), own.quit},
+        {nullptr, &Sprvadatabz1, nullptr, QStringLiteral("Správa databází"), noKey, none, nullptr},
+        {&Sprvadatabz1, nullptr, &Dalekohledy1, QStringLiteral("Dalekohledy"), QKeySequence(Qt::Key_F2), none, editor(Kind::Telescopes)},
+        {&Sprvadatabz1, nullptr, &Okulry1, QStringLiteral("Okuláry"), QKeySequence(Qt::Key_F3), none, editor(Kind::Eyepieces)},
+        {&Sprvadatabz1, nullptr, &Jasnostiobjekt1, QStringLiteral("Jasnosti objektů"), QKeySequence(Qt::Key_F4), none, editor(Kind::ObjectBrightness)},
+        {&Sprvadatabz1, nullptr, &Rozmryobjekt1, QStringLiteral("Rozměry objektů"), QKeySequence(Qt::Key_F5), none, editor(Kind::ObjectSizes)},
+        {&Sprvadatabz1, nullptr, &Formtyfilm1, QStringLiteral("Formáty filmů"), QKeySequence(Qt::Key_F6), none, editor(Kind::FilmFormats)},
+        {&Sprvadatabz1, nullptr, &CCDipy1, QStringLiteral("CCD čipy"), QKeySequence(Qt::Key_F7), none, own.chipsItem ? editor(Kind::CcdChips) : nullptr},
+        {nullptr, &Reim1, nullptr, QStringLiteral("Režim"), noKey, none, nullptr},
+        {&Reim1, nullptr, &Zkladnvpoty1, QStringLiteral("Základní výpočty"), QKeySequence(Qt::Key_F8), none, basic ? nullptr : own.otherMode},
+        {&Reim1, nullptr, &Rozenvpoty1, QStringLiteral("Rozšířené výpočty"), QKeySequence(Qt::Key_F9), none, basic ? own.otherMode : nullptr},
+        {nullptr, nullptr, &Vpoty1, QStringLiteral("Nastavení..."), noKey, none, [] { OpenToolWindow(Form15); }},
+        {nullptr, &Npovda1, nullptr, QStringLiteral("Nápověda"), noKey, none, nullptr},
+        {&Npovda1, nullptr, &Oaplikaci1, QStringLiteral("O aplikaci ..."), QKeySequence(Qt::Key_F1), Picture(QStyle::SP_MessageBoxInformation), ShowAboutBox},
+        {&Npovda1, manual, nullptr, QStringLiteral("Manuál (offline)"), noKey, Picture(QStyle::SP_DialogHelpButton), nullptr},
+        {manual, nullptr, &Index1, QStringLiteral("Index"), noKey, Picture(QStyle::SP_FileDialogListView), page(kManualIndex)},
+        {manual, nullptr, description, QStringLiteral("Popis programu"), noKey, Picture(QStyle::SP_FileIcon), page(kManualDescription)},
+        {manual, nullptr, formulas, QStringLiteral("Výpočetní vzorce"), noKey, Picture(QStyle::SP_FileDialogDetailedView), page(kManualFormulas)},
+        {manual, nullptr, &Oaplikaci2, QStringLiteral("O aplikaci ..."), noKey, Picture(QStyle::SP_MessageBoxInformation), page(kManualAbout)},
+        {&Npovda1, web, nullptr, QStringLiteral("WWW stránky (online)"), noKey, Picture(QStyle::SP_DriveNetIcon), nullptr},
+        {web, nullptr, &wwwmorvane1, common::ProductWebAddress(), noKey, Picture(QStyle::SP_DirHomeIcon), OpenProductWebPage},
+        {&Npovda1, nullptr, &Aktualizaceonline1, QStringLiteral("Aktualizace (online)"), noKey, Picture(QStyle::SP_BrowserReload), UpdateHandOver},
+        {&Npovda1, nullptr, &Email1, QStringLiteral("E-mail"), noKey, platform::ThemeIcon(QStringLiteral("mail-message-new"), QStyle::SP_FileIcon), OpenMailLink},
     };
     // clang-format on
-    QAction* W::*const ownItem = basic ? &W::Zkladnvpoty1 : &W::Rozenvpoty1;
+    QAction** const ownItem = basic ? &Zkladnvpoty1 : &Rozenvpoty1;
 
     MainMenu1 = menuBar();
     for (const Line& line : lines) {
-        QWidget* in = line.in ? static_cast<QWidget*>(this->*line.in) : MainMenu1;
+        QWidget* in = line.in ? static_cast<QWidget*>(*line.in) : MainMenu1;
         if (line.menu) {
             auto* menu = new QMenu(line.caption, in);
             menu->setIcon(line.picture);
             in->addAction(menu->menuAction());
-            this->*line.menu = menu;
+            *line.menu = menu;
             continue;
         }
         auto* action = new QAction(line.picture, line.caption, in);
         action->setShortcut(line.shortcut);
         in->addAction(action);
-        this->*line.item = action;
+        *line.item = action;
         if (line.item == ownItem) {
             // The check marks this window's own mode; it never changes.
             action->setCheckable(true);

@@ -55,19 +55,23 @@ protected:
     explicit MainWindow(QWidget* parent);
 
     enum class Mode { Basic, Extended };
+    // Where a window keeps the submenus and the two manual items of the help menu that it names
+    // its own way.
+    struct OwnNames {
+        QMenu*& manualMenu;        // manual (offline) submenu
+        QAction*& descriptionItem; // manual: program description
+        QAction*& formulasItem;    // manual: formulas
+        QMenu*& webMenu;           // web submenu
+    };
     // What the menu bar of one window does its own way.
     struct OwnMenu {
         Mode mode;                       // its item is checked for good and runs nothing
         std::function<void()> quit;      // Soubor / Konec
         std::function<void()> otherMode; // the item of the other mode
         bool chipsItem;                  // "CCD čipy" opens the editor; without it the item is grey
+        OwnNames names;
     };
     void CreateMenu(const OwnMenu& own);
-    // The submenus of the help menu and the two manual items that each window names its own way.
-    QMenu* manualMenu_;
-    QAction* descriptionItem_;
-    QAction* formulasItem_;
-    QMenu* webMenu_;
 
     // A panel of the status bar: its text at creation, its width (0: the rest of the bar) and the
     // alignment of its text.

@@ -10,11 +10,17 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// "Chyba při zpracování databázového souboru " + file, as the message spells the file.
+QString FileErrorMessage(std::string_view file)
+{
+    return QStringLiteral("Chyba při zpracování databázového souboru ") + FromUtf8(file);
+}
+
 } // namespace
 
-QStringList ReadCatalogueNames(std::string_view file)
+QStringList ReadCatalogueNames(CatalogueKind kind)
 {
-    const std::string bytes = platform::ReadFileBytesOrThrow(file);
+    const std::string bytes = platform::ReadFileBytesOrThrow(CatalogueFileName(kind));
     const CatalogueFile catalogue(bytes);
     // The line is converted at once; each byte is one character of the text, so a name stands
     // at the same place in both.
@@ -27,10 +33,10 @@ QStringList ReadCatalogueNames(std::string_view file)
     return names;
 }
 
-CatalogueLookup ReadCatalogueRecord(std::string_view file, const QString& name, CatalogueKind kind)
+CatalogueLookup ReadCatalogueRecord(CatalogueKind kind, const QString& name)
 {
     CatalogueLookup lookup;
-    const auto bytes = platform::ReadFileBytes(file);
+    const auto bytes = platform::ReadFileBytes(CatalogueFileName(kind));
     if (!bytes)
         return lookup;
     const auto values = CatalogueFile(*bytes).Values(platform::ToCp1250(name), kind);
@@ -44,14 +50,14 @@ CatalogueLookup ReadCatalogueRecord(std::string_view file, const QString& name, 
     return lookup;
 }
 
-QString CatalogueErrorMessage(std::string_view file)
+QString CatalogueErrorMessage(CatalogueKind kind)
 {
-    return QStringLiteral("Chyba při zpracování databázového souboru ") + FromUtf8(file);
+    return FileErrorMessage(KindInfo(kind).file);
 }
 
 QString LookupErrorMessage(CatalogueKind kind)
 {
-    return CatalogueErrorMessage(KindInfo(kind).lookupFile);
+    return FileErrorMessage(KindInfo(kind).lookupFile);
 }
 
 std::string_view CatalogueFileName(CatalogueKind kind)

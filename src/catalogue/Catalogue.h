@@ -1,9 +1,8 @@
 #pragma once
 // The two catalogue reads of every window with equipment lists, the catalogue error messages
-// and the kinds' texts. Files are addressed as the windows spell them ("data\Dalekohledy.dat",
-// "Data\dalekohledy.dat" ...), relative to the current folder and matched without regard to
-// case; their text is Windows-1250, converted here without a byte lost, so that a name read
-// from a file finds its record again whatever bytes it holds.
+// and the kinds' texts. A kind's file ("data\Dalekohledy.dat" ...) lies relative to the current
+// folder and is matched without regard to case; its text is Windows-1250, converted here without
+// a byte lost, so that a name read from the file finds its record again whatever bytes it holds.
 //
 // Failures: ReadCatalogueNames raises platform::InOutError when the file cannot be read, since
 // every list fill leaves that to the platform's error box. ReadCatalogueRecord never raises:
@@ -19,9 +18,9 @@
 
 namespace catalogue {
 
-// The record names of the file's first line, in file order, duplicates kept; an empty file
-// gives none. Raises platform::InOutError when the file cannot be opened or read.
-QStringList ReadCatalogueNames(std::string_view file);
+// The record names of the first line of the kind's file, in file order, duplicates kept; an
+// empty file gives none. Raises platform::InOutError when the file cannot be opened or read.
+QStringList ReadCatalogueNames(CatalogueKind kind);
 
 enum class LookupStatus {
     Found,      // values hold the record's fields
@@ -36,11 +35,11 @@ struct CatalogueLookup {
 };
 
 // The field values of the first record of that name (its key "#name=" + name + "$", case
-// included), in stored order, as texts; as many as the kind has fields.
-CatalogueLookup ReadCatalogueRecord(std::string_view file, const QString& name, CatalogueKind kind);
+// included) in the kind's file, in stored order, as texts; as many as the kind has fields.
+CatalogueLookup ReadCatalogueRecord(CatalogueKind kind, const QString& name);
 
-// "Chyba při zpracování databázového souboru " + file, as the caller spells the file.
-QString CatalogueErrorMessage(std::string_view file);
+// The editor's message of a kind: "Chyba při zpracování databázového souboru data\Dalekohledy.dat" ...
+QString CatalogueErrorMessage(CatalogueKind kind);
 // The look-ups' message of a kind: "Chyba při zpracování databázového souboru data\dalekohledy.dat" ...
 QString LookupErrorMessage(CatalogueKind kind);
 

@@ -11,7 +11,7 @@ namespace catalogue {
 
 void FillLists(CatalogueKind kind, std::initializer_list<platform::ComboBox*> lists)
 {
-    platform::SetListEntries(lists, ReadCatalogueNames(CatalogueFileName(kind)));
+    platform::SetListEntries(lists, ReadCatalogueNames(kind));
     for (platform::ComboBox* list : lists) {
         list->SetItemIndex(0);
         list->FitDropDownToEntries();
@@ -25,7 +25,7 @@ void LookUp(const platform::ComboBox* list, CatalogueKind kind, std::initializer
         for (QLineEdit* edit : edits)
             if (edit)
                 edit->setText(QString());
-    const CatalogueLookup record = ReadCatalogueRecord(CatalogueFileName(kind), list->CurrentEntry(), kind);
+    const CatalogueLookup record = ReadCatalogueRecord(kind, list->CurrentEntry());
     if (!record.found())
         platform::ShowMessage(LookupErrorMessage(kind));
     qsizetype field = 0;

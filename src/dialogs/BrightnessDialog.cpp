@@ -6,7 +6,6 @@
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "platform/Widgets.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,7 @@ namespace morvane {
 
 Lazy<TForm14> Form14;
 
-TForm14::TForm14(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm14::TForm14(QWidget* parent) : ToolDialog(parent)
 {
     using namespace dialogs;
     setWindowTitle(QStringLiteral("Výpočet poměrných jasností"));

@@ -3,12 +3,12 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLists.h"
 #include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
 #include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +50,7 @@ QLabel* MakeBoxLabel(QWidget* parent, const QString& text, int x, int y, int w, 
 
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm7::TForm7(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Parametry CCD kamery"));
     SetClientSize(227, 254);

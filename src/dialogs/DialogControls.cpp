@@ -1,9 +1,25 @@
 #include "dialogs/DialogControls.h"
 
+#include "platform/Handler.h"
+#include "platform/Icons.h"
+#include "settings/CalculatorLauncher.h"
+
 #include <QLabel>
 #include <QStringList>
+#include <QToolButton>
 
 namespace morvane {
+
+QToolButton* MakeCalculatorButton(QWidget* parent, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(platform::ThemeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
+    button->setIconSize(QSize(18, 18));
+    button->setGeometry(x, y, 25, 25);
+    button->setToolTip(QStringLiteral("Spustí kalkulačku"));
+    platform::Connect(button, &QToolButton::clicked, button, LaunchCalculator);
+    return button;
+}
 
 namespace dialogs {
 

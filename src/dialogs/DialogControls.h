@@ -1,11 +1,18 @@
 #pragma once
 // The row grid of the calculator's dialogs over the window kit's builders: captions, edits and
-// lists in the rows of a group, preset lists and the wrapped captions.
+// lists in the rows of a group, preset lists and the wrapped captions; and the dialogs'
+// calculator button.
 #include "kit/Controls.h"
 
 #include <span>
 
+class QToolButton;
+
 namespace morvane {
+
+// The calculator button of every dialog: a glyph and the tool tip "Spustí kalkulačku"; a click
+// starts the user's calculator.
+QToolButton* MakeCalculatorButton(QWidget* parent, int x, int y);
 
 namespace dialogs {
 

@@ -6,7 +6,6 @@
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
 #include "platform/Widgets.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,7 @@ namespace morvane {
 
 Lazy<TForm5> Form5;
 
-TForm5::TForm5(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm5::TForm5(QWidget* parent) : ToolDialog(parent)
 {
     using namespace dialogs;
     setWindowTitle(QStringLiteral("Minimální zvětšení pro rozlišení dvojhvězdy"));

@@ -10,7 +10,6 @@
 #include "platform/Application.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -144,7 +143,7 @@ void ResetWhenNegative(std::initializer_list<const QLineEdit*> guarded, Reset re
 
 } // namespace
 
-TForm8::TForm8(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm8::TForm8(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Expoziční časy"));
     SetClientSize(838, 577);
@@ -503,7 +502,8 @@ void TForm8::ComboBox7Change()
 
 void TForm8::Memo3Click()
 {
-    ManualPage(kManualExposureFormulas, platform::ShowMode::Maximized);
+    // The formulas page, spelt this window's way; the case-insensitive file matching finds it.
+    ManualPage("HTML/vypocty.html", platform::ShowMode::Maximized);
 }
 
 bool TForm8::jaseditKeyPress(char32_t key)

@@ -7,7 +7,6 @@
 #include "optics/Optics.h"
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +45,7 @@ void ShowLensField(QLabel* label, const QLineEdit* side1, const QLineEdit* side2
 
 } // namespace
 
-TForm10::TForm10(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm10::TForm10(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Zorná pole různých sestav"));
     SetClientSize(369, 325);

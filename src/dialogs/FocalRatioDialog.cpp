@@ -6,7 +6,6 @@
 #include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +39,7 @@ void ShowFocalRatio(QLabel* label, Compute compute)
 
 } // namespace
 
-TForm9::TForm9(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm9::TForm9(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Světelnosti různých sestav"));
     SetClientSize(377, 389);

@@ -6,6 +6,7 @@
 #include "dialogs/GraphDefinition.h"
 #include "kit/LazyWindow.h"
 #include "kit/ToolDialog.h"
+#include "optics/Graphs.h"
 #include "platform/Widgets.h"
 
 #include <QFileDialog>
@@ -50,6 +51,9 @@ private:
 class TForm12 : public ToolDialog {
 public:
     explicit TForm12(QWidget* parent = nullptr);
+
+    // The plot area in the pixels of Image1: the curve, the ticks and the pointer's crosshair.
+    static constexpr optics::GraphPlotBox kPlotBox{50, 20, 410, 230};
 
     // ---- The graph panel ----
     QWidget* Panel1;
@@ -119,6 +123,7 @@ public:
     bool HasZeroField() const;
     void Button1Click();
     bool Edit1KeyPress(char32_t key);
+    bool SpinEditKeyPress(char32_t key);
     void Image1MouseMove();
     void BitBtn2Click();
 
@@ -130,6 +135,14 @@ public:
     std::int64_t YMultiplier() const;
 
 private:
+    void CreatePanel();
+    void CreateGraphChoice();
+    void CreateRangeControls();
+    void CreateDecimalsControls();
+    void CreateParameterControls();
+    void CreateButtons();
+    void ConnectHandlers();
+    std::array<QLabel*, 11> Ticks(const std::array<QLabel * TForm12::*, 11>& members) const;
     // Runs SaveDialog1: the chosen name, or nullopt when it is cancelled; the current folder
     // stays as it was either way.
     std::optional<QString> RunSaveDialog1();

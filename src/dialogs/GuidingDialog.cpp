@@ -1,11 +1,11 @@
 #include "dialogs/GuidingDialog.h"
 
 #include "common/FieldText.h"
+#include "common/GuidingVerdict.h"
 #include "dialogs/DialogControls.h"
 #include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,22 +25,9 @@ constexpr int kLeftX = 4, kLeftW = 304;
 constexpr int kRightX = 312, kRightW = 301;
 constexpr int lx = 8;
 
-// The verdict texts: the padding centres the word in the coloured bar.
-QString Padded(int before, const QString& word, int after)
-{
-    return QString(before, u' ') + word + QString(after, u' ');
-}
-const QColor kOlive(128, 128, 0);
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
-QString BlankVerdict()
-{
-    return Padded(28, QStringLiteral("Potvrzení"), 28);
-}
-
 } // namespace
 
-TForm11::TForm11(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm11::TForm11(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Parametry pointace"));
     UseNarrowWindowFont(this);
@@ -115,14 +102,10 @@ void TForm11::CreateToleranceGroup()
     draha = MakeRowEdit(g, Label7, ex, 3, ew, QStringLiteral("0,035"));
     Tolerance = MakeRedResult(g, QStringLiteral("Tolerance:"), lx, RowY(4) + 2, kRightW - 2 * lx);
 
-    Potvrzeni = new QLabel(g);
-    QFont bold = Potvrzeni->font();
-    bold.setBold(true);
-    Potvrzeni->setFont(bold);
-    Potvrzeni->setAutoFillBackground(true);
-    Potvrzeni->setToolTip(QStringLiteral("Pouze pro objektiv fotoaparátu."));
+    // The bar takes the width of its text.
+    Potvrzeni = common::MakeGuidingVerdict(g);
     Potvrzeni->move(lx, RowY(4) + 20);
-    ShowVerdict(kOlive, BlankVerdict());
+    Potvrzeni->adjustSize();
 
     Memo3 = MakeNote(g,
                      {"Tolerance   je   uvedena  v  násobcích velikosti ",
@@ -180,32 +163,13 @@ void TForm11::Edit2Change()
 // verdict; an overflow ends the handler with the error box and leaves both labels as they were.
 void TForm11::CtverecEditChange()
 {
-    const bool computed = optics::GuardedPassingOverflow([&] {
+    common::ShowGuidingTolerance(Tolerance, Potvrzeni, [&] {
         const double q = common::FieldValue(CtverecEdit);
         const double Fg = common::FieldValue(PointEdit);
         const double Ff = common::FieldValue(FfotEdit5);
         const double d = common::FieldValue(draha);
-        const double t = optics::GuidingTolerance(q, Fg, Ff, d);
-        Tolerance->setText(QStringLiteral("Tolerance: ") + common::NumberText(t));
-        if (t > 1)
-            ShowVerdict(kLime, Padded(29, QStringLiteral("Vše OK"), 30));
-        else
-            ShowVerdict(kRed, QStringLiteral("Nárok na přesnost jako v primárním ohnisku dal.!"));
+        return optics::GuidingTolerance(q, Fg, Ff, d);
     });
-    if (!computed) {
-        ShowVerdict(kOlive, BlankVerdict());
-        Tolerance->setText(QStringLiteral("Tolerance:"));
-    }
-}
-
-// The bar takes the width of its text.
-void TForm11::ShowVerdict(const QColor& background, const QString& text)
-{
-    QPalette palette = Potvrzeni->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    Potvrzeni->setPalette(palette);
-    Potvrzeni->setText(text);
     Potvrzeni->adjustSize();
 }
 

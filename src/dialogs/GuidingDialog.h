@@ -66,7 +66,6 @@ private:
     void CreateErrorGroup();
     void CreateToleranceGroup();
     void ConnectHandlers();
-    void ShowVerdict(const QColor& background, const QString& text);
 };
 
 extern Lazy<TForm11> Form11;

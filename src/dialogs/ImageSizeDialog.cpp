@@ -7,7 +7,6 @@
 #include "kit/Controls.h"
 #include "optics/Optics.h"
 #include "platform/KeyFilter.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +34,7 @@ QString SizeText(double size)
 
 } // namespace
 
-TForm13::TForm13(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm13::TForm13(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Rozměry obrazů na negativu"));
     SetClientSize(484, 337);

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLists.h"
 #include "common/FieldText.h"
+#include "dialogs/DialogControls.h"
 #include "kit/Controls.h"
 #include "kit/ToolWindows.h"
 #include "optics/Optics.h"
@@ -10,7 +11,6 @@
 #include "platform/Icons.h"
 #include "platform/KeyFilter.h"
 #include "platform/Messages.h"
-#include "settings/CalculatorLauncher.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -125,7 +125,7 @@ void MakeApertureAndPupilRow(QWidget* group, QLabel** apertureCaption, QLineEdit
 
 } // namespace
 
-TForm6::TForm6(QWidget* parent) : ToolDialog(LaunchCalculator, parent)
+TForm6::TForm6(QWidget* parent) : ToolDialog(parent)
 {
     setWindowTitle(QStringLiteral("Parametry dalekohledu"));
     SetClientSize(737, 418);

@@ -107,6 +107,18 @@ QString JoinedLines(std::initializer_list<const char*> lines)
     return texts.join(u'\n');
 }
 
+// A read-only memo without a border or scroll bars, wrapped at its width when asked.
+QPlainTextEdit* MakeBareMemo(QWidget* parent, bool wrap)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    return memo;
+}
+
 } // namespace
 
 void UseWindowFont(QWidget* window)
@@ -298,16 +310,21 @@ QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int 
 QPlainTextEdit* MakeMemo(QWidget* parent, std::initializer_list<const char*> lines, bool wrap, int x, int y, int w,
                          int h)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    QPlainTextEdit* memo = MakeBareMemo(parent, wrap);
     memo->document()->setDocumentMargin(0);
     QTextOption option = memo->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     memo->document()->setDefaultTextOption(option);
+    memo->setPlainText(JoinedLines(lines));
+    memo->setGeometry(x, y, w, h);
+    return memo;
+}
+
+QPlainTextEdit* MakeFlatMemo(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h)
+{
+    QPlainTextEdit* memo = MakeBareMemo(parent, false);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->viewport()->setAutoFillBackground(false);
     memo->setPlainText(JoinedLines(lines));
     memo->setGeometry(x, y, w, h);
     return memo;

@@ -107,6 +107,9 @@ QLabel* MakeNote(QWidget* parent, std::initializer_list<const char*> lines, int 
 // its width when asked.
 QPlainTextEdit* MakeMemo(QWidget* parent, std::initializer_list<const char*> lines, bool wrap, int x, int y, int w,
                          int h);
+// A read-only memo of fixed lines set out by their own blanks, unwrapped, without a border or
+// scroll bars; it shows the ground behind it and takes no focus.
+QPlainTextEdit* MakeFlatMemo(QWidget* parent, std::initializer_list<const char*> lines, int x, int y, int w, int h);
 
 // A square button with a standard glyph and a tool tip.
 QToolButton* MakeGlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& hint, int x, int y,

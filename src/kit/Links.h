@@ -9,10 +9,6 @@ inline constexpr const char* kManualIndex = "html/index.html";
 inline constexpr const char* kManualDescription = "html/popis.html";
 inline constexpr const char* kManualFormulas = "html/vypocty.html";
 inline constexpr const char* kManualAbout = "html/aplikace.html";
-// The same pages as the settings window and the exposure dialog spell them; the case-insensitive
-// file matching finds the same files.
-inline constexpr const char* kManualSettingsDescription = "html\\popis.html";
-inline constexpr const char* kManualExposureFormulas = "HTML/vypocty.html";
 
 // Asks the shell to open a page of the manual by its relative path; its result is not tested.
 void ManualPage(const char* relativePath, platform::ShowMode mode = platform::ShowMode::Maximized);

@@ -103,14 +103,14 @@ GraphTicks GraphTickValues(GraphKind graph, bool rangeOnX, std::u16string_view s
     return ticks;
 }
 
-double GraphStepX(double a, double b)
+double GraphStepX(const GraphPlotBox& box, double a, double b)
 {
-    return Store((Ext(b) - a) / 360);
+    return Store((Ext(b) - a) / box.Width());
 }
 
-double GraphStepY(double ya, double yb)
+double GraphStepY(const GraphPlotBox& box, double ya, double yb)
 {
-    return Store((Ext(ya) - yb) / 210);
+    return Store((Ext(ya) - yb) / box.Height());
 }
 
 double GraphPointX(int i, double sx, double a)
@@ -118,20 +118,19 @@ double GraphPointX(int i, double sx, double a)
     return Store(Ext(i) * sx + a);
 }
 
-std::int64_t GraphRow(double y, double yb, double sy)
+std::int64_t GraphRow(const GraphPlotBox& box, double y, double yb, double sy)
 {
-    return 230 - Round((Ext(y) - yb) / sy);
+    return box.bottom - Round((Ext(y) - yb) / sy);
 }
 
-double GraphReadoutX(double a, double b, int px, std::int64_t mX)
+double GraphReadoutX(const GraphPlotBox& box, double a, double b, int px, std::int64_t mX)
 {
-    return Store(Ext(a) + Ext(Round((Ext(b) - a) * (px - 50) / 360 * mX)) / mX);
+    return Store(Ext(a) + Ext(Round((Ext(b) - a) * (px - box.left) / box.Width() * mX)) / mX);
 }
 
-double GraphPointerX(double a, double b, int px)
+double GraphPointerX(const GraphPlotBox& box, double a, double b, int px)
 {
-    const double step = Store((Ext(b) - a) / 360);
-    return Store(Ext(a) + Ext(px - 50) * step);
+    return Store(Ext(a) + Ext(px - box.left) * GraphStepX(box, a, b));
 }
 
 } // namespace optics

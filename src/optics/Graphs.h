@@ -47,17 +47,30 @@ struct GraphTicks {
 GraphTicks GraphTickValues(GraphKind graph, bool rangeOnX, std::u16string_view start, std::u16string_view end,
                            std::optional<std::u16string_view> parameter, std::int64_t mX, std::int64_t mY);
 
-// The curve: sx = (b − a) / 360 and sy = (ya − yb) / 210; point i lies at x = i·sx + a
-// and its row is 230 − round((y − yb) / sy).
-double GraphStepX(double a, double b);
-double GraphStepY(double ya, double yb);
+// The plot area of the graph image, in its pixels: X runs along the bottom edge from left to
+// right, Y up the left edge from bottom to top, and each axis is cut into ten tick steps.
+struct GraphPlotBox {
+    int left, top, right, bottom;
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    // The column of X tick k and the row of Y tick k, k from 0 to 10 in label order: X from the
+    // left, Y from the top.
+    constexpr int TickColumn(int k) const { return left + Width() / 10 * k; }
+    constexpr int TickRow(int k) const { return top + Height() / 10 * k; }
+    constexpr bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// The curve in the box: sx = (b − a) / width and sy = (ya − yb) / height; point i lies at
+// x = i·sx + a and its row is bottom − round((y − yb) / sy).
+double GraphStepX(const GraphPlotBox& box, double a, double b);
+double GraphStepY(const GraphPlotBox& box, double ya, double yb);
 double GraphPointX(int i, double sx, double a);
-std::int64_t GraphRow(double y, double yb, double sy);
+std::int64_t GraphRow(const GraphPlotBox& box, double y, double yb, double sy);
 
 // The pointer read-out at image column px: the shown X value
-// a + round((b − a)·(px − 50) / 360·mX) / mX, and the unrounded
-// xc = a + (px − 50)·((b − a) / 360) at which the curve is read.
-double GraphReadoutX(double a, double b, int px, std::int64_t mX);
-double GraphPointerX(double a, double b, int px);
+// a + round((b − a)·(px − left) / width·mX) / mX, and the unrounded
+// xc = a + (px − left)·((b − a) / width) at which the curve is read.
+double GraphReadoutX(const GraphPlotBox& box, double a, double b, int px, std::int64_t mX);
+double GraphPointerX(const GraphPlotBox& box, double a, double b, int px);
 
 } // namespace optics

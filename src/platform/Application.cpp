@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Icons.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -99,6 +101,7 @@ void InitialiseApplication()
         QApplication::installTranslator(&translator);
     static HintTiming timing;
     qApp->installEventFilter(&timing);
+    PreloadStylePictures();
 }
 
 } // namespace platform

@@ -25,7 +25,8 @@ int RunMessageLoop();
 void HaltProgram();
 void SetHaltHandler(void (*handler)());
 
-// Loads the Czech translations of Qt's standard dialogs, installs the hint timing.
+// Loads the Czech translations of Qt's standard dialogs, installs the hint timing, puts the
+// style's pictures in place (Icons.h).
 void InitialiseApplication();
 
 } // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/CurlLibrary.h"
 
-#include <initializer_list>
-
-#include <dlfcn.h>
+#include "platform/SharedLibrary.h"
 
 namespace platform {
 namespace {
@@ -21,37 +19,19 @@ struct Library {
     curlcall::GetInfo easyGetinfo = nullptr;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // Loaded once, by whichever thread downloads first; all or nothing.
 const Library& Curl()
 {
     static const Library curl = [] {
-        void* library = nullptr;
-        for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}) {
-            library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-            if (library)
-                break;
-        }
         Library found;
-        if (!library)
-            return found;
-        const bool whole = Find(library, "curl_global_init", found.globalInit) &&
-                           Find(library, "curl_global_cleanup", found.globalCleanup) &&
-                           Find(library, "curl_easy_init", found.easyInit) &&
-                           Find(library, "curl_easy_cleanup", found.easyCleanup) &&
-                           Find(library, "curl_easy_reset", found.easyReset) &&
-                           Find(library, "curl_easy_perform", found.easyPerform) &&
-                           Find(library, "curl_easy_strerror", found.easyStrerror) &&
-                           Find(library, "curl_slist_append", found.slistAppend) &&
-                           Find(library, "curl_slist_free_all", found.slistFreeAll) &&
-                           Find(library, "curl_easy_setopt", found.easySetopt) &&
-                           Find(library, "curl_easy_getinfo", found.easyGetinfo);
+        const bool whole = TakeFunctions(
+            OpenLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}),
+            std::pair{"curl_global_init", &found.globalInit}, std::pair{"curl_global_cleanup", &found.globalCleanup},
+            std::pair{"curl_easy_init", &found.easyInit}, std::pair{"curl_easy_cleanup", &found.easyCleanup},
+            std::pair{"curl_easy_reset", &found.easyReset}, std::pair{"curl_easy_perform", &found.easyPerform},
+            std::pair{"curl_easy_strerror", &found.easyStrerror}, std::pair{"curl_slist_append", &found.slistAppend},
+            std::pair{"curl_slist_free_all", &found.slistFreeAll}, std::pair{"curl_easy_setopt", &found.easySetopt},
+            std::pair{"curl_easy_getinfo", &found.easyGetinfo});
         return whole ? found : Library{};
     }();
     return curl;

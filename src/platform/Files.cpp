@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/FileStatus.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -48,9 +50,7 @@ std::optional<std::string> FindEntry(const std::string& folder, const std::strin
 {
     if (name == "." || name == "..")
         return name;
-    struct stat st {};
-    const std::string exact = folder + name;
-    if (::lstat(exact.c_str(), &st) == 0)
+    if (LinkStatusOf(folder + name))
         return name;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
@@ -167,9 +167,10 @@ InOutError TooLarge(std::string_view path)
 }
 
 // What stands at the path is no regular file: a folder, a named pipe, a device.
-InOutError NotAFile(mode_t mode, std::string_view path)
+InOutError NotAFile(const FileStatus& status, std::string_view path)
 {
-    return InOutError(5, std::string(path) + (S_ISDIR(mode) ? " je složka" : " není běžný soubor"));
+    return InOutError(5, std::string(path) +
+                             (status.kind == FileStatus::Kind::Folder ? " je složka" : " není běžný soubor"));
 }
 
 // The folder part of a path, with its trailing '/'; empty for a bare name.
@@ -184,11 +185,11 @@ std::string FolderOf(const std::string& path)
 std::optional<std::string> FollowLinks(std::string path)
 {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        const auto status = LinkStatusOf(path);
+        if (!status || status->kind != FileStatus::Kind::Link)
             return path;
         // (Some file systems tell no size of a link.)
-        std::string link(std::max<std::size_t>(static_cast<std::size_t>(st.st_size), PATH_MAX) + 1, '\0');
+        std::string link(std::max<std::size_t>(static_cast<std::size_t>(status->size), PATH_MAX) + 1, '\0');
         const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
         if (n < 0 || static_cast<std::size_t>(n) >= link.size())
             return std::nullopt;
@@ -218,12 +219,11 @@ bool IsTagName(std::string_view name, std::string_view base, std::string_view su
 }
 
 // Whether the descriptor is the file that path names.
-bool SameFile(int fd, const std::string& path)
+bool SameFile(const Descriptor& file, const std::string& path)
 {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    const auto open = StatusOf(file);
+    const auto named = LinkStatusOf(path);
+    return open && named && open->SameFile(*named);
 }
 
 // Removes the files that ended writers of target left beside it (TagName's names with this
@@ -241,22 +241,21 @@ void RemoveLeftovers(const std::string& target, std::string_view suffix)
             found.push_back(folder + entry->d_name);
     ::closedir(dir);
     for (const std::string& path : found) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
+        const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file)
             continue;
-        struct stat st {};
+        const auto status = StatusOf(file);
         // While the lock is held no writer can take the file up, and a name that still leads
         // to it is the leftover's.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path))
+        if (status && status->IsRegular() && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && SameFile(file, path))
             ::unlink(path.c_str());
-        ::close(fd);
     }
 }
 
 // A new file of a name no other file has, beside target (TagName), created exclusively and never
 // through a link, readable and writable as the umask allows, and locked. Its descriptor (the name
-// in path), or -1.
-int CreateLocked(const std::string& target, std::string_view suffix, std::string& path)
+// in path), or none.
+Descriptor CreateLocked(const std::string& target, std::string_view suffix, std::string& path)
 {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
@@ -264,34 +263,26 @@ int CreateLocked(const std::string& target, std::string_view suffix, std::string
         const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) ^ random() ^
                                        (static_cast<unsigned long long>(::getpid()) << 16) ^ counter++;
         path = TagName(target, tag, suffix);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
+        Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!file) {
             if (errno == EEXIST)
                 continue;
-            return -1;
+            return {};
         }
-        int locked;
-        do
-            locked = ::flock(fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
+        RetryOnInterrupt([&] { return ::flock(file.Get(), LOCK_EX); });
         // Another writer's clean-up may have taken the new file away before the lock: then its
         // name is no longer this file's (a file system without locks is written unlocked).
-        if (SameFile(fd, path))
-            return fd;
-        ::close(fd);
+        if (SameFile(file, path))
+            return file;
     }
-    return -1;
+    return {};
 }
 
 // Makes the entries of the folder durable. A file system that cannot sync a folder is no failure.
 bool SyncFolder(const std::string& folder)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    ::close(fd);
-    return ok;
+    const Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir && (::fsync(dir.Get()) == 0 || errno == EINVAL || errno == EROFS);
 }
 
 } // namespace
@@ -319,8 +310,7 @@ std::string ResolvePath(std::string_view path)
 
 bool FileExists(std::string_view path)
 {
-    struct stat st {};
-    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return IsRegularFile(ResolvePath(path));
 }
 
 bool DeleteFile(std::string_view path)
@@ -342,49 +332,43 @@ std::optional<std::string> ReadFileBytes(std::string_view path)
     }
 }
 
+Descriptor OpenToRead(std::string_view path)
+{
+    // Without blocking: a named pipe or a device must not stop the program on its open.
+    return Descriptor(::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+}
+
 std::string ReadFileBytesOrThrow(std::string_view path)
 {
-    const std::string real = ResolvePath(path);
-    // Without blocking: a named pipe or a device must not stop the program on its open.
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    const Descriptor file = OpenToRead(path);
+    if (!file)
         throw ErrorFor(errno, path);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw ErrorFor(err, path);
-    }
+    const auto status = StatusOf(file);
+    if (!status)
+        throw ErrorFor(errno, path);
     // Only a regular file of a size that no file of the program reaches.
-    if (!S_ISREG(st.st_mode) || st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) {
-        ::close(fd);
-        throw S_ISREG(st.st_mode) ? TooLarge(path) : NotAFile(st.st_mode, path);
-    }
+    if (!status->IsRegular())
+        throw NotAFile(*status, path);
+    if (status->size > kMaxReadBytes)
+        throw TooLarge(path);
     // One buffer of the file's size; a file that grows meanwhile (or, like the kernel's
     // tables, tells no size) is read on to its end within the same limit.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::string bytes(static_cast<std::size_t>(status->size), '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (bytes.size() > kMaxReadBytes) {
-                ::close(fd);
+            if (bytes.size() > kMaxReadBytes)
                 throw TooLarge(path);
-            }
             bytes.resize(std::min<std::size_t>(std::max<std::size_t>(bytes.size() * 2, 4096), kMaxReadBytes + 1));
         }
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw ErrorFor(err, path);
-        }
+        const ssize_t n =
+            RetryOnInterrupt([&] { return ::read(file.Get(), bytes.data() + done, bytes.size() - done); });
+        if (n < 0)
+            throw ErrorFor(errno, path);
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     bytes.resize(done);
     return bytes;
 }
@@ -395,25 +379,24 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
     const std::optional<std::string> target = FollowLinks(ResolvePath(path));
     if (!target)
         return false;
-    struct stat st {};
-    const bool exists = ::stat(target->c_str(), &st) == 0;
-    if (!exists && errno != ENOENT)
+    const std::optional<FileStatus> old = StatusOf(*target);
+    if (!old && errno != ENOENT)
         return false;
     // Only a regular file is replaced, and only one that may be written: a read-only file
     // stays as it is (also for a user whom the system would let replace it).
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                   ::access(target->c_str(), W_OK) != 0))
+    if (old &&
+        (!old->IsRegular() || (old->mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target->c_str(), W_OK) != 0))
         return false;
 
     NewFile file(*target, "~");
     if (!file.ok())
         return false;
-    if (exists) {
+    if (old) {
         // The new file takes the place of the old one with its owner and its mode.
         // (Another user's file that the system lets this user replace becomes this user's.)
-        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
-            file.SetOwner(st.st_uid, st.st_gid);
-        if (!file.SetMode(st.st_mode & 07777))
+        if (old->user != ::geteuid() || old->group != ::getegid())
+            file.SetOwner(old->user, old->group);
+        if (!file.SetMode(old->mode))
             return false;
     }
     // The rename itself reaches the disk only with its folder.
@@ -424,39 +407,36 @@ NewFile::NewFile(std::string target, std::string_view suffix) : target_(std::mov
 {
     RemoveLeftovers(target_, suffix);
     fd_ = CreateLocked(target_, suffix, path_);
-    created_ = fd_ >= 0;
+    created_ = fd_.IsOpen();
 }
 
 NewFile::~NewFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    fd_.Close();
     if (created_ && !placed_)
         ::unlink(path_.c_str());
 }
 
 void NewFile::SetOwner(unsigned user, unsigned group)
 {
-    [[maybe_unused]] const int owned = ::fchown(fd_, static_cast<uid_t>(user), static_cast<gid_t>(group));
+    [[maybe_unused]] const int owned = ::fchown(fd_.Get(), static_cast<uid_t>(user), static_cast<gid_t>(group));
 }
 
 bool NewFile::SetMode(unsigned mode)
 {
-    return ::fchmod(fd_, static_cast<mode_t>(mode)) == 0;
+    return ::fchmod(fd_.Get(), static_cast<mode_t>(mode)) == 0;
 }
 
 bool NewFile::Write(std::string_view bytes)
 {
-    return fd_ >= 0 && WriteAll(fd_, bytes);
+    return fd_ && WriteAll(fd_.Get(), bytes);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = RetryOnInterrupt([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
         if (n <= 0)
             return false;
         done += static_cast<std::size_t>(n);
@@ -466,18 +446,16 @@ bool WriteAll(int fd, std::string_view bytes)
 
 bool NewFile::Commit(const Place& place)
 {
-    if (fd_ < 0)
+    if (!fd_)
         return false;
-    bool ok = ::fsync(fd_) == 0;
+    bool ok = ::fsync(fd_.Get()) == 0;
     // The lock stays with a second descriptor until the file has its place, so that no clean-up
     // takes it for a leftover after the close.
-    const int hold = ::dup(fd_);
-    ok = hold >= 0 && ok;
-    ok = ::close(fd_) == 0 && ok;
-    fd_ = -1;
+    Descriptor hold(::dup(fd_.Get()));
+    ok = hold && ok;
+    ok = fd_.Close() && ok;
     placed_ = ok && (place ? place(path_, target_) : ::rename(path_.c_str(), target_.c_str()) == 0);
-    if (hold >= 0)
-        ::close(hold);
+    hold.Close();
     durable_ = placed_ && SyncFolder(FolderOf(target_));
     return placed_;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Files of the program folder: paths as the program spells them ("data\Dalekohledy.dat"),
 // matched without regard to case per component, and Windows-1250 text.
+#include "platform/Descriptor.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +30,10 @@ std::string ResolvePath(std::string_view path);
 bool FileExists(std::string_view path);
 bool DeleteFile(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);
+
+// The file of the path (ResolvePath) opened for reading, without blocking: a named pipe or a
+// device does not stop the program on its open. None when it cannot be opened (errno tells why).
+Descriptor OpenToRead(std::string_view path);
 
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(std::string_view path);
@@ -62,7 +68,7 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return fd_.IsOpen(); }
     const std::string& path() const { return path_; }
     const std::string& target() const { return target_; }
 
@@ -80,7 +86,7 @@ public:
 private:
     std::string target_;
     std::string path_;
-    int fd_ = -1;
+    Descriptor fd_;
     bool created_ = false;
     bool placed_ = false;
     bool durable_ = false;

@@ -1,45 +1,23 @@
 #include "platform/Metafiles.h"
 
+#include "platform/BoundedChild.h"
 #include "platform/Files.h"
-#include "platform/Pictures.h"
-
-#include <QByteArray>
-#include <QPainter>
-#include <QRectF>
-#include <QSvgRenderer>
+#include "platform/MetafileModule.h"
+#include "platform/PictureBytes.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
+#include <clocale>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <functional>
 #include <limits>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/gd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/common_interface_defs.h>
-#define MORVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
 
-// The memory a conversion may take beyond what the program holds.
-constexpr rlim_t kConversionMemory = rlim_t{2} << 30;
+// The memory that drawing a picture may take beyond what the program holds.
+constexpr std::uint64_t kDrawingMemory = std::uint64_t{2} << 30;
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsOfMmPerInch = 2540.0;
 
@@ -78,121 +56,6 @@ std::optional<int> Pixels(double length)
     return std::max(1, static_cast<int>(std::lround(length)));
 }
 
-// --- the child process ---
-
-// The address space the child may reach: what it inherits and kConversionMemory more.
-void LimitChildMemory()
-{
-    long pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld", &pages) != 1)
-            pages = 0;
-        std::fclose(statm);
-    }
-    if (pages <= 0)
-        return;
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kConversionMemory;
-    const rlimit bound{limit, limit};
-    ::setrlimit(RLIMIT_AS, &bound);
-}
-
-[[noreturn]] void RunChild(int out, const std::function<std::optional<std::string>()>& work)
-{
-    // A fault ends the child alone, without any handler of the program.
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGPIPE}) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        ::sigaction(sig, &action, nullptr);
-    }
-#ifdef MORVANE_ADDRESS_SANITIZER
-    __sanitizer_set_death_callback(nullptr);
-#endif
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-    }
-    LimitChildMemory();
-    const std::optional<std::string> result = work();
-    ::_exit(result && WriteAll(out, *result) ? 0 : 1);
-}
-
-// The result of work run in a child process; nothing when the child fails, faults, runs
-// longer than timeLimit or gives more than maxOutput bytes.
-std::optional<std::string> RunApart(const std::function<std::optional<std::string>()>& work, std::uint64_t maxOutput,
-                                    std::chrono::milliseconds timeLimit)
-{
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        RunChild(fds[1], work);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return std::nullopt;
-    }
-
-    std::string output;
-    bool complete = false;
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
-    char buffer[65536];
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd poll{fds[0], POLLIN, 0};
-        const int ready = ::poll(&poll, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        if (n == 0) {
-            complete = true;
-            break;
-        }
-        output.append(buffer, static_cast<std::size_t>(n));
-        if (output.size() > maxOutput)
-            break;
-    }
-    ::close(fds[0]);
-    if (!complete)
-        ::kill(pid, SIGKILL);
-    int status = 0;
-    pid_t waited;
-    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
-    if (!complete || waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return output;
-}
-
-// --- drawing the SVG ---
-
-std::optional<QImage> DrawSvg(const std::string& svg, int width, int height,
-                              const std::function<QRectF(const QRectF& viewBox)>& target)
-{
-    QSvgRenderer renderer(QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())));
-    if (!renderer.isValid())
-        return std::nullopt;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return std::nullopt;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, target(renderer.viewBoxF()));
-    painter.end();
-    return image;
-}
-
 // --- enhanced metafiles ---
 
 // EMR_HEADER: type 1, its size, rclBounds at 8, rclFrame at 24 (hundredths of a millimetre),
@@ -201,94 +64,49 @@ std::optional<QImage> DrawSvg(const std::string& svg, int width, int height,
 constexpr std::size_t kEmfHeaderSize = 88;
 constexpr std::uint32_t kEmfSignature = 0x464D4520;
 
-struct EmfPicture {
-    int width = 0;
-    int height = 0;
-    double frame[4] = {}; // left, top, right, bottom
-    double unitX = 0;     // hundredths of a millimetre per device unit
-    double unitY = 0;
-    std::int32_t origin[2]{}; // the device point of the SVG's own origin
-    std::string converted;    // the bytes handed to the converter
-};
-
-std::optional<EmfPicture> ReadEmfHeader(const std::string& bytes, std::uint64_t maxImageBytes)
+// The job of an enhanced metafile; converted holds the bytes handed to the converter.
+std::optional<MetafileJob> ReadEmfHeader(const std::string& bytes, std::uint64_t maxImageBytes, std::string& converted)
 {
     if (bytes.size() < kEmfHeaderSize || Word32(bytes, 0) != 1 || Word32(bytes, 40) != kEmfSignature)
         return std::nullopt;
     const std::uint32_t headerSize = Word32(bytes, 4);
     if (headerSize < kEmfHeaderSize || headerSize > bytes.size())
         return std::nullopt;
-    EmfPicture picture;
+    MetafileJob job{};
+    job.enhanced = true;
     for (int i = 0; i < 4; ++i)
-        picture.frame[i] = Int32(bytes, 24 + 4 * static_cast<std::size_t>(i));
-    const auto width = Pixels((picture.frame[2] - picture.frame[0]) * kPixelsPerInch / kHundredthsOfMmPerInch);
-    const auto height = Pixels((picture.frame[3] - picture.frame[1]) * kPixelsPerInch / kHundredthsOfMmPerInch);
+        job.frame[i] = Int32(bytes, 24 + 4 * static_cast<std::size_t>(i));
+    const auto width = Pixels((job.frame[2] - job.frame[0]) * kPixelsPerInch / kHundredthsOfMmPerInch);
+    const auto height = Pixels((job.frame[3] - job.frame[1]) * kPixelsPerInch / kHundredthsOfMmPerInch);
     if (!width || !height || PictureBytes(*width, *height) > maxImageBytes)
         return std::nullopt;
-    picture.width = *width;
-    picture.height = *height;
+    job.width = *width;
+    job.height = *height;
 
     // The reference device's size in pixels and millimetres; 96 pixels per inch where it has none.
     const double deviceX = Int32(bytes, 72), deviceY = Int32(bytes, 76);
     const double mmX = Int32(bytes, 80), mmY = Int32(bytes, 84);
-    picture.unitX = deviceX > 0 && mmX > 0 ? 100.0 * mmX / deviceX : kHundredthsOfMmPerInch / kPixelsPerInch;
-    picture.unitY = deviceY > 0 && mmY > 0 ? 100.0 * mmY / deviceY : kHundredthsOfMmPerInch / kPixelsPerInch;
+    job.unit[0] = deviceX > 0 && mmX > 0 ? 100.0 * mmX / deviceX : kHundredthsOfMmPerInch / kPixelsPerInch;
+    job.unit[1] = deviceY > 0 && mmY > 0 ? 100.0 * mmY / deviceY : kHundredthsOfMmPerInch / kPixelsPerInch;
 
     // The converter draws the bounds; they become the frame in device units, so that the whole
     // frame is drawn whatever the file's bounds say. The description is not needed.
-    picture.converted = bytes;
+    converted = bytes;
     const double limit = std::numeric_limits<std::int32_t>::max() / 2.0;
-    const double bounds[4] = {std::floor(picture.frame[0] / picture.unitX),
-                              std::floor(picture.frame[1] / picture.unitY), std::ceil(picture.frame[2] / picture.unitX),
-                              std::ceil(picture.frame[3] / picture.unitY)};
+    const double bounds[4] = {std::floor(job.frame[0] / job.unit[0]), std::floor(job.frame[1] / job.unit[1]),
+                              std::ceil(job.frame[2] / job.unit[0]), std::ceil(job.frame[3] / job.unit[1])};
     for (int i = 0; i < 4; ++i) {
         if (!(std::abs(bounds[i]) < limit))
             return std::nullopt;
-        PutI32(picture.converted, 8 + 4 * static_cast<std::size_t>(i), static_cast<std::int32_t>(bounds[i]));
+        PutI32(converted, 8 + 4 * static_cast<std::size_t>(i), static_cast<std::int32_t>(bounds[i]));
     }
-    picture.origin[0] = static_cast<std::int32_t>(bounds[0]);
-    picture.origin[1] = static_cast<std::int32_t>(bounds[1]);
-    PutI32(picture.converted, 60, 0);
-    PutI32(picture.converted, 64, 0);
-    return picture;
-}
-
-std::optional<std::string> EmfToSvg(std::string& bytes)
-{
-    generatorOptions options{};
-    char nameSpace[] = "";
-    options.nameSpace = nameSpace;
-    options.svgDelimiter = true;
-    char* out = nullptr;
-    std::size_t length = 0;
-    const int ok = emf2svg(bytes.data(), bytes.size(), &out, &length, &options);
-    std::optional<std::string> svg;
-    if (ok && out)
-        svg.emplace(out, length);
-    std::free(out);
-    return svg;
-}
-
-std::optional<QImage> DecodeEnhanced(const std::string& bytes, std::uint64_t maxImageBytes,
-                                     std::chrono::milliseconds timeLimit)
-{
-    std::optional<EmfPicture> picture = ReadEmfHeader(bytes, maxImageBytes);
-    if (!picture)
-        return std::nullopt;
-    const std::optional<std::string> svg =
-        RunApart([&] { return EmfToSvg(picture->converted); }, maxImageBytes, timeLimit);
-    if (!svg)
-        return std::nullopt;
-    // Device units to hundredths of a millimetre, and the frame onto the picture.
-    const EmfPicture& p = *picture;
-    const auto x = [&](double device) { return (device * p.unitX - p.frame[0]) * p.width / (p.frame[2] - p.frame[0]); };
-    const auto y = [&](double device) {
-        return (device * p.unitY - p.frame[1]) * p.height / (p.frame[3] - p.frame[1]);
-    };
-    return DrawSvg(*svg, p.width, p.height, [&](const QRectF& box) {
-        const double left = x(p.origin[0] + box.left()), top = y(p.origin[1] + box.top());
-        return QRectF(left, top, x(p.origin[0] + box.right()) - left, y(p.origin[1] + box.bottom()) - top);
-    });
+    job.origin[0] = static_cast<std::int32_t>(bounds[0]);
+    job.origin[1] = static_cast<std::int32_t>(bounds[1]);
+    PutI32(converted, 60, 0);
+    PutI32(converted, 64, 0);
+    job.bytes = converted.data();
+    job.size = converted.size();
+    return job;
 }
 
 // --- Windows metafiles ---
@@ -303,13 +121,7 @@ constexpr std::size_t kMetaHeaderSize = 18;
 constexpr std::uint32_t kSetWindowOrg = 0x020B;
 constexpr std::uint32_t kSetWindowExt = 0x020C;
 
-struct WmfPicture {
-    int width = 0;
-    int height = 0;
-    wmfD_Rect window{}; // the window in the converter's units, drawn onto the whole picture
-};
-
-std::optional<WmfPicture> ReadWmfHeader(const std::string& bytes, std::uint64_t maxImageBytes)
+std::optional<MetafileJob> ReadWmfHeader(const std::string& bytes, std::uint64_t maxImageBytes)
 {
     if (bytes.size() < kPlaceableSize + kMetaHeaderSize || Word32(bytes, 0) != kPlaceableKey)
         return std::nullopt;
@@ -355,98 +167,69 @@ std::optional<WmfPicture> ReadWmfHeader(const std::string& bytes, std::uint64_t 
     const double x1 = (windowOrigin.first + windowExtent.first - from.first) * scale * signX;
     const double y0 = (windowOrigin.second - from.second) * scale * signY;
     const double y1 = (windowOrigin.second + windowExtent.second - from.second) * scale * signY;
-    WmfPicture picture;
-    picture.width = *width;
-    picture.height = *height;
-    picture.window.TL = {static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1))};
-    picture.window.BR = {static_cast<float>(std::max(x0, x1)), static_cast<float>(std::max(y0, y1))};
-    return picture;
+    MetafileJob job{};
+    job.enhanced = false;
+    job.width = *width;
+    job.height = *height;
+    job.window[0] = static_cast<float>(std::min(x0, x1));
+    job.window[1] = static_cast<float>(std::min(y0, y1));
+    job.window[2] = static_cast<float>(std::max(x0, x1));
+    job.window[3] = static_cast<float>(std::max(y0, y1));
+    job.bytes = bytes.data();
+    job.size = bytes.size();
+    return job;
 }
 
-// The pixels as libwmf's raster device draws them, one 32-bit value each (7-bit transparency
-// above the colour). libwmf needs a font for any metafile; the DejaVu fonts stand in for the
-// standard ones.
-std::optional<std::string> WmfToPixels(const std::string& bytes, const WmfPicture& picture)
-{
-    static char fontFolder[] = "/usr/share/fonts/truetype/dejavu";
-    static char* fontFolders[] = {fontFolder, nullptr};
-    static char serif[] = "Times-Roman", serifFile[] = "DejaVuSerif.ttf";
-    static char sans[] = "Helvetica", sansFile[] = "DejaVuSans.ttf";
-    static char mono[] = "Courier", monoFile[] = "DejaVuSansMono.ttf";
-    static wmfMapping fontFiles[] = {{serif, serifFile, FT_ENCODING_NONE},
-                                     {sans, sansFile, FT_ENCODING_NONE},
-                                     {mono, monoFile, FT_ENCODING_NONE},
-                                     {nullptr, nullptr, FT_ENCODING_NONE}};
-    static wmfFontMap noFonts[] = {{nullptr, nullptr, nullptr, nullptr, nullptr}};
-    static wmfMapping noSubstitutes[] = {{nullptr, nullptr, FT_ENCODING_NONE}};
+// --- drawing in the child ---
 
-    wmfAPI_Options options{};
-    options.function = wmf_gd_function;
-    options.fontdirs = fontFolders;
-    options.font.wmf = noFonts;
-    options.font.sub = noSubstitutes;
-    options.font.ps = fontFiles;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG |
-                                WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP;
-    wmfAPI* api = nullptr;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
-        return std::nullopt;
-    }
-    std::string copy = bytes;
-    std::optional<std::string> pixels;
-    wmfD_Rect drawn{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
-            wmf_E_None &&
-        wmf_scan(api, 0, &drawn) == wmf_E_None) {
-        wmf_gd_t* device = WMF_GD_GetData(api);
-        device->type = wmf_gd_image;
-        device->bbox = picture.window;
-        device->width = static_cast<unsigned int>(picture.width);
-        device->height = static_cast<unsigned int>(picture.height);
-        wmfD_Rect window = picture.window;
-        if (wmf_play(api, 0, &window) == wmf_E_None && device->gd_image)
-            if (const int* data = wmf_gd_image_pixels(device->gd_image))
-                pixels.emplace(reinterpret_cast<const char*>(data), PictureBytes(picture.width, picture.height));
-    }
-    wmf_api_destroy(api);
-    return pixels;
-}
-
-std::optional<QImage> DecodeWindows(const std::string& bytes, std::uint64_t maxImageBytes,
-                                    std::chrono::milliseconds timeLimit)
+// The pixels of the job, drawn by the module in a bounded child. The child reads and writes
+// numbers in the C locale, whatever the user's: the converters print the SVG's numbers with
+// the C library, whose decimal separator follows the process's locale.
+std::optional<QImage> Draw(const MetafileJob& job, std::chrono::milliseconds timeLimit)
 {
-    const std::optional<WmfPicture> picture = ReadWmfHeader(bytes, maxImageBytes);
-    if (!picture)
-        return std::nullopt;
-    const std::uint64_t size = PictureBytes(picture->width, picture->height);
-    const std::optional<std::string> pixels = RunApart([&] { return WmfToPixels(bytes, *picture); }, size, timeLimit);
+    const std::uint64_t size = PictureBytes(job.width, job.height);
+    const std::string module = ExecutableFolder() + kMetafileModule;
+    const std::optional<std::string> pixels = RunApart(
+        [&]() -> std::optional<std::string> {
+            std::setlocale(LC_ALL, "C");
+            void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+            auto* draw = handle ? reinterpret_cast<DrawMetafile*>(::dlsym(handle, kDrawMetafileEntry)) : nullptr;
+            if (!draw)
+                return std::nullopt;
+            std::string drawn(size, '\0');
+            if (draw(&job, reinterpret_cast<unsigned char*>(drawn.data())) != 1)
+                return std::nullopt;
+            return drawn;
+        },
+        {timeLimit, kDrawingMemory, size});
     if (!pixels || pixels->size() != size)
         return std::nullopt;
-    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    QImage image(job.width, job.height, job.enhanced ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (image.isNull())
         return std::nullopt;
-    const char* from = pixels->data();
-    for (int y = 0; y < picture->height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture->width; ++x, from += 4) {
-            std::uint32_t value;
-            std::memcpy(&value, from, 4);
-            const std::uint32_t alpha = 255 - (value >> 24 & 0x7F) * 255 / 127;
-            row[x] = alpha << 24 | (value & 0xFFFFFF);
-        }
-    }
+    const std::size_t row = static_cast<std::size_t>(job.width) * 4;
+    for (int y = 0; y < job.height; ++y)
+        std::memcpy(image.scanLine(y), pixels->data() + row * static_cast<std::size_t>(y), row);
     return image;
 }
 
 } // namespace
 
+std::optional<MetafileJob> ReadMetafileHeader(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes,
+                                              std::string& converted)
+{
+    return kind == MetafileKind::Enhanced ? ReadEmfHeader(bytes, maxImageBytes, converted)
+                                          : ReadWmfHeader(bytes, maxImageBytes);
+}
+
 std::optional<QImage> DecodeMetafile(const std::string& bytes, MetafileKind kind, std::uint64_t maxImageBytes,
                                      std::chrono::milliseconds timeLimit)
 {
-    return kind == MetafileKind::Enhanced ? DecodeEnhanced(bytes, maxImageBytes, timeLimit)
-                                          : DecodeWindows(bytes, maxImageBytes, timeLimit);
+    std::string converted;
+    const std::optional<MetafileJob> job = ReadMetafileHeader(bytes, kind, maxImageBytes, converted);
+    if (!job)
+        return std::nullopt;
+    return Draw(*job, timeLimit);
 }
 
 } // namespace platform

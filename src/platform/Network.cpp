@@ -1,13 +1,12 @@
 #include "platform/Network.h"
 
+#include "optics/Version.h"
 #include "platform/CurlLibrary.h"
+#include "platform/FileModes.h"
 #include "platform/Files.h"
-#include "platform/System.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,38 +49,26 @@ void InitCurl()
 
 thread_local DownloadCancel* threadCancel = nullptr;
 
-// The mode of a regular file, when there is one at the path.
-std::optional<mode_t> RegularFileMode(const std::string& path)
+// The program and its version, as the downloads name themselves to the server.
+const std::string& UserAgent()
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    return std::nullopt;
+    static const std::string agent = std::string("Morvane/") + optics::kVersionText;
+    return agent;
 }
 
-// The process's umask, read without changing it (umask() itself would set it, racing with the
-// files other threads create meanwhile).
-mode_t ProcessUmask()
+// The authorities that https peers are verified against: when MORVANE_CA_FILE names a PEM file,
+// its own and no others; otherwise the system's, as libcurl finds them.
+void TrustAuthorities(CURL* c)
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) != 0)
-            continue;
-        char* end = nullptr;
-        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
-        if (end != line.c_str() + 6)
-            return static_cast<mode_t>(mask & 0777);
-    }
-    return 022;
-}
-
-// The mode that a file gets at path: the file's own when it is there, else a new file's.
-mode_t TargetMode(const std::string& path)
-{
-    if (const auto mode = RegularFileMode(path))
-        return *mode;
-    return static_cast<mode_t>(NewFileMode(path));
+    const char* authorities = std::getenv("MORVANE_CA_FILE");
+    if (!authorities || !*authorities)
+        return;
+    curl_easy_setopt(c, CURLOPT_CAINFO, authorities);
+    // The file takes the place of libcurl's default bundle only: its default folder of the
+    // system's certificates (CURLINFO_CAPATH, /etc/ssl/certs) would still be searched, and a
+    // library built to trust the operating system's own store (CURLSSLOPT_NATIVE_CA) would too.
+    curl_easy_setopt(c, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    curl_easy_setopt(c, CURLOPT_SSL_OPTIONS, 0L);
 }
 
 } // namespace
@@ -101,26 +88,6 @@ std::chrono::milliseconds DownloadTimeout()
 DownloadLimits FileDownloadLimits()
 {
     return {kMaxDownloadBytes, DownloadTimeout(), std::chrono::milliseconds{0}};
-}
-
-bool IsProgramFileName(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    constexpr std::string_view suffix = ".exe";
-    if (name.size() <= suffix.size())
-        return false;
-    const std::string_view tail = name.substr(name.size() - suffix.size());
-    for (std::size_t i = 0; i < suffix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i])
-            return false;
-    return true;
-}
-
-unsigned NewFileMode(std::string_view path)
-{
-    const mode_t full = IsProgramFileName(path) ? 0777 : 0666;
-    return full & ~ProcessUmask();
 }
 
 // What the downloads do under a DownloadCancel's lock.
@@ -294,8 +261,7 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile, con
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (const char* authorities = std::getenv("MORVANE_CA_FILE"); authorities && *authorities)
-        curl_easy_setopt(c, CURLOPT_CAINFO, authorities);
+    TrustAuthorities(c);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.stallTime.count()));
     if (limits.totalTime.count() > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
@@ -303,7 +269,7 @@ bool UrlDownloadToFile(const std::string& url, const std::string& localFile, con
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Morvane/1.4");
+    curl_easy_setopt(c, CURLOPT_USERAGENT, UserAgent().c_str());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -389,7 +355,7 @@ bool HasConnectedInterface()
 
 } // namespace
 
-bool RealSystem::IsOnline()
+bool HasNetworkConnection()
 {
     if (HasConnectedInterface())
         return true;

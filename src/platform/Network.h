@@ -35,23 +35,16 @@ inline constexpr std::uint64_t kMaxDownloadBytes = std::uint64_t{256} * 1024 * 1
 DownloadLimits FileDownloadLimits();
 
 // Downloads url (http or https; redirects are followed, from an https address only to https
-// ones; https peers are verified against the system's authorities, or those of the PEM file
-// that the environment variable MORVANE_CA_FILE names) into the local file, which is created
-// or overwritten. True only for a completed transfer with a success status within the limits.
-// The bytes go to a new file beside the target first (a NewFile of Files.h, named
-// "<target>.<tag>.part"), which replaces the target only then (an existing target keeps its
-// permissions, a new one gets NewFileMode): a failed download leaves the old file as it was,
-// and the next download of the target removes the part files that ended downloads left.
-// Safe to call from any thread; blocks until the transfer ends.
+// ones; https peers are verified against the system's authorities, or against those of the PEM
+// file that the environment variable MORVANE_CA_FILE names and no others) into the local file,
+// which is created or overwritten. True only for a completed transfer with a success status
+// within the limits. The bytes go to a new file beside the target first (a NewFile of Files.h,
+// named "<target>.<tag>.part"), which replaces the target only then (an existing target keeps
+// its permissions, a new one gets NewFileMode of FileModes.h): a failed download leaves the old
+// file as it was, and the next download of the target removes the part files that ended
+// downloads left. Safe to call from any thread; blocks until the transfer ends.
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile);
 bool UrlDownloadToFile(const std::string& url, const std::string& localFile, const DownloadLimits& limits);
-
-// Whether a file name is one of the programs that a process start runs: it ends in ".exe",
-// in any case.
-bool IsProgramFileName(std::string_view path);
-// The permissions of a file that a download or a move brings new into a folder: a program's
-// (0777) for a program file name, a plain file's (0666) otherwise, less the process's umask.
-unsigned NewFileMode(std::string_view path);
 
 // Stops downloads at once, for a program that ends in the middle of one. The downloads and
 // moves of a thread answer to the object set for that thread with SetDownloadCancel.
@@ -76,14 +69,17 @@ void SetDownloadCancel(DownloadCancel* cancel);
 
 // Moves a downloaded file onto the file it updates in one step: the old file is replaced, never
 // left missing, and its permissions pass to the new one, so that a program stays executable.
-// A missing target is no error: the file then gets NewFileMode of the target's name. False when the move fails (both
-// files stay as they were) or the thread's DownloadCancel has been cancelled.
+// A missing target is no error: the file then gets NewFileMode of the target's name. False when
+// the move fails (both files stay as they were) or the thread's DownloadCancel has been cancelled.
 bool MoveIntoPlace(const std::string& downloaded, const std::string& target);
 
+// Whether the machine has a connection to a network beyond itself: a non-loopback interface is
+// up with an address that is not link-local, or /proc/net/route holds a default route
+// (HasDefaultRoute). Nothing is sent over the network.
+bool HasNetworkConnection();
+
 // Whether a routing table in the layout of /proc/net/route holds a default route that is up
-// on an interface other than the loopback. (RealSystem::IsOnline is true when such a route
-// exists or a non-loopback interface is up with an address that is not link-local; nothing
-// is sent over the network.)
+// on an interface other than the loopback.
 bool HasDefaultRoute(std::string_view routeTable);
 
 } // namespace platform

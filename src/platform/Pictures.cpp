@@ -1,7 +1,9 @@
 #include "platform/Pictures.h"
 
 #include "platform/Files.h"
+#include "platform/JpegLibrary.h"
 #include "platform/Metafiles.h"
+#include "platform/PictureBytes.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +53,20 @@ bool KnownExtension(const std::string& extension)
            extension == "emf" || extension == "wmf";
 }
 
+// A whole Huffman-coded picture spends at least one bit on each 8 x 8 block of its largest
+// component (the shortest code of a block's first coefficient), so its file holds at most eight
+// blocks, 512 pixels, a byte. A file that claims more is cut short or made up: the blocks it
+// lacks would all come out as grey rows. Real pictures stay below: a wholly black one takes 170
+// to 255 pixels a byte, a photograph of the sky 5 to 15.
+constexpr std::uint64_t kMaxJpegPixelsPerByte = 512;
+// A progressive picture keeps 128 bytes of coefficients for each block until its last scan: by
+// the same count 1 KiB for each byte of its file, besides the library's rows and tables.
+constexpr long kJpegMemoryPerByte = 1024;
+constexpr long kJpegWorkingMemory = 16L << 20;
+// Encoders send a progressive picture in ten to twenty scans; each scan passes over every block
+// of its components once more.
+constexpr int kMaxJpegScans = 100;
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -64,43 +81,83 @@ void JpegErrorExit(j_common_ptr info)
 void JpegMessage(j_common_ptr, int) {}
 
 struct JpegJob {
+    const JpegLibrary* jpeg;
     jpeg_decompress_struct info;
     JpegErrors errors;
+    jpeg_progress_mgr progress;
+    int scan; // the last scan checked
+    // Of each coefficient of each component, the lowest bit its scans have sent so far, or -1.
+    std::array<std::array<int, DCTSIZE2>, MAX_COMPONENTS> sent;
     const std::string* bytes;
     QImage image;
     std::vector<unsigned char> row;
 };
 
+// Called before every row of blocks that libjpeg reads. In a progressive picture each scan
+// sends a coefficient's first bits or refines the bits sent before by one, the first one
+// first: a scan that sends bits again would have the library pass over every block once more
+// (libjpeg lets a coefficient whose bits are all sent start over).
+void JpegProgress(j_common_ptr common)
+{
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* job = static_cast<JpegJob*>(info->client_data);
+    if (info->input_scan_number > kMaxJpegScans)
+        JpegErrorExit(common);
+    if (!info->progressive_mode || info->input_scan_number == job->scan)
+        return;
+    job->scan = info->input_scan_number;
+    for (int c = 0; c < info->comps_in_scan; ++c) {
+        auto& sent = job->sent[static_cast<std::size_t>(info->cur_comp_info[c]->component_index)];
+        if (info->Ss > 0 && sent[0] < 0)
+            JpegErrorExit(common);
+        for (int k = info->Ss; k <= info->Se; ++k) {
+            int& bit = sent[static_cast<std::size_t>(k)];
+            if (bit < 0 ? info->Ah != 0 : info->Ah == 0 || info->Ah != bit)
+                JpegErrorExit(common);
+            bit = info->Al;
+        }
+    }
+}
+
 // Decodes job->bytes at full scale into job->image. libjpeg reports errors by longjmp, so
 // everything this function changes lives in *job, outside its own frame.
 bool DecodeJpeg(JpegJob* job)
 {
-    job->info.err = jpeg_std_error(&job->errors.manager);
+    const JpegLibrary& jpeg = *job->jpeg;
+    job->info.err = jpeg.std_error(&job->errors.manager);
     job->errors.manager.error_exit = JpegErrorExit;
     job->errors.manager.emit_message = JpegMessage;
     if (setjmp(job->errors.jump)) {
-        jpeg_destroy_decompress(&job->info);
+        jpeg.destroy_decompress(&job->info);
         return false;
     }
-    jpeg_create_decompress(&job->info);
-    jpeg_mem_src(&job->info, reinterpret_cast<const unsigned char*>(job->bytes->data()),
+    jpeg.CreateDecompress(&job->info, JPEG_LIB_VERSION, sizeof(job->info));
+    job->info.mem->max_memory_to_use = kJpegWorkingMemory + kJpegMemoryPerByte * static_cast<long>(job->bytes->size());
+    job->progress.progress_monitor = JpegProgress;
+    job->info.progress = &job->progress;
+    job->info.client_data = job;
+    for (auto& component : job->sent)
+        component.fill(-1);
+    jpeg.mem_src(&job->info, reinterpret_cast<const unsigned char*>(job->bytes->data()),
                  static_cast<unsigned long>(job->bytes->size()));
-    jpeg_read_header(&job->info, TRUE);
+    jpeg.read_header(&job->info, TRUE);
     job->info.scale_num = 1;
     job->info.scale_denom = 1;
     const bool cmyk = job->info.jpeg_color_space == JCS_CMYK || job->info.jpeg_color_space == JCS_YCCK;
     job->info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    if (PictureBytes(job->info.image_width, job->info.image_height) > kMaxPictureBytes) {
-        jpeg_destroy_decompress(&job->info);
+    const std::uint64_t pixels = std::uint64_t{job->info.image_width} * job->info.image_height;
+    if (PictureBytes(job->info.image_width, job->info.image_height) > kMaxPictureBytes ||
+        pixels > kMaxJpegPixelsPerByte * job->bytes->size()) {
+        jpeg.destroy_decompress(&job->info);
         return false;
     }
-    jpeg_start_decompress(&job->info);
+    jpeg.start_decompress(&job->info);
 
     const JDIMENSION width = job->info.output_width;
     const JDIMENSION height = job->info.output_height;
     job->image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (job->image.isNull()) {
-        jpeg_destroy_decompress(&job->info);
+        jpeg.destroy_decompress(&job->info);
         return false;
     }
     // Rows after a failed read stay black.
@@ -111,7 +168,7 @@ bool DecodeJpeg(JpegJob* job)
     while (job->info.output_scanline < height) {
         const JDIMENSION y = job->info.output_scanline;
         JSAMPROW rows[1] = {job->row.data()};
-        if (jpeg_read_scanlines(&job->info, rows, 1) != 1)
+        if (jpeg.read_scanlines(&job->info, rows, 1) != 1)
             break;
         auto* out = reinterpret_cast<QRgb*>(job->image.scanLine(static_cast<int>(y)));
         const unsigned char* in = job->row.data();
@@ -132,14 +189,19 @@ bool DecodeJpeg(JpegJob* job)
             }
         }
     }
-    jpeg_finish_decompress(&job->info);
-    jpeg_destroy_decompress(&job->info);
+    jpeg.finish_decompress(&job->info);
+    jpeg.destroy_decompress(&job->info);
     return true;
 }
 
+// A missing library refuses the picture as a damaged file would be refused.
 QImage LoadJpeg(const std::string& bytes)
 {
+    const JpegLibrary* jpeg = Jpeg();
+    if (!jpeg)
+        throw PictureError(kInvalidPicture);
     auto job = std::make_unique<JpegJob>();
+    job->jpeg = jpeg;
     job->bytes = &bytes;
     if (!DecodeJpeg(job.get()))
         throw PictureError(kInvalidPicture);

@@ -4,18 +4,11 @@
 // (Metafiles.h).
 #include <QImage>
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
-
-// The bytes that a decoded picture of width x height pixels takes, four a pixel.
-constexpr std::uint64_t PictureBytes(std::uint64_t width, std::uint64_t height)
-{
-    return width * height * 4;
-}
 
 // The file is no picture this layer can show: an unknown extension, or content that is no
 // valid picture of the extension's format.

@@ -1,36 +1,17 @@
-// Process start without a shell, and the display services built on it.
-//
-// A command line is split on blanks (spaces and tabs); there is no quoting. The program is
-// the shortest run of words from the start that names an existing file, so that an unquoted
-// path with blanks in it still starts; when no run does, the first word is the program (and
-// the error is reported for it). The words after the program are its arguments.
-// An absolute program path is matched without regard to case like every file of the program.
-// A relative one, a bare name or a path such as "nastroje\calc.sh", is looked up in the
-// folder of the running executable, then in the current folder, then in the folders of PATH;
-// one that begins with "." or ".." names the current folder alone. The settings window checks
-// a calculator path with the same look-up (FindProgram), so what it accepts also starts.
-//
-// The started program runs on its own, in a session of its own: nothing waits for it, and a
-// double fork leaves no child behind to reap. Whether its exec failed comes back through a
-// close-on-exec pipe, so the failures the callers tell apart are reported as the platform's
-// process start reports them: kExecFileNotFound, kExecPathNotFound, kExecBadFormat, or 0
-// when the system is out of resources.
-#include "platform/System.h"
+// Process start: the command line's program, its look-up, the fork and exec, and what a
+// failed start reports.
+#include "platform/Process.h"
 
+#include "platform/BoundedChild.h"
+#include "platform/Descriptor.h"
+#include "platform/FileStatus.h"
 #include "platform/Files.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,24 +39,6 @@ std::vector<std::string> SplitWords(std::string_view text)
             words.emplace_back(text.substr(start, i - start));
     }
     return words;
-}
-
-bool IsRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsDirectory(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
 }
 
 // A name whose first component is "." or "..": a path from the current folder alone.
@@ -168,7 +131,7 @@ std::optional<Command> ParseCommandLine(std::string_view line)
 // Tells the parent why the exec failed, from a forked child (async-signal-safe calls only).
 [[noreturn]] void FailChild(int pipeOut, int err)
 {
-    while (::write(pipeOut, &err, sizeof err) < 0 && errno == EINTR) {}
+    RetryOnInterrupt([&] { return ::write(pipeOut, &err, sizeof err); });
     ::_exit(127);
 }
 
@@ -185,53 +148,37 @@ int Launch(const std::string& path, const std::vector<std::string>& args, bool d
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return errno;
+    Descriptor fromChild(fds[0]);
+    Descriptor toParent(fds[1]);
 
     // No signal handler of this program may run in the child before exec.
-    sigset_t all, old;
-    ::sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &old);
-    const pid_t pid = ::fork();
+    const pid_t pid = ForkWithDefaultSignals();
     if (pid == 0) {
-        ::close(fds[0]);
-        for (int sig = 1; sig < NSIG; ++sig) {
-            if (sig == SIGKILL || sig == SIGSTOP)
-                continue;
-            struct sigaction action {};
-            action.sa_handler = SIG_DFL;
-            ::sigaction(sig, &action, nullptr);
-        }
+        fromChild.Close();
         if (detached) {
             ::setsid();
             const pid_t grandchild = ::fork();
             if (grandchild < 0)
-                FailChild(fds[1], errno);
+                FailChild(toParent.Get(), errno);
             if (grandchild > 0)
                 ::_exit(0);
         }
-        sigset_t none;
-        ::sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execve(path.c_str(), argv.data(), environ);
-        FailChild(fds[1], errno);
+        FailChild(toParent.Get(), errno);
     }
     const int forkError = errno;
-    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
+    toParent.Close();
+    if (pid < 0)
         return forkError;
-    }
 
     int err = 0;
-    ssize_t n;
-    while ((n = ::read(fds[0], &err, sizeof err)) < 0 && errno == EINTR) {}
+    const ssize_t n = RetryOnInterrupt([&] { return ::read(fromChild.Get(), &err, sizeof err); });
     if (n != static_cast<ssize_t>(sizeof err))
         err = 0; // end of file: the exec closed the pipe
-    ::close(fds[0]);
+    fromChild.Close();
 
     int status = 0;
-    pid_t waited;
-    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
+    const pid_t waited = RetryOnInterrupt([&] { return ::waitpid(pid, &status, 0); });
     if (!detached && err == 0 && exitStatus)
         *exitStatus = waited == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return err;
@@ -248,7 +195,7 @@ int StartResult(int err, const std::string& path)
             return kExecBadFormat; // a script whose interpreter is missing
         const auto slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-        return IsDirectory(folder) ? kExecFileNotFound : kExecPathNotFound;
+        return IsFolder(folder) ? kExecFileNotFound : kExecPathNotFound;
     }
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -262,21 +209,10 @@ int StartResult(int err, const std::string& path)
         return 0; // out of resources
     case EACCES:
         // A folder on the way that may not be searched hides the file.
-        return Exists(path) ? kExecBadFormat : kExecPathNotFound;
+        return StatusOf(path) ? kExecBadFormat : kExecPathNotFound;
     default:
         return kExecBadFormat; // ENOEXEC, ETXTBSY, EPERM, ELIBBAD, ...
     }
-}
-
-// Starts the first of the given programs that is found and starts; true when one did.
-bool StartFirst(const std::vector<std::vector<std::string>>& candidates)
-{
-    for (const auto& argv : candidates) {
-        const std::string path = SearchFolders(PathFolders(), argv.front());
-        if (!path.empty() && Launch(path, argv, true, nullptr) == 0)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -295,7 +231,7 @@ std::string FindProgram(std::string_view name)
     return SearchFolders(folders, name);
 }
 
-int RealSystem::WinExec(const std::string& commandLine)
+int StartCommandLine(std::string_view commandLine)
 {
     const auto command = ParseCommandLine(commandLine);
     if (!command || command->path.empty())
@@ -303,60 +239,22 @@ int RealSystem::WinExec(const std::string& commandLine)
     return StartResult(Launch(command->path, command->argv, true, nullptr), command->path);
 }
 
-// The display mode is asked of the X server through xrandr (the screen size only: the colour
-// depth of a running X server is fixed, so bitsPerPixel is not used). xrandr's exit status 0 is
-// success; anything else, xrandr missing included, is kDisplayChangeFailed. The change is not
-// stored: the next session starts in the desktop's own mode.
-int RealSystem::ChangeDisplayMode(int width, int height, int)
+std::string FindTool(std::string_view name)
 {
-    if (width <= 0 || height <= 0)
-        return kDisplayChangeFailed;
-    const std::string xrandr = SearchFolders(PathFolders(), "xrandr");
-    if (xrandr.empty())
-        return kDisplayChangeFailed;
-    int status = -1;
-    const std::vector<std::string> argv{"xrandr", "-s", std::to_string(width) + 'x' + std::to_string(height)};
-    if (Launch(xrandr, argv, false, &status) != 0)
-        return kDisplayChangeFailed;
-    return status == 0 ? kDisplayChangeSuccessful : kDisplayChangeFailed;
+    return SearchFolders(PathFolders(), name);
 }
 
-// The display settings of the running desktop (XDG_CURRENT_DESKTOP) first, then any other
-// display settings tool that is installed.
-bool RealSystem::OpenDisplaySettings()
+int StartOnItsOwn(const std::string& path, const std::vector<std::string>& argv)
 {
-    struct Tool {
-        const char* desktop;
-        std::vector<std::string> argv;
-    };
-    static const std::vector<Tool> tools{
-        {"GNOME", {"gnome-control-center", "display"}},
-        {"Unity", {"gnome-control-center", "display"}},
-        {"KDE", {"kcmshell6", "kcm_kscreen"}},
-        {"KDE", {"kcmshell5", "kcm_kscreen"}},
-        {"KDE", {"systemsettings", "kcm_kscreen"}},
-        {"XFCE", {"xfce4-display-settings"}},
-        {"X-Cinnamon", {"cinnamon-settings", "display"}},
-        {"MATE", {"mate-display-properties"}},
-        {"LXQt", {"lxqt-config-monitor"}},
-        {"LXDE", {"lxrandr"}},
-        {"", {"arandr"}},
-    };
-    std::vector<std::string> desktops;
-    if (const char* value = std::getenv("XDG_CURRENT_DESKTOP"))
-        for (std::string_view rest = value; !rest.empty();) {
-            const auto colon = rest.find(':');
-            desktops.emplace_back(rest.substr(0, colon));
-            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        }
-    std::vector<std::vector<std::string>> order;
-    for (const auto& desktop : desktops)
-        for (const auto& tool : tools)
-            if (*tool.desktop && ::strcasecmp(desktop.c_str(), tool.desktop) == 0)
-                order.push_back(tool.argv);
-    for (const auto& tool : tools)
-        order.push_back(tool.argv);
-    return StartFirst(order);
+    return Launch(path, argv, true, nullptr);
+}
+
+std::optional<int> RunToEnd(const std::string& path, const std::vector<std::string>& argv)
+{
+    int status = -1;
+    if (Launch(path, argv, false, &status) != 0)
+        return std::nullopt;
+    return status;
 }
 
 } // namespace platform

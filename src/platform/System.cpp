@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
 #include "platform/Files.h"
+#include "platform/Network.h"
+#include "platform/Process.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,8 +19,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include <strings.h>
 #include <sys/sysinfo.h>
 
 namespace platform {
@@ -48,9 +53,19 @@ QUrl ShellTarget(const QString& target)
     return QUrl::fromLocalFile(QFileInfo(real).absoluteFilePath());
 }
 
+int RealSystem::WinExec(const std::string& commandLine)
+{
+    return StartCommandLine(commandLine);
+}
+
 bool RealSystem::ShellOpen(const QString& target, ShowMode)
 {
     return QDesktopServices::openUrl(ShellTarget(target));
+}
+
+bool RealSystem::IsOnline()
+{
+    return HasNetworkConnection();
 }
 
 // Total and available memory as the kernel estimates them (/proc/meminfo: MemTotal and
@@ -91,6 +106,64 @@ QSize RealSystem::ScreenSize()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
+}
+
+// The display mode is asked of the X server through xrandr (the screen size only: the colour
+// depth of a running X server is fixed, so bitsPerPixel is not used). xrandr's exit status 0 is
+// success; anything else, xrandr missing included, is kDisplayChangeFailed. The change is not
+// stored: the next session starts in the desktop's own mode.
+int RealSystem::ChangeDisplayMode(int width, int height, int)
+{
+    if (width <= 0 || height <= 0)
+        return kDisplayChangeFailed;
+    const std::string xrandr = FindTool("xrandr");
+    if (xrandr.empty())
+        return kDisplayChangeFailed;
+    const std::vector<std::string> argv{"xrandr", "-s", std::to_string(width) + 'x' + std::to_string(height)};
+    return RunToEnd(xrandr, argv) == 0 ? kDisplayChangeSuccessful : kDisplayChangeFailed;
+}
+
+// The display settings of the running desktop (XDG_CURRENT_DESKTOP) first, then any other
+// display settings tool that is installed; the first that starts.
+bool RealSystem::OpenDisplaySettings()
+{
+    struct Tool {
+        const char* desktop;
+        std::vector<std::string> argv;
+    };
+    static const std::vector<Tool> tools{
+        {"GNOME", {"gnome-control-center", "display"}},
+        {"Unity", {"gnome-control-center", "display"}},
+        {"KDE", {"kcmshell6", "kcm_kscreen"}},
+        {"KDE", {"kcmshell5", "kcm_kscreen"}},
+        {"KDE", {"systemsettings", "kcm_kscreen"}},
+        {"XFCE", {"xfce4-display-settings"}},
+        {"X-Cinnamon", {"cinnamon-settings", "display"}},
+        {"MATE", {"mate-display-properties"}},
+        {"LXQt", {"lxqt-config-monitor"}},
+        {"LXDE", {"lxrandr"}},
+        {"", {"arandr"}},
+    };
+    std::vector<std::string> desktops;
+    if (const char* value = std::getenv("XDG_CURRENT_DESKTOP"))
+        for (std::string_view rest = value; !rest.empty();) {
+            const auto colon = rest.find(':');
+            desktops.emplace_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    std::vector<std::vector<std::string>> order;
+    for (const auto& desktop : desktops)
+        for (const auto& tool : tools)
+            if (*tool.desktop && ::strcasecmp(desktop.c_str(), tool.desktop) == 0)
+                order.push_back(tool.argv);
+    for (const auto& tool : tools)
+        order.push_back(tool.argv);
+    for (const auto& argv : order) {
+        const std::string path = FindTool(argv.front());
+        if (!path.empty() && StartOnItsOwn(path, argv) == 0)
+            return true;
+    }
+    return false;
 }
 
 QPoint RealSystem::CursorPos()

@@ -1,6 +1,8 @@
 #pragma once
 // Services of the operating system that the windows call. Tests replace the service with a
 // double (derive from RealSystem and override what the test controls).
+#include "platform/Process.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -8,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 class QWidget;
 
@@ -26,12 +27,6 @@ constexpr int kDisplayChangeSuccessful = 0;
 constexpr int kDisplayChangeRestart = 1;
 constexpr int kDisplayChangeFailed = -1;
 
-// Results of a process start below 32 are failures.
-constexpr int kExecFileNotFound = 2;
-constexpr int kExecPathNotFound = 3;
-constexpr int kExecBadFormat = 11;
-constexpr int kExecStarted = 33;
-
 class System {
 public:
     virtual ~System() = default;
@@ -40,7 +35,7 @@ public:
     // The line is split on blanks without quoting; the program is the shortest run of leading
     // words that names an existing file (so an unquoted path with blanks starts), else the
     // first word; the remaining words are its arguments. The program is found as FindProgram
-    // finds it.
+    // finds it (Process.h).
     // Gives kExecStarted, or kExecFileNotFound, kExecPathNotFound, kExecBadFormat.
     virtual int WinExec(const std::string& commandLine) = 0;
     // Opens a page, a file or a mailto: address with the desktop's handler. False when nothing opens it.
@@ -69,13 +64,6 @@ public:
     bool OpenDisplaySettings() override;
     QPoint CursorPos() override;
 };
-
-// The file that the process start runs for a program name, empty when there is none. An
-// absolute path, or one that begins with "." or "..", is matched without regard to case; any
-// other relative name is looked up in the folder of the running executable, then in the
-// current folder, then in the folders of PATH, and the first executable file found wins
-// (else the first file found).
-std::string FindProgram(std::string_view name);
 
 // What the shell opens for a target: an address with a scheme as it is, anything else as a file
 // of the program folder found without regard to case.

@@ -1,18 +1,17 @@
 #include "platform/VersionInfo.h"
 
+#include "platform/Descriptor.h"
+#include "platform/FileStatus.h"
 #include "platform/Files.h"
 #include "platform/VersionRecord.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,48 +24,29 @@ constexpr std::uint64_t kMaxResource = 64u << 10;
 constexpr std::size_t kHeaderSize = 64;        // Elf64_Ehdr
 constexpr std::size_t kSectionHeaderSize = 64; // Elf64_Shdr
 
-class File {
-public:
-    // Opened without blocking, so that a named pipe of the name does not stop the program.
-    explicit File(std::string_view name)
-        : fd_(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
-    {}
-    ~File()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
+// The size of a regular file; nullopt for anything else (a folder, a device, a pipe).
+std::optional<std::uint64_t> RegularSize(const Descriptor& file)
+{
+    const auto status = StatusOf(file);
+    if (!status || !status->IsRegular())
+        return std::nullopt;
+    return status->size;
+}
 
-    // The size of a regular file; nullopt for anything else (a folder, a device, a pipe).
-    std::optional<std::uint64_t> Size() const
-    {
-        struct stat st {};
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
-            return std::nullopt;
-        return static_cast<std::uint64_t>(st.st_size);
+// Reads exactly length bytes at offset.
+bool ReadAt(const Descriptor& file, std::uint64_t offset, void* buffer, std::size_t length)
+{
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = RetryOnInterrupt(
+            [&] { return ::pread(file.Get(), out + done, length - done, static_cast<off_t>(offset + done)); });
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
     }
-
-    // Reads exactly length bytes at offset.
-    bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) const
-    {
-        auto* out = static_cast<unsigned char*>(buffer);
-        std::size_t done = 0;
-        while (done < length) {
-            const ssize_t n = ::pread(fd_, out + done, length - done, static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-private:
-    int fd_;
-};
+    return true;
+}
 
 // Fields of the file in its own byte order.
 class Fields {
@@ -112,14 +92,14 @@ bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize)
 
 // Finds the version section of an ELF64 file by the section headers and the section name
 // table. Every offset and size is checked against the file before it is used.
-std::optional<Location> FindVersionSection(const File& file)
+std::optional<Location> FindVersionSection(const Descriptor& file)
 {
-    const auto fileSize = file.Size();
+    const auto fileSize = RegularSize(file);
     if (!fileSize || *fileSize < kHeaderSize)
         return std::nullopt;
 
     unsigned char header[kHeaderSize];
-    if (!file.ReadAt(0, header, sizeof header))
+    if (!ReadAt(file, 0, header, sizeof header))
         return std::nullopt;
     if (std::memcmp(header, ELFMAG, SELFMAG) != 0 || header[EI_CLASS] != ELFCLASS64)
         return std::nullopt;
@@ -137,7 +117,7 @@ std::optional<Location> FindVersionSection(const File& file)
     auto readHeader = [&](std::uint64_t index) -> std::optional<SectionHeader> {
         unsigned char raw[kSectionHeaderSize];
         const std::uint64_t at = tableOffset + index * entrySize;
-        if (!Inside(at, kSectionHeaderSize, *fileSize) || !file.ReadAt(at, raw, sizeof raw))
+        if (!Inside(at, kSectionHeaderSize, *fileSize) || !ReadAt(file, at, raw, sizeof raw))
             return std::nullopt;
         const Fields f(raw, header[EI_DATA] == ELFDATA2MSB);
         return SectionHeader{f.U32(0), f.U32(4), f.U64(24), f.U64(32), f.U32(40)};
@@ -163,7 +143,7 @@ std::optional<Location> FindVersionSection(const File& file)
         names->size > kMaxSectionTable)
         return std::nullopt;
     std::vector<char> nameTable(static_cast<std::size_t>(names->size));
-    if (!nameTable.empty() && !file.ReadAt(names->offset, nameTable.data(), nameTable.size()))
+    if (!nameTable.empty() && !ReadAt(file, names->offset, nameTable.data(), nameTable.size()))
         return std::nullopt;
 
     const std::string_view wanted = MORVANE_VERSION_SECTION;
@@ -189,8 +169,7 @@ std::optional<Location> FindVersionSection(const File& file)
 
 std::uint32_t GetFileVersionInfoSize(std::string_view fileName)
 {
-    const File file(fileName);
-    const auto section = FindVersionSection(file);
+    const auto section = FindVersionSection(OpenToRead(fileName));
     return section ? static_cast<std::uint32_t>(section->size) : 0;
 }
 
@@ -198,12 +177,12 @@ bool GetFileVersionInfo(std::string_view fileName, std::uint32_t size, void* buf
 {
     if (!buffer || size == 0)
         return false;
-    const File file(fileName);
+    const Descriptor file = OpenToRead(fileName);
     const auto section = FindVersionSection(file);
     if (!section)
         return false;
     const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(size, section->size));
-    return file.ReadAt(section->offset, buffer, length);
+    return ReadAt(file, section->offset, buffer, length);
 }
 
 bool VerQueryValue(const void* block, std::uint32_t blockSize, std::string_view subBlock, const void** value,

@@ -38,7 +38,8 @@ TForm16* Form16 = nullptr;
 namespace {
 
 const QString kFieldCaption = QStringLiteral("Velikost zorného pole:");
-const QString kListError = QStringLiteral("Chyba při zpracování souboru data/pics.dat!");
+const QString kListError =
+    QStringLiteral("Chyba při zpracování souboru ") + common::OpticsText(viewer::kPictureListFile) + u'!';
 
 struct TabSetup {
     const char* a;
@@ -154,9 +155,25 @@ TForm16::TForm16(QWidget* parent) : platform::Form(parent)
 
 void TForm16::CreateControls()
 {
-    QWidget* client = Client();
+    CreateTabs();
+    CreateFields();
+    CreatePictureArea();
+    CreateBottomPanel();
+    CreateStatusBar();
 
-    TabControl1 = new QTabBar(client);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+
+    // The frame lies over the picture but under the controls, so that a frame larger than the
+    // picture area never covers the fields, the lists or the buttons.
+    Shape1->lower();
+    Image->lower();
+    Shape2->lower();
+}
+
+void TForm16::CreateTabs()
+{
+    TabControl1 = new QTabBar(Client());
     for (const char* tab : {"Dalekohled", "CCD", "Film"})
         TabControl1->addTab(QString::fromUtf8(tab));
     TabControl1->setDrawBase(false);
@@ -165,11 +182,16 @@ void TForm16::CreateControls()
     TabControl1->setAutoFillBackground(true);
     const int tabHeight = TabControl1->sizeHint().height();
     TabControl1->setGeometry(1, 1, 649, tabHeight);
-    TabSheet = new QFrame(client);
+    TabSheet = new QFrame(Client());
     TabSheet->setFrameShape(QFrame::StyledPanel);
     TabSheet->setGeometry(1, 1 + tabHeight, 649, 97 - tabHeight);
     TabSheet->setAutoFillBackground(true);
+}
 
+// The three fields side by side on the tab sheet, each below its caption, and the field of view
+// under them.
+void TForm16::CreateFields()
+{
     // A caption too long for its column takes a second line above its field.
     constexpr int kFieldX[3] = {8, 224, 440};
     QLineEdit** fields[3] = {&aa, &bb, &cc};
@@ -186,31 +208,43 @@ void TForm16::CreateControls()
     SetTabCaptions(0);
 
     zp = MakeBoldRedResult(TabSheet, kFieldCaption, 8, 55, 633, 16);
+}
 
-    Shape2 = new QFrame(client);
+// The black ground of the picture area, the picture and the frame over it.
+void TForm16::CreatePictureArea()
+{
+    Shape2 = new QFrame(Client());
     Shape2->setGeometry(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
     Shape2->setAutoFillBackground(true);
     QPalette black = Shape2->palette();
     black.setColor(QPalette::Window, Qt::black);
     Shape2->setPalette(black);
 
-    Image = new QLabel(client);
+    Image = new QLabel(Client());
     Image->setGeometry(kZooms[0].image);
     Image->setScaledContents(true);
     Image->setAlignment(Qt::AlignCenter);
 
-    Shape1 = new FieldFrame(client);
+    Shape1 = new FieldFrame(Client());
     Shape1->setGeometry(kFrameCentreX, kFrameCentreY, 97, 97);
+}
 
-    Panel1 = new QWidget(client);
+// The lists of the pictures and of the zoom, "Otoč pole" and "Zavřít".
+void TForm16::CreateBottomPanel()
+{
+    Panel1 = new QWidget(Client());
     Panel1->setGeometry(0, 608, 651, 32);
     Panel1->setAutoFillBackground(true);
-    ComboBox1 = new platform::ComboBox(Panel1);
-    ComboBox1->setGeometry(8, 5, 300, 22);
-    ComboBox1->setAccessibleName(QStringLiteral("Objekt"));
-    ComboBox2 = new platform::ComboBox(Panel1);
-    ComboBox2->setGeometry(316, 5, 70, 22);
-    ComboBox2->setAccessibleName(QStringLiteral("Měřítko"));
+    const struct {
+        platform::ComboBox*& list;
+        int x, w;
+        const char* name;
+    } lists[] = {{ComboBox1, 8, 300, "Objekt"}, {ComboBox2, 316, 70, "Měřítko"}};
+    for (const auto& list : lists) {
+        list.list = new platform::ComboBox(Panel1);
+        list.list->setGeometry(list.x, 5, list.w, 22);
+        list.list->setAccessibleName(QString::fromUtf8(list.name));
+    }
     for (const Zoom& zoom : kZooms)
         ComboBox2->AddItem(QString::fromUtf8(zoom.item));
     rotace = new QPushButton(platform::StandardIcon(QStyle::SP_BrowserReload), QStringLiteral("Otoč pole"), Panel1);
@@ -218,8 +252,12 @@ void TForm16::CreateControls()
     rotace->setEnabled(false);
     BitBtn1 = new QPushButton(QStringLiteral("Zavřít"), Panel1);
     BitBtn1->setGeometry(566, 4, 77, 25);
+}
 
-    StatusBar1 = new QStatusBar(client);
+// Two panels: the picture's path and the angle the picture area shows.
+void TForm16::CreateStatusBar()
+{
+    StatusBar1 = new QStatusBar(Client());
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 642, 651, 20);
     StatusBar1->setAutoFillBackground(true);
@@ -231,15 +269,6 @@ void TForm16::CreateControls()
     StatusBar1->addWidget(StatusPanel0);
     // The last panel takes the rest of the bar, so that the view field shows whole.
     StatusBar1->addWidget(StatusPanel1, 1);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-
-    // The frame lies over the picture but under the controls, so that a frame larger than the
-    // picture area never covers the fields, the lists or the buttons.
-    Shape1->lower();
-    Image->lower();
-    Shape2->lower();
 }
 
 void TForm16::ConnectHandlers()

@@ -121,6 +121,11 @@ private:
 
     void ReleaseOpeners();
     void CreateControls();
+    void CreateTabs();
+    void CreateFields();
+    void CreatePictureArea();
+    void CreateBottomPanel();
+    void CreateStatusBar();
     void ConnectHandlers();
     void SetTabCaptions(int tab);
 };

@@ -6,15 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace {
 
 using namespace catalogue;
 using testsupport::ProgramFolder;
 
-constexpr const char* kFile = "data\\Dalekohledy.dat";
+constexpr CatalogueKind kTelescopes = CatalogueKind::Telescopes;
+
+// Where the kind's catalogue lies in the program folder.
+std::string KindPath(CatalogueKind kind)
+{
+    std::string path(CatalogueFileName(kind));
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
 
 TEST(CatalogueNames, FirstLineInFileOrder)
 {
@@ -45,7 +55,7 @@ TEST(CatalogueNames, FirstLineInFileOrder)
         SCOPED_TRACE(c.what);
         ProgramFolder folder;
         folder.Write("data/Dalekohledy.dat", c.file);
-        EXPECT_EQ(ReadCatalogueNames(kFile), c.names);
+        EXPECT_EQ(ReadCatalogueNames(kTelescopes), c.names);
     }
 }
 
@@ -60,13 +70,13 @@ TEST(CatalogueNames, EveryByteOfANameFindsItsRecordAgain)
     const QString odd = QString::fromUtf16(u"\u0098ek");
     const QString utf8 = QString::fromUtf16(u"\u0139\u0098ek");
     const QString controls = QString::fromUtf16(u"\u0081\u0083\u0088\u0090");
-    EXPECT_EQ(ReadCatalogueNames(kFile), (QStringList{odd, utf8, controls, "?ek"}));
+    EXPECT_EQ(ReadCatalogueNames(kTelescopes), (QStringList{odd, utf8, controls, "?ek"}));
     const struct {
         QString name;
         QStringList values;
     } records[] = {{odd, {"80", "400"}}, {utf8, {"5", "50"}}, {controls, {"1", "2"}}, {"?ek", {"7", "8"}}};
     for (const auto& r : records) {
-        const CatalogueLookup lookup = ReadCatalogueRecord(kFile, r.name, CatalogueKind::Telescopes);
+        const CatalogueLookup lookup = ReadCatalogueRecord(kTelescopes, r.name);
         EXPECT_EQ(lookup.status, LookupStatus::Found) << r.name.toStdString();
         EXPECT_EQ(lookup.values, r.values) << r.name.toStdString();
     }
@@ -77,21 +87,21 @@ TEST(CatalogueNames, EveryByteOfANameFindsItsRecordAgain)
 TEST(CatalogueNames, UnreadableFileRaisesThePlatformError)
 {
     ProgramFolder folder;
-    EXPECT_THROW(ReadCatalogueNames(kFile), platform::InOutError);
+    EXPECT_THROW(ReadCatalogueNames(kTelescopes), platform::InOutError);
     std::filesystem::create_directories(std::filesystem::path(folder.path()) / "data" / "Dalekohledy.dat");
-    EXPECT_THROW(ReadCatalogueNames(kFile), platform::InOutError);
-    EXPECT_EQ(ReadCatalogueRecord(kFile, "A", CatalogueKind::Telescopes).status, LookupStatus::Unreadable);
+    EXPECT_THROW(ReadCatalogueNames(kTelescopes), platform::InOutError);
+    EXPECT_EQ(ReadCatalogueRecord(kTelescopes, "A").status, LookupStatus::Unreadable);
 }
 
 TEST(CatalogueNames, FileNamesMatchedWithoutRegardToCase)
 {
-    ProgramFolder folder;
-    folder.Write("data/Dalekohledy.dat", QStringLiteral("#name=A$D=80$F=400$"));
     for (const char* spelling :
-         {"data\\Dalekohledy.dat", "Data\\Dalekohledy.dat", "data\\dalekohledy.dat", "DATA/DALEKOHLEDY.DAT"}) {
+         {"data/Dalekohledy.dat", "Data/Dalekohledy.dat", "data/dalekohledy.dat", "DATA/DALEKOHLEDY.DAT"}) {
         SCOPED_TRACE(spelling);
-        EXPECT_EQ(ReadCatalogueNames(spelling), QStringList{"A"});
-        EXPECT_EQ(ReadCatalogueRecord(spelling, "A", CatalogueKind::Telescopes).values, (QStringList{"80", "400"}));
+        ProgramFolder folder;
+        folder.Write(spelling, QStringLiteral("#name=A$D=80$F=400$"));
+        EXPECT_EQ(ReadCatalogueNames(kTelescopes), QStringList{"A"});
+        EXPECT_EQ(ReadCatalogueRecord(kTelescopes, "A").values, (QStringList{"80", "400"}));
     }
 }
 
@@ -149,8 +159,8 @@ TEST(CatalogueRecord, ReadByPosition)
         SCOPED_TRACE(c.what);
         ProgramFolder folder;
         if (c.file)
-            folder.Write("data/Dalekohledy.dat", *c.file);
-        const CatalogueLookup lookup = ReadCatalogueRecord(kFile, c.name, c.kind);
+            folder.Write(KindPath(c.kind), *c.file);
+        const CatalogueLookup lookup = ReadCatalogueRecord(c.kind, c.name);
         EXPECT_EQ(lookup.status, c.status);
         EXPECT_EQ(lookup.found(), c.status == LookupStatus::Found);
         EXPECT_EQ(lookup.values, c.values);
@@ -178,21 +188,28 @@ TEST(CatalogueRecord, FormattedRecordsReadBack)
     EXPECT_EQ(text, "#name=\xC8ip 765x510, 9 \xB5m$x1=6,9$y1=4,6$x2=765$y2=510$");
     ProgramFolder folder;
     folder.WriteBytes("data/CCD.dat", "#name=A$x1=1$y1=2$x2=3$y2=4$" + text);
-    EXPECT_EQ(ReadCatalogueRecord("data\\CCD.dat", QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips).values,
-              ccd);
+    EXPECT_EQ(ReadCatalogueRecord(CatalogueKind::CcdChips, QStringLiteral("Čip 765x510, 9 µm")).values, ccd);
 }
 
 TEST(CatalogueMessages, Texts)
 {
     const QString prefix = QStringLiteral("Chyba při zpracování databázového souboru ");
-    EXPECT_EQ(CatalogueErrorMessage("Data\\Okulary.dat"), prefix + "Data\\Okulary.dat");
-    const std::pair<CatalogueKind, QString> lookups[] = {
-        {CatalogueKind::Telescopes, "data\\dalekohledy.dat"},    {CatalogueKind::Eyepieces, "data\\okulary.dat"},
-        {CatalogueKind::ObjectBrightness, "data\\jasnosti.dat"}, {CatalogueKind::ObjectSizes, "data\\rozmery.dat"},
-        {CatalogueKind::FilmFormats, "data\\filmy.dat"},         {CatalogueKind::CcdChips, "data\\CCD.dat"},
+    // The editor names the file as it reads it, the look-ups in lower case.
+    const struct {
+        CatalogueKind kind;
+        QString editorFile;
+        QString lookupFile;
+    } messages[] = {
+        {CatalogueKind::Telescopes, "data\\Dalekohledy.dat", "data\\dalekohledy.dat"},
+        {CatalogueKind::Eyepieces, "data\\Okulary.dat", "data\\okulary.dat"},
+        {CatalogueKind::ObjectBrightness, "data\\Jasnosti.dat", "data\\jasnosti.dat"},
+        {CatalogueKind::ObjectSizes, "data\\Rozmery.dat", "data\\rozmery.dat"},
+        {CatalogueKind::FilmFormats, "data\\Filmy.dat", "data\\filmy.dat"},
+        {CatalogueKind::CcdChips, "data\\CCD.dat", "data\\CCD.dat"},
     };
-    for (const auto& [kind, file] : lookups) {
-        EXPECT_EQ(LookupErrorMessage(kind), prefix + file);
+    for (const auto& m : messages) {
+        EXPECT_EQ(CatalogueErrorMessage(m.kind), prefix + m.editorFile);
+        EXPECT_EQ(LookupErrorMessage(m.kind), prefix + m.lookupFile);
     }
 }
 

@@ -28,7 +28,7 @@ TEST(ShippedCatalogues, OneLineOfWellFormedRecords)
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.find_first_of("\r\n"), std::string::npos) << "no line end at all";
 
-        const QStringList names = ReadCatalogueNames(file);
+        const QStringList names = ReadCatalogueNames(kind);
         EXPECT_GE(names.size(), 10);
         EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), static_cast<std::size_t>(names.size()))
             << "names are unique";
@@ -38,7 +38,7 @@ TEST(ShippedCatalogues, OneLineOfWellFormedRecords)
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(name.contains('?')) << "every character has a Windows-1250 code";
-            const CatalogueLookup record = ReadCatalogueRecord(file, name, kind);
+            const CatalogueLookup record = ReadCatalogueRecord(kind, name);
             ASSERT_TRUE(record.found());
             ASSERT_EQ(record.values.size(), FieldCount(kind));
             for (const QString& value : record.values) {
@@ -65,16 +65,14 @@ TEST(ShippedCatalogues, NamesWithCzechLetters)
 {
     testsupport::ProgramFolder folder;
     folder.CopyShipped();
-    const QStringList telescopes = ReadCatalogueNames(CatalogueFileName(CatalogueKind::Telescopes));
+    const QStringList telescopes = ReadCatalogueNames(CatalogueKind::Telescopes);
     EXPECT_TRUE(telescopes.contains(QStringLiteral("Newton 150/750")));
     EXPECT_TRUE(telescopes.contains(QStringLiteral("Školní refraktor 50/600")));
-    const QStringList eyepieces = ReadCatalogueNames(CatalogueFileName(CatalogueKind::Eyepieces));
+    const QStringList eyepieces = ReadCatalogueNames(CatalogueKind::Eyepieces);
     EXPECT_TRUE(eyepieces.contains(QStringLiteral("Plössl 25 mm")));
-    const CatalogueLookup chip = ReadCatalogueRecord(CatalogueFileName(CatalogueKind::CcdChips),
-                                                     QStringLiteral("Čip 765x510, 9 µm"), CatalogueKind::CcdChips);
+    const CatalogueLookup chip = ReadCatalogueRecord(CatalogueKind::CcdChips, QStringLiteral("Čip 765x510, 9 µm"));
     EXPECT_EQ(chip.values, (QStringList{"6,9", "4,6", "765", "510"}));
-    const CatalogueLookup film =
-        ReadCatalogueRecord("data\\filmy.dat", QStringLiteral("Kinofilm 24x36"), CatalogueKind::FilmFormats);
+    const CatalogueLookup film = ReadCatalogueRecord(CatalogueKind::FilmFormats, QStringLiteral("Kinofilm 24x36"));
     EXPECT_EQ(film.values, (QStringList{"24", "36"}));
 }
 

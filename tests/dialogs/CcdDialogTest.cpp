@@ -1,9 +1,8 @@
 // The CCD camera parameters window: the chip look-up, the four results each by itself, the
-// viewer and calculator openers.
+// viewer's openers.
 #include "DialogsFixture.h"
 
 #include "support/Widgets.h"
-#include "support/WindowChecks.h"
 
 namespace {
 
@@ -136,33 +135,13 @@ TEST_F(CcdDialogTest, AnUnreadableCatalogueEndsTheShowBeforeTheLookUp)
     EXPECT_EQ(f.Label11->text(), kBarePixel);
 }
 
-TEST_F(CcdDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
-{
-    morvane::TForm7& f = Show();
-    testsupport::FilteredFields fields;
-    for (QLineEdit* e : {f.ccd1, f.ccd2, f.ccd3, f.ccd4, f.fok, f.cit})
-        fields.emplace_back(e, testsupport::KeyFilter::Numeric);
-    testsupport::ExpectKeyFilters(fields);
-}
-
 TEST_F(CcdDialogTest, FieldLabelAndButtonOpenTheViewerOnTheCcdTab)
 {
     morvane::TForm7& f = ShowExample();
-    for (auto open : {&morvane::TForm7::Label8Click, &morvane::TForm7::SpeedButton3Click}) {
-        (f.*open)();
+    for (QWidget* opener : {static_cast<QWidget*>(f.Label8), static_cast<QWidget*>(f.SpeedButton3)}) {
+        QTest::mouseClick(opener, Qt::LeftButton);
         dialogstest::ExpectViewerOpenedBy(&f, 1, QStringLiteral("1000"), QStringLiteral("6,4"), QStringLiteral("4,8"));
     }
-}
-
-TEST_F(CcdDialogTest, CalculatorButtonReportsAMissingProgram)
-{
-    morvane::TForm7& f = Show();
-    system.execResult = platform::kExecFileNotFound;
-    f.SpeedButton1->click();
-    EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Zadaný soubor /usr/bin/gnome-calculator neexistuje! Ve složce "
-                                                     "Nastavení zadejte správnou cestu."));
 }
 
 } // namespace

@@ -348,40 +348,6 @@ TEST_F(ExposureDialogTest, UnreadableCatalogueEndsTheShowBeforeAnyLookUp)
     }
 }
 
-struct LookUpFailureCase {
-    const char* name;
-    const char* file;
-    platform::ComboBox* morvane::TForm8::*list;
-    std::vector<QLineEdit * morvane::TForm8::*> edits;
-    const char* message;
-};
-
-// A look-up that cannot read its record: its message, its edits empty, the group's blank texts.
-TEST_F(ExposureDialogTest, LookUpFailureShowsItsMessageAndLeavesTheEditsEmpty)
-{
-    using T = morvane::TForm8;
-    const LookUpFailureCase cases[] = {
-        {"brightness", "data/Jasnosti.dat", &T::ComboBox3, {&T::jasedit2}, "data\\jasnosti.dat"},
-        {"telescope", "data/Dalekohledy.dat", &T::ComboBox4, {&T::ddaledit3, &T::fdaledit3}, "data\\dalekohledy.dat"},
-        {"eyepiece", "data/Okulary.dat", &T::ComboBox5, {&T::fokedit3}, "data\\okulary.dat"},
-    };
-    Form8->Show();
-    Set({{Form8->asaedit2, "100"}, {Form8->asaedit3, "100"}, {Form8->ffotedit3, "50"}});
-    ASSERT_NE(Form8->exp3->text(), kBareExp);
-    for (const LookUpFailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        folder.Write(c.file, QString());
-        messages.Clear();
-        Choose(Form8->*c.list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(c.message)});
-        for (QLineEdit* T::*edit : c.edits)
-            EXPECT_EQ((Form8->*edit)->text(), QString());
-    }
-    EXPECT_EQ(Form8->exp2->text(), kBareExp);
-    EXPECT_EQ(Form8->exp3->text(), kBareExp);
-    EXPECT_EQ(Form8->svet->text(), kBareSvet);
-}
-
 // An empty catalogue gives empty lists; each of their look-ups at the show reports the record.
 TEST_F(ExposureDialogTest, EmptyBrightnessCatalogue)
 {

@@ -121,42 +121,6 @@ TEST_F(FieldOfViewDialogTest, MissingEyepiecesEndTheShowBeforeAnyLookUp)
     EXPECT_EQ(Form10->fdaledit->text(), U("0"));
 }
 
-struct FailureCase {
-    const char* name;
-    const char* file;
-    platform::ComboBox* morvane::TForm10::*list;
-    std::vector<QLineEdit * morvane::TForm10::*> edits;
-    const char* message;
-};
-
-// A look-up that cannot read its record: its message and its edits empty, also the chip's
-// sides, which are not emptied first but written with what was read.
-TEST_F(FieldOfViewDialogTest, LookUpFailuresLeaveTheirEditsEmpty)
-{
-    using T = morvane::TForm10;
-    const FailureCase cases[] = {
-        {"film", "data/Filmy.dat", &T::Film, {&T::ff1, &T::ff2}, "data\\filmy.dat"},
-        {"telescope", "data/Dalekohledy.dat", &T::ComboBox1, {&T::fdaledit}, "data\\dalekohledy.dat"},
-        {"eyepiece", "data/Okulary.dat", &T::ComboBox2, {&T::fokedit, &T::uheledit}, "data\\okulary.dat"},
-        {"chip", "data/CCD.dat", &T::CCD, {&T::ccd1, &T::ccd2}, "data\\CCD.dat"},
-    };
-    Form10->Show();
-    Set({{Form10->ffotedit, "50"}, {Form10->Edit1, "500"}});
-    ASSERT_NE(Form10->Label8->text(), kBare);
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        folder.Write(c.file, QString());
-        messages.Clear();
-        Choose(Form10->*c.list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(c.message)});
-        for (QLineEdit* T::*edit : c.edits)
-            EXPECT_EQ((Form10->*edit)->text(), QString());
-    }
-    for (const QLabel* label : {static_cast<QLabel*>(Form10->zorpole), static_cast<QLabel*>(Form10->Label7),
-                                static_cast<QLabel*>(Form10->Label8)})
-        EXPECT_EQ(label->text(), kBare);
-}
-
 struct OpenerCase {
     const char* name;
     std::function<void()> trigger;

@@ -112,28 +112,5 @@ TEST_F(FocalRatioDialogTest, MissingEyepiecesEndTheShowBeforeAnyLookUp)
     EXPECT_EQ(Form9->ddaledit->text(), U("0"));
 }
 
-TEST_F(FocalRatioDialogTest, LookUpFailuresNameTheirFiles)
-{
-    Form9->Show();
-    folder.Write("data/Dalekohledy.dat", QString());
-    folder.Write("data/Okulary.dat", QString());
-    const std::pair<QComboBox*, const char*> cases[] = {
-        {Form9->ComboBox1, "data\\dalekohledy.dat"},
-        {Form9->ComboBox2, "data\\dalekohledy.dat"},
-        {Form9->ComboBox3, "data\\okulary.dat"},
-        {Form9->ComboBox4, "data\\dalekohledy.dat"},
-    };
-    for (const auto& [list, file] : cases) {
-        messages.Clear();
-        Choose(list, 0);
-        EXPECT_EQ(PlainMessages(), std::vector<QString>{CatalogueError(file)});
-    }
-    for (const QLineEdit* edit :
-         {Form9->ddaledit, Form9->fdaledit, Form9->ddaledit2, Form9->fdaledit2, Form9->fokedit, Form9->Edit2})
-        EXPECT_EQ(edit->text(), QString());
-    for (const QLabel* label : {Form9->Label3, Form9->Label8, Form9->Label12})
-        EXPECT_EQ(label->text(), kBare);
-}
-
 } // namespace
 } // namespace dialogstest

@@ -1,5 +1,5 @@
 // The telescope parameters window: look-ups, the five result groups and their chains, the
-// wavelength list, the openers of the viewer and of the calculator.
+// wavelength list, the openers of the viewer.
 #include "DialogsFixture.h"
 
 #include "support/Widgets.h"
@@ -298,33 +298,13 @@ TEST_F(TelescopeDialogTest, AnUnreadableCatalogueEndsTheShowBeforeTheLookUps)
     EXPECT_TRUE(f.isVisible());
 }
 
-TEST_F(TelescopeDialogTest, EveryEditTakesOnlyDigitsCommaAndBackspace)
-{
-    morvane::TForm6& f = Show();
-    f.TabControl1->setCurrentIndex(1);
-    f.TabControl1->setCurrentIndex(0);
-    testsupport::FilteredFields fields;
-    for (QLineEdit* e : {f.ddaledit, f.fdaledit, f.fokedit, f.uheledit, f.Edit6, f.Edit7, f.Edit8, f.Edit1, f.Edit9,
-                         f.Edit2, f.Edit3, f.Edit5, f.Edit4, f.Edit13, f.Edit10, f.Edit11})
-        fields.emplace_back(e, testsupport::KeyFilter::Numeric);
-    testsupport::ExpectKeyFilters(fields);
-}
-
 TEST_F(TelescopeDialogTest, FieldButtonAndLabelOpenTheViewerOnTheTelescopeTab)
 {
     morvane::TForm6& f = Show();
-    for (auto open : {&morvane::TForm6::SpeedButton2Click, &morvane::TForm6::Label36Click}) {
-        (f.*open)();
+    for (QWidget* opener : {static_cast<QWidget*>(f.SpeedButton2), static_cast<QWidget*>(f.Label36)}) {
+        QTest::mouseClick(opener, Qt::LeftButton);
         dialogstest::ExpectViewerOpenedBy(&f, 0, QStringLiteral("750"), QStringLiteral("25"), QStringLiteral("50"));
     }
-}
-
-TEST_F(TelescopeDialogTest, CalculatorButtonStartsTheProgramOfTheSettings)
-{
-    morvane::TForm6& f = Show();
-    f.SpeedButton1->click();
-    EXPECT_EQ(system.execs, std::vector<std::string>{"/usr/bin/gnome-calculator"});
-    EXPECT_TRUE(Messages().empty());
 }
 
 // A telescope name whose byte Windows-1250 leaves unassigned (a file saved as UTF-8, say):

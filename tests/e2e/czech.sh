@@ -20,14 +20,14 @@ field_after_tabs() {
     xdotool windowfocus --sync "$id"
     for _ in $(seq 1 "$tabs"); do xdotool key Tab; done
     xdotool key End shift+Home
-    sleep 0.3
+    "$xtool" settle "$id" >&2
     "$xtool" clip
 }
 
 e2e_run Morvane.exe
 calculator=${pids[-1]}
 id=$(e2e_wait_window "Morvane 1.4 (základní režim)" "$calculator")
-sleep 1
+"$xtool" settle "$id"
 e2e_screenshot morvane-czech-window.png
 
 # The focus starts in the telescope list: aperture, focal length, the eyepiece list, its focal length.

@@ -9,6 +9,14 @@ e2e_start() {
     work=$(mktemp -d -t morvane-e2e-XXXXXX)
     cp -r "$program_dir"/. "$work"/
     pids=()
+    # A desktop session of the test's own: its home, its settings and run-time files, and the
+    # address of a session bus that is not there, so that none is started on demand.
+    export HOME=$work/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+    export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+    export XDG_RUNTIME_DIR=$work/runtime
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    mkdir -p -m 700 "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
     # The server claims a free display number itself and reports it once it takes clients, so
     # tests that start at the same moment never share one server. It never resets: a reset, when
     # its last client leaves (a program or an xdotool call ending), drops a client that is just
@@ -20,8 +28,6 @@ e2e_start() {
         sleep 0.1
     done
     export DISPLAY=:$(tr -d '\n' <"$work/display")
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     for _ in $(seq 1 50); do
         xdpyinfo >/dev/null 2>&1 && break
@@ -50,7 +56,8 @@ e2e_run() {
 }
 
 # Saves the screen as the PNG picture $1 in the folder of MORVANE_KEEP_SHOTS and says where;
-# without that folder no picture is taken.
+# without that folder no picture is taken. (A caller first lets the program settle with
+# "$xtool" settle, so that the picture shows what the program drew.)
 e2e_screenshot() {
     [ -n "${MORVANE_KEEP_SHOTS:-}" ] || return 0
     mkdir -p "$MORVANE_KEEP_SHOTS"

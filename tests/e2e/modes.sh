@@ -37,7 +37,8 @@ start_in() {
     local id
     id=$(e2e_wait_window "$launcher" "$pid")
     expect_not_visible "$basic"
-    sleep 0.5
+    # The start is over once the program has handled all that came before the launcher's show.
+    "$xtool" settle "$id"
     e2e_screenshot "morvane-launcher-$mode-$remember.png"
     local actual
     actual=$(od -An -c "$work/config.ini")

@@ -37,8 +37,9 @@ answer_boxes() {
         kill -0 "$pid" 2>/dev/null || return 0
         ids=($(visible_ids "$box"))
         if [ ${#ids[@]} -gt 0 ]; then
-            # A box that opens inside another one would show up meanwhile.
-            sleep 0.3
+            # A box that opens inside another one would show up once the program has handled
+            # what came before.
+            "$xtool" settle "${ids[0]}" || true
             ids=($(visible_ids "$box"))
             if [ ${#ids[@]} -ne 1 ]; then
                 echo "${#ids[@]} message boxes at once: ${ids[*]}" >&2

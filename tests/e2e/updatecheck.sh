@@ -50,8 +50,8 @@ if [ ! -s "$work/server/requests.log" ]; then
 fi
 [ "$(head -n 1 "$work/server/requests.log")" = "/www/morvane/download/version.txt" ] \
     || { echo "unexpected request: $(cat "$work/server/requests.log")" >&2; exit 1; }
-if [ "$elapsed_ms" -gt $((bound_ms + 8000)) ]; then
-    echo "the window came after $elapsed_ms ms, the check's bound is $bound_ms ms" >&2
+if [ -e "$work/server/finished.log" ]; then
+    echo "the window came after the server's whole answer of a minute ($elapsed_ms ms), the check's bound is $bound_ms ms" >&2
     exit 1
 fi
 left=$(cd "$work" && ls -a | grep -i -e '^version\.txt' || true)

@@ -6,7 +6,7 @@ e2e_start "$1" "$2"
 e2e_run Morvane.exe
 calculator=${pids[-1]}
 id=$(e2e_wait_window "Morvane 1.4 (základní režim)" "$calculator")
-sleep 1
+"$xtool" settle "$id"
 e2e_screenshot morvane-basic-window.png
 e2e_close "$id" "$calculator"
 

@@ -7,47 +7,50 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace optics;
 
-std::vector<std::string> Labels(double start, double end, std::int64_t m)
+// The ticks of both axes as the labels show them, "-" for a missing one.
+std::vector<std::string> Shown(const std::array<std::optional<double>, 11>& axis)
 {
-    std::vector<std::string> labels{FormatNumber(start)};
-    for (int k = 1; k <= 9; ++k)
-        labels.push_back(FormatNumber(GraphInteriorValue(start, end, k, m)));
-    labels.push_back(FormatNumber(end));
-    return labels;
+    std::vector<std::string> shown;
+    for (const std::optional<double>& tick : axis)
+        shown.push_back(tick ? FormatNumber(*tick) : "-");
+    return shown;
 }
 
 TEST(Graphs, ResolvingPowerWithTheRangeOnX)
 {
     // 50 to 300 on X with 0 decimals, Y with 2.
-    const std::int64_t mX = GraphMultiplier(0);
-    const std::int64_t mY = GraphMultiplier(2);
-    const double xStart = RoundToDecimals(50.0, 0);
-    const double xEnd = RoundToDecimals(300.0, 0);
-    EXPECT_EQ(Labels(xStart, xEnd, mX),
+    const GraphTicks ticks = GraphTickValues(GraphKind::ResolvingPower, true, u"50", u"300", std::nullopt,
+                                             GraphMultiplier(0), GraphMultiplier(2));
+    EXPECT_EQ(Shown(ticks.x),
               (std::vector<std::string>{"50", "75", "100", "125", "150", "175", "200", "225", "250", "275", "300"}));
-    const double yStart = GraphValueRounded(GraphKind::ResolvingPower, xStart, 0, mY);
-    const double yEnd = GraphValueRounded(GraphKind::ResolvingPower, xEnd, 0, mY);
-    EXPECT_EQ(FormatNumber(yStart), "2,32");
-    EXPECT_EQ(FormatNumber(yEnd), "0,39");
-    EXPECT_EQ(FormatNumber(GraphInteriorValue(yStart, yEnd, 1, mY)), "2,13");
+    // Y from round(115,8·100 / 50) / 100 = 2,32 at the top to round(115,8·100 / 300) / 100 = 0,39
+    // at the bottom; tick k is round(232 − 19,3·k) / 100 (k = 5 falls on the tie 135,5).
+    const std::vector<std::string> y = Shown(ticks.y);
+    const std::pair<int, const char*> expected[] = {{0, "2,32"}, {1, "2,13"}, {2, "1,93"}, {3, "1,74"}, {4, "1,55"},
+                                                    {6, "1,16"}, {7, "0,97"}, {8, "0,78"}, {9, "0,58"}, {10, "0,39"}};
+    for (const auto& [k, text] : expected)
+        EXPECT_EQ(y[k], text) << "tick " << k;
 }
 
 TEST(Graphs, ResolvingPowerWithTheRangeOnY)
 {
     // 1 to 5 on Y with 0 decimals, X with 1: Y bottom to top, X right to left.
-    const std::int64_t mX = GraphMultiplier(1);
-    const std::int64_t mY = GraphMultiplier(0);
-    EXPECT_EQ(Labels(1, 5, mY), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
-    const double xStart = GraphInverseRounded(GraphKind::ResolvingPower, 1, 0, mX);
-    const double xEnd = GraphInverseRounded(GraphKind::ResolvingPower, 5, 0, mX);
-    EXPECT_EQ(Labels(xStart, xEnd, mX), (std::vector<std::string>{"115,8", "106,5", "97,3", "88", "78,8", "69,5",
-                                                                  "60,2", "51", "41,7", "32,5", "23,2"}));
+    const GraphTicks ticks = GraphTickValues(GraphKind::ResolvingPower, false, u"1", u"5", std::nullopt,
+                                             GraphMultiplier(1), GraphMultiplier(0));
+    const std::vector<std::string> y = Shown(ticks.y); // top to bottom
+    EXPECT_EQ(std::vector<std::string>(y.rbegin(), y.rend()),
+              (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
+    const std::vector<std::string> x = Shown(ticks.x); // left to right
+    EXPECT_EQ(std::vector<std::string>(x.rbegin(), x.rend()),
+              (std::vector<std::string>{"115,8", "106,5", "97,3", "88", "78,8", "69,5", "60,2", "51", "41,7", "32,5",
+                                        "23,2"}));
 }
 
 TEST(Graphs, ParameterGraphs)
@@ -62,6 +65,9 @@ TEST(Graphs, ParameterGraphs)
     EXPECT_THROW(GraphInverseRounded(GraphKind::ResolvingPower, 0, 0, 10), ZeroDivideError);
 }
 
+// The dialog's plot area: columns 50 to 410, rows 20 to 230.
+constexpr GraphPlotBox kBox{50, 20, 410, 230};
+
 TEST(Graphs, CurveAndReadout)
 {
     // X ends 50 and 300, Y with 2 decimals.
@@ -69,10 +75,10 @@ TEST(Graphs, CurveAndReadout)
     const double b = 300;
     const double ya = GraphValue(GraphKind::ResolvingPower, a, 0);
     const double yb = GraphValue(GraphKind::ResolvingPower, b, 0);
-    const double sy = GraphStepY(ya, yb);
-    EXPECT_EQ(GraphRow(ya, yb, sy), 20);
-    EXPECT_EQ(GraphRow(yb, yb, sy), 230);
-    const double sx = GraphStepX(a, b);
+    const double sy = GraphStepY(kBox, ya, yb);
+    EXPECT_EQ(GraphRow(kBox, ya, yb, sy), 20);
+    EXPECT_EQ(GraphRow(kBox, yb, yb, sy), 230);
+    const double sx = GraphStepX(kBox, a, b);
     EXPECT_EQ(GraphPointX(360, sx, a), 300.0);
 
     struct Case {
@@ -89,22 +95,48 @@ TEST(Graphs, CurveAndReadout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.px);
-        EXPECT_EQ(FormatNumber(GraphReadoutX(a, b, c.px, GraphMultiplier(0))), c.x);
-        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(a, b, c.px), 0);
+        EXPECT_EQ(FormatNumber(GraphReadoutX(kBox, a, b, c.px, GraphMultiplier(0))), c.x);
+        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(kBox, a, b, c.px), 0);
         EXPECT_EQ(FormatNumber(RoundToDecimals(yc, 2)), c.y);
-        EXPECT_EQ(GraphRow(yc, yb, sy), c.row);
+        EXPECT_EQ(GraphRow(kBox, yc, yb, sy), c.row);
     }
-    EXPECT_THROW(GraphRow(1, 1, GraphStepY(2, 2)), InvalidOpError); // both ends equal: 0/0
-    EXPECT_THROW(GraphRow(2, 1, GraphStepY(1, 1)), ZeroDivideError);
+    EXPECT_THROW(GraphRow(kBox, 1, 1, GraphStepY(kBox, 2, 2)), InvalidOpError); // both ends equal: 0/0
+    EXPECT_THROW(GraphRow(kBox, 2, 1, GraphStepY(kBox, 1, 1)), ZeroDivideError);
 }
 
-// The ticks of both axes as the labels show them, "-" for a missing one.
-std::vector<std::string> Shown(const std::array<std::optional<double>, 11>& axis)
+TEST(Graphs, TicksCutTheAxesOfTheBoxIntoTenSteps)
 {
-    std::vector<std::string> shown;
-    for (const std::optional<double>& tick : axis)
-        shown.push_back(tick ? FormatNumber(*tick) : "-");
-    return shown;
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(kBox.TickColumn(k), 50 + 36 * k);
+        EXPECT_EQ(kBox.TickRow(k), 20 + 21 * k);
+    }
+    EXPECT_TRUE(kBox.Contains(50, 20));
+    EXPECT_TRUE(kBox.Contains(410, 230));
+    EXPECT_FALSE(kBox.Contains(49, 100));
+    EXPECT_FALSE(kBox.Contains(200, 231));
+}
+
+TEST(Graphs, CurveAndReadoutFillAnyBox)
+{
+    // X ends 50 and 300 over 100 columns and 50 rows: 2,5 a column. In the middle column the
+    // curve is read at 175, where 115,8 / 175 lies 7,14 rows of (2,316 − 0,386) / 50 above the
+    // X end's value.
+    const double a = 50;
+    const double b = 300;
+    const double ya = GraphValue(GraphKind::ResolvingPower, a, 0);
+    const double yb = GraphValue(GraphKind::ResolvingPower, b, 0);
+    for (const GraphPlotBox box : {GraphPlotBox{0, 0, 100, 50}, GraphPlotBox{10, 5, 110, 55}}) {
+        SCOPED_TRACE(box.left);
+        const double sy = GraphStepY(box, ya, yb);
+        EXPECT_EQ(GraphRow(box, ya, yb, sy), box.top);
+        EXPECT_EQ(GraphRow(box, yb, yb, sy), box.bottom);
+        EXPECT_EQ(GraphPointX(100, GraphStepX(box, a, b), a), 300.0);
+        const int middle = box.left + 50;
+        EXPECT_EQ(FormatNumber(GraphReadoutX(box, a, b, middle, GraphMultiplier(0))), "175");
+        EXPECT_EQ(GraphPointerX(box, a, b, middle), 175.0);
+        const double yc = GraphValue(GraphKind::ResolvingPower, GraphPointerX(box, a, b, middle), 0);
+        EXPECT_EQ(GraphRow(box, yc, yb, sy), box.bottom - 7);
+    }
 }
 
 struct TickCase {

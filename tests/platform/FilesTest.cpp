@@ -1,12 +1,11 @@
 #include "platform/Files.h"
-#include "platform/System.h"
 #include "support/NoReadAccess.h"
 #include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
 #include <QString>
-#include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -419,25 +418,45 @@ TEST(Files, SavesKilledAtAnyMomentLeaveAWholeFileAndOneSaveClearsUp)
     const std::string before(1 << 20, 'a');
     const std::string theirs(1 << 20, 'b');
     folder.WriteBytes("config.ini", before);
-    int leftovers = 0;
+    // A saver saves over and over and says once, through a pipe, that its saves are under way;
+    // it is killed some time after that, each round a little later, so the kills meet every
+    // moment of a save. Kills go on until enough of them came in mid-save (a temporary file of
+    // the round's own left beside config.ini), however slowly the saver runs.
+    constexpr int kMidSaveKills = 10;
+    constexpr int kMostRounds = 3000;
+    int rounds = 0;
+    int midSave = 0;
     int broken = 0;
-    for (int round = 0; round < 30; ++round) {
+    std::set<std::string> left = Entries(folder);
+    for (; rounds < kMostRounds && (rounds < 30 || midSave < kMidSaveKills); ++rounds) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            ::close(ready[0]);
+            [[maybe_unused]] const ssize_t said = ::write(ready[1], "s", 1);
             for (;;)
                 platform::WriteFileBytes("config.ini", theirs);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * (round % 10)));
+        ::close(ready[1]);
+        char said = 0;
+        const ssize_t heard = ::read(ready[0], &said, 1);
+        ::close(ready[0]);
+        if (heard == 1)
+            std::this_thread::sleep_for(std::chrono::microseconds(200 * (rounds % 40)));
         ::kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_EQ(heard, 1) << "the saver did not start";
         const std::string now = folder.ReadBytes("config.ini");
         broken += now != before && now != theirs;
-        leftovers += Entries(folder).size() > 1;
+        const std::set<std::string> entries = Entries(folder);
+        midSave += std::ranges::any_of(entries, [&](const std::string& name) { return !left.contains(name); });
+        left = entries;
     }
-    EXPECT_EQ(broken, 0);
-    EXPECT_GT(leftovers, 0) << "no kill came during a save";
+    EXPECT_EQ(broken, 0) << "of " << rounds << " kills";
+    EXPECT_GE(midSave, kMidSaveKills) << "of " << rounds << " kills";
     ASSERT_TRUE(platform::WriteFileBytes("config.ini", before));
     EXPECT_EQ(folder.ReadBytes("config.ini"), before);
     EXPECT_EQ(Entries(folder), std::set<std::string>{"config.ini"});
@@ -452,20 +471,4 @@ TEST(Files, DeleteAndRename)
     EXPECT_FALSE(folder.Exists("MorvaneNew.exe"));
     EXPECT_TRUE(platform::DeleteFile("MORVANE.EXE"));
     EXPECT_FALSE(platform::DeleteFile("Morvane.exe"));
-}
-
-TEST(Files, TheShellOpensProgramFilesInAnyCaseAndAddressesAsTheyAre)
-{
-    ProgramFolder folder;
-    folder.WriteBytes("html/popis.html", "<p>");
-    folder.WriteBytes("html/vypocty.html", "<p>");
-    const std::string base = std::filesystem::current_path().string();
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("html\\popis.html")).toLocalFile().toStdString(),
-              base + "/html/popis.html");
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("HTML/vypocty.html")).toLocalFile().toStdString(),
-              base + "/html/vypocty.html");
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("mailto:autor@morvane.example.org")).toString(),
-              QStringLiteral("mailto:autor@morvane.example.org"));
-    EXPECT_EQ(platform::ShellTarget(QStringLiteral("http://morvane.example.org/www/morvane/index.html")).toString(),
-              QStringLiteral("http://morvane.example.org/www/morvane/index.html"));
 }

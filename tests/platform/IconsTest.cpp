@@ -2,8 +2,22 @@
 #include "platform/Icons.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -45,6 +59,86 @@ TEST(StandardIcons, AThemeIconWithoutThemeIsTheStylesPicture)
     EXPECT_NE(themed.cacheKey(), platform::StandardIcon(QStyle::SP_ComputerIcon).cacheKey());
     EXPECT_EQ(platform::ThemeIcon(QStringLiteral("morvane-no-such-icon"), QStyle::SP_ComputerIcon).cacheKey(),
               themed.cacheKey());
+}
+
+// An icon of PNG files is the icon Qt's own engine makes of them, also where a file's picture
+// is of another size than the one given (the style's 128-pixel OK picture is 128 x 126, its
+// Yes pictures 16 x 14, 32 x 29 and 128 x 116). Copies of the files without their ".png" go
+// to Qt's own engine.
+TEST(StandardIcons, OfPngFilesAreTheIconsOfQtsOwnEngine)
+{
+    QTemporaryDir copies;
+    ASSERT_TRUE(copies.isValid());
+    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    for (const char* name : {"standardbutton-ok", "standardbutton-yes", "dirclosed"}) {
+        SCOPED_TRACE(name);
+        QIcon own;
+        QIcon ofCopies;
+        for (const int size : {16, 32, 128}) {
+            const QString file = QLatin1String(name) + QStringLiteral("-%1").arg(size);
+            ASSERT_TRUE(QFile::copy(folder + file + QStringLiteral(".png"), copies.filePath(file)));
+            own.addFile(folder + file + QStringLiteral(".png"), QSize(size, size));
+            ofCopies.addFile(copies.filePath(file), QSize(size, size));
+        }
+        // The same questions in the same order: the engine reads a picture of another size
+        // only when it first needs it.
+        for (const QSize size : {QSize(13, 13), QSize(16, 16), QSize(18, 18), QSize(32, 32), QSize(64, 64)}) {
+            EXPECT_EQ(own.actualSize(size), ofCopies.actualSize(size)) << size.width();
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                EXPECT_EQ(Drawn(own, size, mode), Drawn(ofCopies, size, mode)) << size.width();
+                EXPECT_EQ(own.pixmap(size, mode).toImage(), ofCopies.pixmap(size, mode).toImage()) << size.width();
+            }
+        }
+        EXPECT_EQ(own.availableSizes(), ofCopies.availableSizes());
+    }
+}
+
+bool ImageFormatPluginLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str().find("/imageformats/") != std::string::npos;
+}
+
+// Qt, asked for the format of a PNG file by its name, loads every image-format plugin (jpeg,
+// svg ...) to ask it first: neither the menu bar, nor the standard pictures of the basic-mode
+// window's buttons, nor the frame of a group box make it do so.
+TEST(StylePictures, AreDrawnWithoutImageFormatPlugins)
+{
+    // In a process of its own, where no picture has been drawn yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            platform::PreloadStylePictures();
+            QMainWindow window;
+            window.menuBar()->addMenu(QStringLiteral("Soubor"));
+            auto* box = new QGroupBox(QStringLiteral("Dalekohled"));
+            new QPushButton(platform::StandardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("O programu"),
+                            box);
+            auto* tool = new QToolButton(box);
+            tool->setIcon(QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+            tool->move(0, 40);
+            window.setCentralWidget(box);
+            window.resize(300, 200);
+            const QImage drawn = window.grab().toImage();
+            const bool loaded = ImageFormatPluginLoaded();
+            std::fprintf(stderr, "drawn %dx%d, an image-format plugin loaded: %d\n", drawn.width(), drawn.height(),
+                         loaded);
+            std::_Exit(!drawn.isNull() && !loaded ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StylePictures, AGroupBoxLooksAsWhenTheStyleReadsItsFrameItself)
+{
+    QGroupBox box(QStringLiteral("Dalekohled"));
+    box.resize(160, 90);
+    QPixmapCache::clear();
+    const QImage byStyle = box.grab().toImage();
+    QPixmapCache::clear();
+    platform::PreloadStylePictures();
+    EXPECT_EQ(box.grab().toImage(), byStyle);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The byte-level rules of config.ini: text lines, the key rule, the mode-line rewrite.
+// The byte-level rules of config.ini: the key rule and the mode-line rewrite.
 #include "settings/SettingsFormat.h"
 
 #include <gtest/gtest.h>
@@ -11,47 +11,6 @@ namespace {
 using common::SplitLines;
 using settings::FindSettingsLine;
 using settings::ReplaceModeLineText;
-
-std::vector<std::string> Lines(std::string_view text)
-{
-    const auto views = SplitLines(text);
-    return {views.begin(), views.end()};
-}
-
-TEST(SettingsLines, EndAtCrLfLoneCrOrLoneLf)
-{
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n", {"a"}}, // a final line end starts no further line
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"a\nb\rc", {"a", "b", "c"}}, // LF-only and CR-only line ends
-        {"a\r\rb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},   // LF CR is two line ends
-        {"a \r\n b ", {"a ", " b "}}, // blanks belong to the line
-        {std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.text));
-        EXPECT_EQ(Lines(c.text), c.lines);
-    }
-}
-
-TEST(SettingsLines, FirstLineStopsAtCrOrLf)
-{
-    EXPECT_EQ(common::FirstLine(""), "");
-    EXPECT_EQ(common::FirstLine("#a$b$"), "#a$b$");
-    EXPECT_EQ(common::FirstLine("#a$\r\n#b$"), "#a$");
-    EXPECT_EQ(common::FirstLine("#a$\n#b$"), "#a$");
-    EXPECT_EQ(common::FirstLine("#a$\r#b$"), "#a$");
-    EXPECT_EQ(common::FirstLine("\r\n#b$"), "");
-}
 
 TEST(SettingsKeyRule, FirstLineBeginningWithTheExactKey)
 {

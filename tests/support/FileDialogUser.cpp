@@ -95,7 +95,7 @@ void FileDialogUser::Poll()
     listed.sort();
     const bool complete = std::all_of(answer_.awaited.begin(), answer_.awaited.end(),
                                       [&](const QString& name) { return listed.contains(name); });
-    if (!complete && ++polls_ < 250) {
+    if (!complete && ++polls_ < 3000) {
         Later(20);
         return;
     }

@@ -7,8 +7,8 @@
 namespace testsupport {
 
 // Once a file dialog is on the screen, records the filters it offers and chooses the one asked
-// for with the keys of its list of filters; once it lists the awaited names (for at most five
-// seconds) and has been there pauseMs, records the folder it opened in and the names it lists, moves
+// for with the keys of its list of filters; once it lists the awaited names (for at most a
+// minute) and has been there pauseMs, records the folder it opened in and the names it lists, moves
 // the process to another folder, as a dialog may (the window must undo that), then answers:
 // clicks the entry to pick, or types the name into the name field, and presses the dialog's
 // Open or Save; with nothing to pick or type, or an entry that is not listed, presses Cancel.

@@ -2,10 +2,17 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <fstream>
+#include <iterator>
 
 namespace testsupport {
 
-bool MakeLoopbackCertificate(const std::string& folder)
+namespace {
+
+// Runs openssl with the arguments in folder; true when it ends well.
+bool Openssl(const std::string& folder, const QStringList& arguments)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
         return false;
@@ -13,13 +20,36 @@ bool MakeLoopbackCertificate(const std::string& folder)
     openssl.setWorkingDirectory(QString::fromStdString(folder));
     openssl.setStandardOutputFile(QProcess::nullDevice());
     openssl.setStandardErrorFile(QProcess::nullDevice());
-    openssl.start(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-         QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
-         QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    openssl.start(QStringLiteral("openssl"), arguments);
     return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+}
+
+} // namespace
+
+bool MakeLoopbackCertificate(const std::string& folder, const std::string& authority)
+{
+    return Openssl(folder, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                            QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                            QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
+                            QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                            QStringLiteral("/CN=") + QString::fromStdString(authority), QStringLiteral("-addext"),
+                            QStringLiteral("subjectAltName=IP:127.0.0.1")});
+}
+
+bool MakeAuthorityStore(const std::string& folder, const std::vector<std::string>& certificates)
+{
+    std::string bundle;
+    for (std::size_t i = 0; i < certificates.size(); ++i) {
+        std::ifstream in(certificates[i], std::ios::binary);
+        const std::string pem{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in || pem.empty())
+            return false;
+        std::ofstream(folder + "/authority" + std::to_string(i) + ".pem", std::ios::binary) << pem;
+        bundle += pem;
+    }
+    std::ofstream(folder + "/ca-certificates.crt", std::ios::binary) << bundle;
+    // The hash names are links to the single certificates (a bundle of several gets none).
+    return Openssl(folder, {QStringLiteral("rehash"), QStringLiteral(".")});
 }
 
 QString WebServer(const std::string& certificateFolder, const std::string& redirectBase)

@@ -5,12 +5,18 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
-// Makes cert.pem and key.pem in folder with openssl: a self-signed certificate for 127.0.0.1.
-// False when openssl is missing or fails.
-bool MakeLoopbackCertificate(const std::string& folder);
+// Makes cert.pem and key.pem in folder with openssl: a self-signed certificate for 127.0.0.1, its
+// own authority, named authority. False when openssl is missing or fails.
+bool MakeLoopbackCertificate(const std::string& folder, const std::string& authority = "127.0.0.1");
+
+// Makes folder a store of authorities laid out as the system's (/etc/ssl/certs): the bundle
+// ca-certificates.crt of the given certificate files, and each of them under its name hash.
+// False when openssl fails.
+bool MakeAuthorityStore(const std::string& folder, const std::vector<std::string>& certificates);
 
 // The script for FileServer of a server of the current folder: over https with the certificate
 // of certificateFolder (MakeLoopbackCertificate), or over http when it is empty. A request

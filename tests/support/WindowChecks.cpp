@@ -202,13 +202,19 @@ void ExpectKeyFilters(const FilteredFields& fields)
     }
 }
 
+QList<QLineEdit*> TypedFields(const QWidget& window)
+{
+    QList<QLineEdit*> fields;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        if (!qobject_cast<const QComboBox*>(edit->parentWidget()) &&
+            !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
+            fields << edit;
+    return fields;
+}
+
 void ExpectEveryFieldListed(const QWidget& window, const FilteredFields& fields)
 {
-    const QList<QLineEdit*> edits = window.findChildren<QLineEdit*>();
-    for (const QLineEdit* edit : edits) {
-        // The edit of an editable list is the list's business.
-        if (qobject_cast<const QComboBox*>(edit->parentWidget()))
-            continue;
+    for (const QLineEdit* edit : TypedFields(window)) {
         bool listed = false;
         for (const auto& row : fields)
             listed = listed || row.first == edit;

@@ -1,6 +1,7 @@
 #pragma once
 // Checks that hold for every window of both programs: a tidy layout at the default font, and
 // key filters that pass exactly their characters.
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -45,7 +46,10 @@ QString TypedKeys(QLineEdit* field);
 using FilteredFields = std::vector<std::pair<QLineEdit*, KeyFilter>>;
 // Each field passes exactly the characters of its filter, and backspace, typed one at a time.
 void ExpectKeyFilters(const FilteredFields& fields);
-// Every line edit of the window has its row in the table.
+// The line edits of the window that the user types into as fields: not the edit of an editable
+// list or of a spin box, which is that control's business.
+QList<QLineEdit*> TypedFields(const QWidget& window);
+// Every field of the window (TypedFields) has its row in the table.
 void ExpectEveryFieldListed(const QWidget& window, const FilteredFields& fields);
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/WindowTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,8 +20,26 @@ void Set(std::initializer_list<std::pair<QLineEdit*, const char*>> fields)
 
 void Choose(QComboBox* list, int index)
 {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
+    if (index < 0 || index >= list->count()) {
+        ADD_FAILURE() << "no entry " << index;
+        return;
+    }
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    if (!view->isVisible()) {
+        ADD_FAILURE() << "the list did not open";
+        return;
+    }
+    for (int steps = 0; view->currentIndex().row() != index; ++steps) {
+        if (steps > list->count()) {
+            ADD_FAILURE() << "the open list does not reach entry " << index;
+            QTest::keyClick(view, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible()) << "Enter left the list open";
 }
 
 void Choose(QComboBox* list, const QString& entry)

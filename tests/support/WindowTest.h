@@ -23,7 +23,8 @@ namespace testsupport {
 // Field texts as the program or a paste sets them, in this order; each change runs the field's
 // handler.
 void Set(std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
-// The user's choice of a list entry: selects it and runs the list's change handler.
+// The user's choice of a list entry: Alt+Down opens the list, the arrow keys go to the entry and
+// Enter takes it, so the list's change handler runs once, also for the entry already selected.
 void Choose(QComboBox* list, int index);
 // The same by the entry's text; a list without it fails the test.
 void Choose(QComboBox* list, const QString& entry);

@@ -9,9 +9,13 @@ same way, whatever its path, and the path is appended to "requests.log" in the c
 KIND
   trickle [SECONDS]  status 200 with a long announced length, then one byte every half second
                      for SECONDS (default 40) before the connection closes
-  stall              announces 1000000 bytes, sends 1000 and keeps the connection waiting
+  stall              announces 1000000 bytes, sends 1000 and keeps the connection waiting for
+                     a minute
   huge               the same, but announces 300 MiB
   unsized BYTES      BYTES bytes with no announced length: the end is the connection's close
+
+An answer that went on to its end appends its path to "finished.log": a client that gave up
+early finds none there.
 """
 import http.server
 import sys
@@ -25,7 +29,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             getattr(self, "answer_" + KIND)()
         except (BrokenPipeError, ConnectionResetError):
-            pass
+            return
+        with open("finished.log", "a") as log:
+            log.write(self.path + "\n")
 
     def answer_trickle(self):
         seconds = float(ARG or 40)

@@ -2,6 +2,7 @@
 // the log, the status line and the gauge, a failing download, and a cancel in the middle.
 #include "WizardFixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -206,7 +207,7 @@ TEST_F(DownloadTest, CancelDuringADownload)
 
     // The worker's transfer ends soon after, and it reports nothing more.
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form4->WorkerRunning(); }, 5000));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // what it queued for the window before its end
     EXPECT_EQ(Form4->Button1->text(), QStringLiteral("Storno"));
     EXPECT_FALSE(Form4->Memo1->toPlainText().contains(QStringLiteral("Chyba")));
     EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});

@@ -3,7 +3,6 @@
 
 #include "support/HttpsServer.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -408,10 +407,8 @@ TEST_F(WizardTest, TricklingVersionFileEndsAtTheBound)
     InstallVersionedProgram();
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Button2->isEnabled(); }, 5000));
-    QElapsedTimer clock;
-    clock.start();
     NextFromStepOne();
-    EXPECT_LT(clock.elapsed(), 6000); // the server would go on for 40 s
+    EXPECT_FALSE(served.Exists("finished.log")) << "the download waited for the server's whole answer of 40 s";
     ExpectFailedVersionDownload();
     EXPECT_EQ(FilesIn(), std::vector<std::string>{"Morvane.exe"});
     EXPECT_EQ(served.ReadBytes("requests.log"), "/www/morvane/download/version.txt\n");

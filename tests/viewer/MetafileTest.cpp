@@ -4,19 +4,30 @@
 
 #include "platform/Pictures.h"
 #include "support/CalculatorTest.h"
+#include "support/PipeGuard.h"
 #include "support/Widgets.h"
 
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace morvane;
 using metafiletest::EmfWriter;
+using metafiletest::kFullFrame;
 using metafiletest::Rect;
 using metafiletest::WmfWriter;
 
@@ -27,9 +38,6 @@ using testsupport::ChooseWithKeys;
 // The picture area of the client at 100 %.
 constexpr QPoint kArea(8, 104);
 constexpr QSize kAreaSize(635, 500);
-
-// 635 x 500 pixels at 96 pixels per inch, in hundredths of a millimetre.
-constexpr Rect kFullFrame{0, 0, 16801, 13229};
 
 struct MetafileCase {
     const char* what;
@@ -231,18 +239,62 @@ protected:
         QApplication::processEvents();
         return v.Client()->grab().toImage();
     }
+
+    // Chooses the bitmap, then the extra file of Create's index.
+    void ChooseExtra(TForm16& v, std::size_t index)
+    {
+        ChooseWithKeys(v.ComboBox1, 0);
+        ASSERT_FALSE(v.Image->pixmap().isNull());
+        ChooseWithKeys(v.ComboBox1, 1 + static_cast<int>(Cases().size() + index));
+    }
+
+    // Chooses every case in turn and checks the picture area.
+    void ExpectEveryCaseChosen(TForm16& v)
+    {
+        for (std::size_t i = 0; i < Cases().size(); ++i) {
+            const MetafileCase& c = Cases()[i];
+            SCOPED_TRACE(c.what);
+            ChooseWithKeys(v.ComboBox1, static_cast<int>(i) + 1);
+            ASSERT_FALSE(v.Image->pixmap().isNull());
+            EXPECT_EQ(v.Image->pixmap().size(), c.size);
+            ExpectPicture(Shot(v), QRect(kArea, kAreaSize), c);
+        }
+    }
 };
 
 TEST_F(MetafileTest, ChosenMetafilesShowAsTheirBitmapWould)
 {
     TForm16& v = Create();
-    for (std::size_t i = 0; i < Cases().size(); ++i) {
-        const MetafileCase& c = Cases()[i];
-        SCOPED_TRACE(c.what);
-        ChooseWithKeys(v.ComboBox1, static_cast<int>(i) + 1);
-        ASSERT_FALSE(v.Image->pixmap().isNull());
-        EXPECT_EQ(v.Image->pixmap().size(), c.size);
-        ExpectPicture(Shot(v), QRect(kArea, kAreaSize), c);
+    ExpectEveryCaseChosen(v);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The process's locale for the scope; the program's is the user's, set at start.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
+    {
+        ok_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::string previous_;
+    bool ok_ = false;
+};
+
+// On a Czech desktop the C library writes numbers with a decimal comma.
+TEST_F(MetafileTest, MetafilesShowAlikeWhateverTheNumberFormat)
+{
+    TForm16& v = Create();
+    for (const char* locale : {"cs_CZ.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale scoped(locale);
+        ASSERT_TRUE(scoped.ok()) << "the locale is missing (scripts/setup.sh generates it)";
+        ExpectEveryCaseChosen(v);
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -295,16 +347,127 @@ TEST_F(MetafileTest, DamagedMetafilesAreRejectedWithoutAMessage)
     };
     // clang-format on
     TForm16& v = Create(damaged);
-    const int first = 1 + static_cast<int>(Cases().size());
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(damaged[i].first);
-        ChooseWithKeys(v.ComboBox1, 0);
-        ASSERT_FALSE(v.Image->pixmap().isNull());
-        ChooseWithKeys(v.ComboBox1, first + static_cast<int>(i));
+        ChooseExtra(v, i);
         EXPECT_TRUE(v.StatusPanel0->text().endsWith(QString::fromStdString("/data/" + damaged[i].first)));
         EXPECT_TRUE(v.Image->pixmap().isNull());
         EXPECT_THROW(platform::LoadPicture(folder.path() + "/data/" + damaged[i].first), platform::PictureError);
     }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Where the metafile module cannot be loaded the program starts all the same, and a metafile is
+// refused as a damaged one is: the picture area is cleared.
+TEST_F(MetafileTest, WithoutTheModuleAMetafileIsRefusedAsADamagedOneIs)
+{
+    {
+        const testsupport::ScopedEnv preload("LD_PRELOAD", MORVANE_NO_JPEG);
+        const testsupport::ScopedEnv refused("MORVANE_REFUSED_LIBRARY", "metafiles.so");
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                TForm16& v = Create();
+                bool refusedAll = true;
+                for (int index : {1, 6}) { // an enhanced and a Windows metafile
+                    ChooseWithKeys(v.ComboBox1, 0);
+                    const bool bitmapShown = !v.Image->pixmap().isNull();
+                    ChooseWithKeys(v.ComboBox1, index);
+                    refusedAll = refusedAll && bitmapShown && v.Image->pixmap().isNull();
+                }
+                std::fprintf(stderr, "refused %d, %zu messages\n", refusedAll, messages.shown.size());
+                std::_Exit(refusedAll && messages.shown.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // With the module the same files show.
+    TForm16& v = Create();
+    for (int index : {1, 6}) {
+        ChooseWithKeys(v.ComboBox1, index);
+        EXPECT_FALSE(v.Image->pixmap().isNull());
+    }
+}
+
+// --- metafiles whose text is markup ---
+
+using metafiletest::EmfWithAManyPointLine;
+using metafiletest::MarkupMetafiles;
+using metafiletest::Png;
+
+// Counts the openings of files from the moment it is made, by any process.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::vector<std::string>& paths) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const std::string& path : paths)
+            EXPECT_GE(::inotify_add_watch(fd_, path.c_str(), IN_OPEN), 0) << path;
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    int Opens()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                opens_ += (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return opens_;
+    }
+
+private:
+    int fd_;
+    int opens_ = 0;
+};
+
+// Whether the picture holds no colour but black (its edges may be partly transparent).
+bool OnlyBlack(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
+                return false;
+    return true;
+}
+
+TEST_F(MetafileTest, MarkupInAMetafilesTextOpensNothingAndDrawsNoPictureItNames)
+{
+    const std::string data = folder.path() + "/data/";
+    folder.WriteBytes("data/.keep", "");
+    ASSERT_EQ(::mkfifo((data + "pipe").c_str(), 0644), 0);
+    folder.WriteBytes("data/big.png", Png(5600, 5600, qRgb(0, 255, 0)));
+    folder.WriteBytes("g", Png(635, 500, qRgb(0, 255, 0)));
+    enum Outcome { Drawn, Refused };
+    // clang-format off
+    const std::map<std::string, Outcome> outcomes{
+        {"pipe.emf", Drawn}, {"zero.emf", Drawn}, {"big.emf", Drawn}, {"http.emf", Drawn}, {"inline.emf", Drawn},
+        {"face.emf", Drawn}, {"open.emf", Refused}, {"line.emf", Refused},
+    };
+    // clang-format on
+    std::vector<std::pair<std::string, std::string>> files = MarkupMetafiles(data);
+    files.emplace_back("line.emf", EmfWithAManyPointLine(4096));
+    ASSERT_EQ(files.size(), outcomes.size());
+    // A reader of the pipe would wait for a writer for ever: this one comes after a while.
+    const testsupport::PipeGuard writer(data + "pipe");
+    OpenWatch watch({data + "pipe", data + "big.png", folder.path() + "/g"});
+    TForm16& v = Create(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].first);
+        ChooseExtra(v, i);
+        if (outcomes.at(files[i].first) == Refused) {
+            EXPECT_TRUE(v.Image->pixmap().isNull());
+        } else {
+            ASSERT_FALSE(v.Image->pixmap().isNull());
+            EXPECT_EQ(v.Image->pixmap().size(), QSize(635, 500));
+            EXPECT_TRUE(OnlyBlack(v.Image->pixmap().toImage()));
+        }
+    }
+    EXPECT_EQ(watch.Opens(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

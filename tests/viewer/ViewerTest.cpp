@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using namespace morvane;
@@ -413,6 +415,37 @@ TEST_F(ViewerTest, RejectedPictureClearsButUnreadableOneStays)
         EXPECT_TRUE(v.Image->pixmap().isNull());
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Where libjpeg cannot be loaded the program starts all the same, and a JPEG is refused as a
+// damaged one is: the picture area is cleared (a file that cannot be read would leave the
+// previous picture).
+TEST_F(ViewerTest, WithoutLibjpegAJpegIsRefusedAsADamagedOneIs)
+{
+    WritePicture("a.bmp");
+    WritePicture("b.jpg", "JPG", Qt::red);
+    const QString list = QStringLiteral("A$a.bmp$3600\r\nB$b.jpg$7200\r\n;");
+    {
+        const testsupport::ScopedEnv preload("LD_PRELOAD", MORVANE_NO_JPEG);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                TForm16& v = Create(list); // the second entry, the JPEG, is loaded at creation
+                const bool clearedAtStart = v.Image->pixmap().isNull();
+                Choose(v.ComboBox1, 0);
+                const bool bitmapShown = !v.Image->pixmap().isNull();
+                Choose(v.ComboBox1, 1);
+                const bool clearedWhenChosen = v.Image->pixmap().isNull();
+                std::fprintf(stderr, "cleared at start %d, bitmap shown %d, cleared when chosen %d, %zu messages\n",
+                             clearedAtStart, bitmapShown, clearedWhenChosen, messages.shown.size());
+                std::_Exit(clearedAtStart && bitmapShown && clearedWhenChosen && messages.shown.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // With the library the same file shows.
+    TForm16& v = Create(list);
+    ASSERT_FALSE(v.Image->pixmap().isNull());
+    EXPECT_EQ(v.Image->pixmap().size(), QSize(64, 50));
 }
 
 // ---- Openers, the preset flag and closing ----

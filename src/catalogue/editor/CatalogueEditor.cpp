@@ -109,6 +109,13 @@ double ParseValue(const QString& text)
     return optics::ParseNumber(common::U16(text));
 }
 
+// The question in the confirmation box with OK and Cancel: whether OK was the answer.
+bool Confirmed(const QString& question)
+{
+    return platform::MessageDlg(question, platform::MsgKind::Confirmation, platform::mbOK | platform::mbCancel) ==
+           platform::ModalResult::OK;
+}
+
 bool BreaksRecord(const QString& name)
 {
     return std::any_of(name.begin(), name.end(), [](QChar c) { return !catalogue::IsNameCharacter(c.unicode()); });
@@ -294,7 +301,7 @@ void TForm3::FormShow()
     }
 
     // A file that cannot be read ends the show here with the platform's error box.
-    const QStringList names = catalogue::ReadCatalogueNames(catalogue::CatalogueFileName(kind));
+    const QStringList names = catalogue::ReadCatalogueNames(kind);
     {
         const QSignalBlocker quiet(Menu);
         Menu->SetItems(names);
@@ -321,27 +328,21 @@ void TForm3::ShowSelectedRecord()
     }
     const CatalogueKind kind = Kind();
     const QString name = SelectedName();
-    const catalogue::CatalogueLookup record =
-        catalogue::ReadCatalogueRecord(catalogue::CatalogueFileName(kind), name, kind);
+    const catalogue::CatalogueLookup record = catalogue::ReadCatalogueRecord(kind, name);
     ShowName(name);
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(record.found() && static_cast<qsizetype>(i) < record.values.size() ? record.values[i]
                                                                                               : QString());
     if (record.status == catalogue::LookupStatus::Unreadable)
-        platform::ShowMessage(catalogue::CatalogueErrorMessage(catalogue::CatalogueFileName(kind)));
+        platform::ShowMessage(catalogue::CatalogueErrorMessage(kind));
 }
 
 // ---- New-record mode ----
 
-void TForm3::SetNewRecordButton()
-{
-    SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
-}
-
 void TForm3::LeaveNewRecordMode()
 {
     Menu->setEnabled(true);
-    SetNewRecordButton();
+    SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
     SetListColour(Menu, kWhite);
     BitBtn4->setEnabled(true);
 }
@@ -355,10 +356,7 @@ void TForm3::BitBtn2Click()
         SetGlyph(BitBtn2, kCancelCaption, kCancelPicture);
         BitBtn4->setEnabled(false);
     } else {
-        Menu->setEnabled(true);
-        SetNewRecordButton();
-        BitBtn4->setEnabled(true);
-        SetListColour(Menu, kWhite);
+        LeaveNewRecordMode();
     }
     for (QLineEdit* field : {e2, e3, e4, e5, e1})
         field->clear();
@@ -423,49 +421,43 @@ void TForm3::RewriteCatalogue(const std::function<std::string(std::string_view b
     const std::string_view file = catalogue::CatalogueFileName(Kind());
     const std::optional<std::string> bytes = platform::ReadFileBytes(file);
     if (!bytes || !platform::WriteFileBytes(file, change(*bytes)))
-        platform::ShowMessage(catalogue::CatalogueErrorMessage(file));
+        platform::ShowMessage(catalogue::CatalogueErrorMessage(Kind()));
 }
 
 void TForm3::BitBtn1Click()
 {
     if (!ValidateRecordFields())
         return;
-    const bool confirmed = platform::MessageDlg(QStringLiteral("Uložit záznam?"), platform::MsgKind::Confirmation,
-                                                platform::mbOK | platform::mbCancel) == platform::ModalResult::OK;
-    if (confirmed) {
-        BitBtn4->setEnabled(true);
-        const CatalogueKind kind = Kind();
-        QStringList texts;
-        for (QLineEdit* field : VisibleValueFields())
-            texts.append(field->text());
-        const std::string record = catalogue::CatalogueRecordText(kind, EnteredName(), texts);
-        if (!InNewRecordMode()) {
-            // The edited record is cut out and the new one added at the end, in one write.
-            const std::string selected = platform::ToCp1250(SelectedName());
-            const bool replace = HasSelection();
-            RewriteCatalogue([&](std::string_view bytes) {
-                return catalogue::WithRecordAdded(
-                    replace ? catalogue::WithoutRecord(bytes, selected, kind) : std::string(bytes), record);
-            });
-        } else {
-            RewriteCatalogue([&](std::string_view bytes) { return catalogue::WithRecordAdded(bytes, record); });
-            Menu->setEnabled(true);
-            SetListColour(Menu, kWhite);
-        }
-        // The refresh shows the first entry; a list that cannot be refilled shows the error box.
-        platform::GuardedPassingNothing([this] { FormShow(); });
+    // A cancelled save keeps the mode and the fields.
+    if (!Confirmed(QStringLiteral("Uložit záznam?")))
+        return;
+    const CatalogueKind kind = Kind();
+    QStringList texts;
+    for (QLineEdit* field : VisibleValueFields())
+        texts.append(field->text());
+    const std::string record = catalogue::CatalogueRecordText(kind, EnteredName(), texts);
+    if (!InNewRecordMode()) {
+        // The edited record is cut out and the new one added at the end, in one write.
+        const std::string selected = platform::ToCp1250(SelectedName());
+        const bool replace = HasSelection();
+        RewriteCatalogue([&](std::string_view bytes) {
+            return catalogue::WithRecordAdded(
+                replace ? catalogue::WithoutRecord(bytes, selected, kind) : std::string(bytes), record);
+        });
+    } else {
+        RewriteCatalogue([&](std::string_view bytes) { return catalogue::WithRecordAdded(bytes, record); });
     }
-    // A cancelled new record keeps its mode and its fields.
-    if (!InNewRecordMode())
-        SetNewRecordButton();
+    // Saved, the window is in the edit mode again; the refresh shows the first entry, and a list
+    // that cannot be refilled shows the error box.
+    LeaveNewRecordMode();
+    platform::GuardedPassingNothing([this] { FormShow(); });
 }
 
 void TForm3::BitBtn4Click()
 {
     if (!HasSelection())
         return; // an empty catalogue has nothing to delete
-    if (platform::MessageDlg(QStringLiteral("Smazat záznam?"), platform::MsgKind::Confirmation,
-                             platform::mbOK | platform::mbCancel) != platform::ModalResult::OK)
+    if (!Confirmed(QStringLiteral("Smazat záznam?")))
         return;
     const CatalogueKind kind = Kind();
     const std::string selected = platform::ToCp1250(SelectedName());

@@ -67,7 +67,6 @@ private:
     void ConnectHandlers();
     // The edit mode: list enabled and white, "Nový záznam" with its picture, delete enabled.
     void LeaveNewRecordMode();
-    void SetNewRecordButton();
     // The value fields of the current tab that are shown, in stored order.
     std::vector<QLineEdit*> VisibleValueFields() const;
     QString SelectedName() const;

@@ -443,7 +443,8 @@ void TForm15::Button3Click()
 
 void TForm15::Label4Click()
 {
-    ManualPage(kManualSettingsDescription, platform::ShowMode::Maximized);
+    // The description page, spelt this window's way; the case-insensitive file matching finds it.
+    ManualPage("html\\popis.html", platform::ShowMode::Maximized);
 }
 
 void TForm15::BitBtn1Click()

@@ -173,18 +173,34 @@ void PrintTo(const ConstantsCase& c, std::ostream* os)
     *os << c.k1 << " " << c.k2 << " " << c.k3;
 }
 
-class ConstantsText : public BasicWindowTest, public ::testing::WithParamInterface<ConstantsCase> {};
+// The panel shows the constants of the group that the focus enters.
+class ConstantsPanelTest : public BasicWindowTest {
+protected:
+    // The window on screen with the focus in a field outside both groups; its boxes are dropped.
+    morvane::TForm1& ShowWithTheFocusOutsideTheGroups()
+    {
+        morvane::TForm1& f = Create();
+        Show();
+        QApplication::setActiveWindow(&f);
+        f.CasEdit->setFocus();
+        EXPECT_EQ(f.Panel1->text(), "--- KONSTANTY ---");
+        messages.Clear();
+        return f;
+    }
+};
+
+class ConstantsText : public ConstantsPanelTest, public ::testing::WithParamInterface<ConstantsCase> {};
 
 TEST_P(ConstantsText, BuiltFromTheRawLines)
 {
     const ConstantsCase& c = GetParam();
     folder.Write("config.ini", ConfigWithConstants(c.k1, c.k2, c.k3));
-    morvane::TForm1& f = Create();
-    f.GroupBox1Enter();
+    morvane::TForm1& f = ShowWithTheFocusOutsideTheGroups();
+    f.DdalEdit->setFocus();
     EXPECT_EQ(f.Panel1->text(), QString::fromUtf8(c.telescope));
-    f.GroupBox8Enter();
+    f.D4->setFocus();
     EXPECT_EQ(f.Panel1->text(), QString::fromUtf8(c.point));
-    f.GroupBox1Exit();
+    f.CasEdit->setFocus();
     EXPECT_EQ(f.Panel1->text(), "--- KONSTANTY ---");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -195,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConstantsText,
                                            // Shown as stored, not parsed.
                                            ConstantsCase{"abc", "", "1,0", "k1 = abc; k2 = ", "k = 1,0"}));
 
-TEST_F(BasicWindowTest, ConstantsTextWithAFailedRead)
+TEST_F(ConstantsPanelTest, TextWithAFailedRead)
 {
     folder.Write("config.ini", QStringLiteral("[KONSTANTY]\r\nk1=2,5\r\n;"));
-    morvane::TForm1& f = Create();
-    f.GroupBox1Enter();
+    morvane::TForm1& f = ShowWithTheFocusOutsideTheGroups();
+    f.DdalEdit->setFocus();
     EXPECT_EQ(messages.Texts(), std::vector<QString>{kConfigError});
     EXPECT_EQ(f.Panel1->text(), "k1 = 2,5");
-    f.GroupBox8Enter();
+    f.D4->setFocus();
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(f.Panel1->text(), "--- KONSTANTY ---");
 }

@@ -108,9 +108,9 @@ TEST_F(DeclinationGroupsTest, PointExposureReadsK3OnEveryRun)
     EXPECT_EQ(Text(w->Label31), QStringLiteral("Expoziční čas: 0 hod 0 min 12 sec"));
     Set({{w->F, "25"}});
     EXPECT_EQ(Text(w->Label31), QStringLiteral("Expoziční čas: 0 hod 0 min 48 sec"));
-    // The settings window runs the handler itself after saving.
+    // Another change of the same value reads the file again.
     folder.Write("config.ini", ConfigWithK3(QStringLiteral("600")));
-    w->D4Change();
+    Set({{w->F, "25,0"}});
     EXPECT_EQ(Text(w->Label31), QStringLiteral("Expoziční čas: 0 hod 0 min 24 sec"));
 }
 

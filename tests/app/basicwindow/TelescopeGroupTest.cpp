@@ -11,6 +11,7 @@ namespace {
 using basicwindowtest::BasicWindowTest;
 using basicwindowtest::ConfigWithConstants;
 using basicwindowtest::kConfigError;
+using testsupport::Choose;
 
 struct Results {
     QString svetelnost, zvetseni, max, zp, vp, maxroz, minroz, tmag, pmag, mesic;
@@ -113,7 +114,6 @@ TEST_P(TelescopeGroup, ResultsOfTheFourFields)
     f.FdalEdit->setText(QString::fromUtf8(c.F));
     f.FokEdit->setText(QString::fromUtf8(c.f));
     f.UhelEdit->setText(QString::fromUtf8(c.u));
-    f.DdalEditChange();
     ExpectResults(Read(f), c.expected);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -161,9 +161,8 @@ TEST_F(BasicWindowTest, UnreadableConstantsCountAsZero)
     f.DdalEdit->setText("100");
     f.FdalEdit->setText("1000");
     f.FokEdit->setText("25");
-    f.UhelEdit->setText("50");
     folder.Write("config.ini", QStringLiteral("[KONSTANTY]\r\n;"));
-    f.DdalEditChange();
+    f.UhelEdit->setText("50");
     EXPECT_EQ(messages.Texts(), std::vector<QString>{kConfigError});
     EXPECT_EQ(f.Maxroz->text(), "Maximální použitelné zvětšení: 0x");
     EXPECT_EQ(f.Zvetseni->text(), "Zvětšení: 40x - větší než max. použitelné zv.!");
@@ -179,7 +178,7 @@ TEST_F(BasicWindowTest, ConstantsAreReadAnewOnEveryRun)
     f.UhelEdit->setText("50");
     EXPECT_EQ(f.Maxroz->text(), "Maximální použitelné zvětšení: 200x");
     folder.Write("config.ini", ConfigWithConstants("2,5", "2,7"));
-    f.DdalEditChange();
+    f.DdalEdit->setText("100,0");
     EXPECT_EQ(f.Maxroz->text(), "Maximální použitelné zvětšení: 250x");
 }
 
@@ -251,7 +250,7 @@ TEST_F(BasicWindowTest, TelescopeLookupRecomputesOncePerFieldChange)
     std::vector<QString> seen;
     for (QLineEdit* e : {f.DdalEdit, f.FdalEdit})
         QObject::connect(e, &QLineEdit::textChanged, [&seen](const QString& t) { seen.push_back(t); });
-    emit f.Dalekohled->activated(0); // the user's choice
+    Choose(f.Dalekohled, 0);
     EXPECT_EQ(f.DdalEdit->text(), "100");
     EXPECT_EQ(f.FdalEdit->text(), "1000");
     // Two clearings, then each value set once.
@@ -281,13 +280,13 @@ TEST_F(BasicWindowTest, LookupsPutValuesOneCharacterAtATimeWhereTheyShould)
     record(f.CCD3, "CCD3");
     record(f.CCD4, "CCD4");
 
-    f.FilmChange();
+    Choose(f.Film, f.Film->currentIndex());
     EXPECT_EQ(seen, (std::vector<QString>{"FF1=", "FF2=", "FF1=2", "FF1=24", "FF2=3", "FF2=36"}));
     seen.clear();
-    f.JasnostiChange();
+    Choose(f.Jasnosti, f.Jasnosti->currentIndex());
     EXPECT_EQ(seen, (std::vector<QString>{"J=", "J=1", "J=12", "J=12,", "J=12,5"}));
     seen.clear();
-    f.CCDChange();
+    Choose(f.CCD, 0);
     EXPECT_EQ(seen, (std::vector<QString>{"CCD1=", "CCD2=", "CCD3=", "CCD4=", "CCD1=6,9", "CCD2=4,6", "CCD3=765",
                                           "CCD4=510"}));
     EXPECT_TRUE(messages.shown.empty());
@@ -297,9 +296,8 @@ TEST_F(BasicWindowTest, FailedLookupLeavesItsFieldsEmpty)
 {
     morvane::TForm1& f = Create();
     f.Okular->AddItem("Zmizelý");
-    f.Okular->SetItemIndex(0);
     f.FokEdit->setText("25");
-    f.OkularChange();
+    Choose(f.Okular, QStringLiteral("Zmizelý"));
     EXPECT_EQ(f.FokEdit->text(), "");
     EXPECT_EQ(f.UhelEdit->text(), "");
     EXPECT_EQ(messages.Texts().back(), "Chyba při zpracování databázového souboru data\\okulary.dat");

@@ -67,16 +67,5 @@ TEST_F(WindowsTest, WebPageOfflineSaysSoAndOpensNothing)
     }
 }
 
-TEST(Links, AddressesComeFromThePlatformSetting)
-{
-    testsupport::SystemDouble system;
-    system.online = true;
-    ::setenv("MORVANE_SERVER", "http://127.0.0.1:8099/", 1);
-    OpenProductWebPage();
-    ::unsetenv("MORVANE_SERVER");
-    ASSERT_EQ(system.opens.size(), 1u);
-    EXPECT_EQ(system.opens[0].target, QStringLiteral("http://127.0.0.1:8099/www/morvane/index.html"));
-}
-
 } // namespace
 } // namespace modestest

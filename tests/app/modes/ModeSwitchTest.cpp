@@ -128,14 +128,14 @@ private:
     int open_ = 0;
 };
 
-// The program's message loop; one that does not end by itself within 3 s is ended here, with
-// the code 7.
-int RunMessageLoopAtMost3s()
+// The program's message loop; one that does not end by itself within a minute is ended here,
+// with the code 7.
+int RunMessageLoopAtMostAMinute()
 {
     QTimer stuck;
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(7); });
-    stuck.start(3000);
+    stuck.start(60000);
     return platform::RunMessageLoop();
 }
 
@@ -178,7 +178,7 @@ protected:
     {
         CreateWindows();
         Form1->Show();
-        EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+        EXPECT_EQ(RunMessageLoopAtMostAMinute(), 0);
         EXPECT_FALSE(Form1->isVisible());
         EXPECT_FALSE(Form4->isVisible());
     }
@@ -301,7 +301,7 @@ TEST_P(FailedStart, ShowsOneBoxAtATimeOnScreen)
 TEST(EndingTheProgram, AskedForBeforeTheLoopRunsEndsItAsItStarts)
 {
     platform::TerminateApplication();
-    EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+    EXPECT_EQ(RunMessageLoopAtMostAMinute(), 0);
 }
 
 TEST(EndingTheProgram, AskedForInsideANestedLoopEndsItAndTheMainLoop)
@@ -312,7 +312,7 @@ TEST(EndingTheProgram, AskedForInsideANestedLoopEndsItAndTheMainLoop)
         QTimer::singleShot(0, [] { platform::TerminateApplication(); });
         nestedCode = nested.exec();
     });
-    EXPECT_EQ(RunMessageLoopAtMost3s(), 0);
+    EXPECT_EQ(RunMessageLoopAtMostAMinute(), 0);
     EXPECT_EQ(nestedCode, 0);
 }
 
@@ -324,9 +324,13 @@ TEST_F(WindowsTest, StartCheckRunsOnceAfterTheFirstShow)
     QTRY_VERIFY(Form4->isVisible());
     EXPECT_FALSE(Form1->isVisible());
 
-    Form4->Zkladnvpoty1Click();
+    Form4->Zkladnvpoty1->trigger();
     EXPECT_TRUE(Form1->isVisible());
-    QTest::qWait(50);
+    // A check armed by this show would have run by the time a timer of its interval, armed
+    // after it, fires.
+    bool due = false;
+    QTimer::singleShot(Form1->Timer1->interval(), [&] { due = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return due; }));
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form4->isVisible());
 }

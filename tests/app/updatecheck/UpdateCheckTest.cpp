@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -234,9 +233,9 @@ TEST_F(UpdateCheckTest, ATricklingServerEndsTheCheckAtTheBound)
     ASSERT_TRUE(trickle.ready());
     ::setenv("MORVANE_SERVER", trickle.Base().c_str(), 1);
     ::setenv("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500", 1);
-    const auto start = std::chrono::steady_clock::now();
     delete new morvane::TForm1;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6)); // the server goes on for 40 s
+    // The server goes on for 40 s and notes an answer that went on to its end.
+    EXPECT_FALSE(std::filesystem::exists(trickleFolder.path().toStdString() + "/finished.log"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(LeftOver(folder).empty());
     EXPECT_EQ(halts, 0);

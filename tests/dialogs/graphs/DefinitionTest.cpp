@@ -115,8 +115,7 @@ TEST_F(GraphsTest, ShowingLoadsGraphZero)
 TEST_F(GraphsTest, ChoosingAGraphWithAParameterPlacesItsField)
 {
     Open();
-    form->ComboBox1->setCurrentIndex(1);
-    emit form->ComboBox1->activated(1);
+    testsupport::Choose(form->ComboBox1, 1);
     EXPECT_TRUE(form->Edit3->isEnabled());
     EXPECT_TRUE(form->Label31->isEnabled());
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("25"));

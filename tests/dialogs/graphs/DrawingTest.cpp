@@ -8,6 +8,7 @@ namespace {
 
 using graphstest::GraphsTest;
 using graphstest::Strings;
+using testsupport::Choose;
 
 const QColor kRed(255, 0, 0);
 const QColor kSilver(192, 192, 192);
@@ -45,7 +46,7 @@ TEST_F(GraphsTest, RangeOnYPrintsTheTypedEndsAndInvertsForX)
     form->Edit2->setText(QStringLiteral("5"));
     form->SpinEdit1->setValue(1);
     form->SpinEdit2->setValue(0);
-    form->Button1Click();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     const auto y = Texts(form->YTicks()); // top to bottom
     EXPECT_EQ(std::vector<QString>(y.rbegin(), y.rend()),
               Strings({"1", "1", "2", "2", "3", "3", "3", "4", "4", "5", "5"}));
@@ -54,7 +55,7 @@ TEST_F(GraphsTest, RangeOnYPrintsTheTypedEndsAndInvertsForX)
               Strings({"115,8", "106,5", "97,3", "88", "78,8", "69,5", "60,2", "51", "41,7", "32,5", "23,2"}));
 
     form->Edit2->setText(QStringLiteral("1,50"));
-    form->Button1Click();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(form->Label3->text(), QStringLiteral("1,5"));
 }
 
@@ -64,7 +65,7 @@ TEST_F(GraphsTest, RedrawExchangesAReversedRange)
     form->Edit1->setText(QStringLiteral("300"));
     form->Edit2->setText(QStringLiteral("50"));
     form->Label14->setText(QStringLiteral("x"));
-    form->Button1Click();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("50"));
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("300"));
     EXPECT_EQ(form->Label14->text(), QStringLiteral("50"));
@@ -78,7 +79,7 @@ TEST_F(GraphsTest, ZeroFieldShowsTheMessageAndDrawsNothing)
     form->Edit1->setText(QStringLiteral("0"));
     form->Edit2->setText(QStringLiteral("100"));
     form->Label14->setText(QStringLiteral("x"));
-    form->Button1Click();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(PlainMessages(), std::vector<QString>{graphstest::kZeroField});
     EXPECT_EQ(form->Label14->text(), QStringLiteral("x"));
     EXPECT_EQ(form->Image1->Picture(), before);
@@ -104,8 +105,7 @@ TEST_F(GraphsTest, ZeroChecksAreExactTexts)
     };
     Open();
     for (const Case& c : cases) {
-        form->ComboBox1->setCurrentIndex(c.graph);
-        emit form->ComboBox1->activated(c.graph);
+        Choose(form->ComboBox1, c.graph);
         messages.Clear();
         form->Edit1->setText(QString::fromUtf8(c.start));
         form->Edit2->setText(QString::fromUtf8(c.end));
@@ -162,8 +162,7 @@ TEST_F(GraphsTest, UnparsableRangeFieldReachesTheErrorBoxBeforeAnythingChanges)
 TEST_F(GraphsTest, AnUnparsableParameterReachesTheErrorBoxFromTheCurve)
 {
     Open();
-    form->ComboBox1->setCurrentIndex(2);
-    emit form->ComboBox1->activated(2);
+    Choose(form->ComboBox1, 2);
     messages.Clear();
     form->Edit3->setText(QStringLiteral("x"));
     form->Button1->click();

@@ -45,6 +45,12 @@ protected:
         QScreen* screen = QGuiApplication::primaryScreen();
         return screen->grabWindow(0, origin.x(), origin.y(), 450, 329).toImage().convertToFormat(QImage::Format_RGB32);
     }
+    QImage PanelDrawnAnew() const { return form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Waits until the screen shows the panel as it is drawn anew.
+    bool ScreenSettled() const
+    {
+        return QTest::qWaitFor([this] { return Compare(ScreenUnderPanel(), PanelDrawnAnew()).pixels == 0; }, 30000);
+    }
 };
 
 TEST_F(ExportOnScreenTest, BitmapIsThePanelAsTheScreenShowsIt)
@@ -54,13 +60,15 @@ TEST_F(ExportOnScreenTest, BitmapIsThePanelAsTheScreenShowsIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     // A crosshair on the graph and both read-outs filled, so every part of the panel shows.
     // The window system may still place the window at first; the pointer follows it.
-    for (int tries = 0; tries < 20 && form->osax->text() != QStringLiteral("175"); ++tries) {
-        QTest::qWait(50);
-        system.cursor = form->Image1->mapToGlobal(QPoint(230, 100));
-        QTest::mouseMove(form->Image1, QPoint(230, 100));
-    }
+    QTest::qWaitFor(
+        [this] {
+            system.cursor = form->Image1->mapToGlobal(QPoint(230, 100));
+            QTest::mouseMove(form->Image1, QPoint(230, 100));
+            return form->osax->text() == QStringLiteral("175");
+        },
+        30000);
     ASSERT_EQ(form->osax->text(), QStringLiteral("175"));
-    QTest::qWait(200);
+    ASSERT_TRUE(ScreenSettled()) << "the screen did not show the panel before the export";
 
     const QString path = QString::fromStdString(folder.path() + "/graf");
     FileDialogUser driver({.type = path, .pauseMs = 500});
@@ -77,9 +85,9 @@ TEST_F(ExportOnScreenTest, BitmapIsThePanelAsTheScreenShowsIt)
     EXPECT_EQ(bitmap.pixelColor(449, 328), QColor(Qt::black));
 
     // What the panel shows once the screen has settled, read from the screen and drawn anew.
-    QTest::qWait(300);
+    ScreenSettled();
     const QImage screen = ScreenUnderPanel();
-    const QImage rendered = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = PanelDrawnAnew();
     ASSERT_EQ(screen.size(), QSize(450, 329));
     ASSERT_EQ(rendered.size(), QSize(450, 329));
     for (const auto& [what, reference] :

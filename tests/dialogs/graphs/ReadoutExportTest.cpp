@@ -74,8 +74,7 @@ TEST_F(ReadoutTest, OutsideThePlotAreaNothingChanges)
 TEST_F(ReadoutTest, EnabledParameterZeroStopsTheReadout)
 {
     Open();
-    form->ComboBox1->setCurrentIndex(1);
-    emit form->ComboBox1->activated(1);
+    testsupport::Choose(form->ComboBox1, 1);
     form->Image1->setCursor(Qt::WaitCursor);
     form->Edit3->setText(QStringLiteral("0"));
     MoveTo(230, 100);

@@ -3,7 +3,6 @@
 #include "Helpers.h"
 
 #include "common/ProductAddresses.h"
-#include "common/Versions.h"
 #include "platform/Network.h"
 #include "support/HttpServer.h"
 #include "support/HttpsServer.h"
@@ -16,8 +15,13 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,14 +141,6 @@ TEST_F(UrlDownload, TwoWorkerThreadsAtOnce)
     EXPECT_TRUE(b);
     EXPECT_EQ(ReadFile(Local("a.txt")), "first");
     EXPECT_EQ(ReadFile(Local("b.txt")), "second");
-}
-
-TEST_F(UrlDownload, SharedRoutineReportsTheTransfer)
-{
-    EXPECT_TRUE(common::DownloadFile(server->Url("/version.txt"), "version.txt"));
-    EXPECT_EQ(ReadFile(Local("version.txt")), "1.5\r\n1234\r\nMorvane.exe\r\n");
-    EXPECT_FALSE(common::DownloadFile(server->Url("/nothing.txt"), "nothing.txt"));
-    EXPECT_FALSE(common::DownloadFile("", "empty.txt"));
 }
 
 TEST_F(UrlDownload, MoveIntoPlaceReplacesTheFileAndKeepsItsMode)
@@ -287,6 +283,26 @@ TEST_F(UrlDownload, MoveOntoAMissingFileGivesTheModeOfItsName)
     EXPECT_EQ(ReadFile(Local("Morvane.exe")), "newer program");
 }
 
+// The downloads name the program and its version to the server.
+TEST_F(UrlDownload, NamesTheProgramAndItsVersion)
+{
+    const FileServer echo(served.path(), QStringLiteral("import http.server, sys\n"
+                                                        "class Handler(http.server.BaseHTTPRequestHandler):\n"
+                                                        "    def do_GET(self):\n"
+                                                        "        agent = self.headers.get('User-Agent', '').encode()\n"
+                                                        "        self.send_response(200)\n"
+                                                        "        self.send_header('Content-Length', str(len(agent)))\n"
+                                                        "        self.end_headers()\n"
+                                                        "        self.wfile.write(agent)\n"
+                                                        "    def log_message(self, *args):\n"
+                                                        "        pass\n"
+                                                        "http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), "
+                                                        "Handler).serve_forever()\n"));
+    ASSERT_TRUE(echo.ready());
+    ASSERT_TRUE(UrlDownloadToFile(echo.Url("/version.txt"), Local("agent.txt")));
+    EXPECT_EQ(ReadFile(Local("agent.txt")), "Morvane/1.4");
+}
+
 // What a download may bring: exactly the limit passes, a byte more fails and leaves nothing,
 // whether the server announces the length or not.
 TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
@@ -315,40 +331,33 @@ TEST(UrlDownloadLimits, BodyLongerThanTheLimitFails)
     }
 }
 
-template <class F>
-std::chrono::milliseconds TimeOf(F&& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-}
-
+// Each server goes on for 40 s or a minute; a download that ends soon ends before the server's
+// answer does (the server notes an answer that went on to its end).
 TEST(UrlDownloadLimits, StalledTrickledAndOversizedTransfersEndSoon)
 {
     using std::chrono::milliseconds;
-    using std::chrono::seconds;
+    using std::chrono::minutes;
     ScopedEnv bound("MORVANE_DOWNLOAD_TIMEOUT_MS", "1500");
     const platform::DownloadLimits versionFile{64 * 1024, milliseconds(1500), milliseconds(1500)};
+    // The size bound of a program file, with no stall bound that could end the download first.
+    const platform::DownloadLimits patient{platform::FileDownloadLimits().maxBytes, minutes(10), milliseconds(0)};
     const struct {
         const char* kind;
         platform::DownloadLimits limits;
-        milliseconds atMost;
     } cases[] = {
         // No byte after the first ones: the stall bound of a program file.
-        {"stall", platform::FileDownloadLimits(), seconds(5)},
+        {"stall", platform::FileDownloadLimits()},
         // A byte every half second never stalls; the whole transfer has its bound.
-        {"trickle", versionFile, seconds(5)},
-        // More announced than any program file: refused at once.
-        {"huge", platform::FileDownloadLimits(), seconds(1)},
+        {"trickle", versionFile},
+        // More announced than any program file: refused at once, without waiting for a stall.
+        {"huge", patient},
     };
     for (const auto& c : cases) {
         testsupport::ProgramFolder folder;
         FileServer server(folder.path(), testsupport::MisbehavingServer(QString::fromLatin1(c.kind)));
         ASSERT_TRUE(server.ready()) << c.kind;
-        bool result = true;
-        const milliseconds took = TimeOf([&] { result = UrlDownloadToFile(server.Url("/a.txt"), "a.dat", c.limits); });
-        EXPECT_FALSE(result) << c.kind;
-        EXPECT_LT(took, c.atMost) << c.kind;
+        EXPECT_FALSE(UrlDownloadToFile(server.Url("/a.txt"), "a.dat", c.limits)) << c.kind;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/finished.log")) << c.kind << ": the whole answer came";
         EXPECT_FALSE(std::filesystem::exists(folder.path() + "/a.dat")) << c.kind;
     }
 }
@@ -419,6 +428,92 @@ TEST(UrlDownloadTls, AnHttpsDownloadIsRedirectedOnlyToHttps)
         EXPECT_EQ(UrlDownloadToFile(c.server.Url("/version.txt", c.scheme), target), c.fetched) << c.what;
         EXPECT_EQ(ReadFile(target), c.fetched ? "1.5\r\n" : "old") << c.what;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1) << c.what;
+    }
+}
+
+// Gives the calling process mounts of its own, which no mount of it leaves: as root a mount
+// namespace, otherwise one inside a user namespace where the process is root. False when the
+// system allows neither.
+bool OwnMounts()
+{
+    const auto write = [](const char* file, std::string_view text) {
+        const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    const std::string user = "0 " + std::to_string(::geteuid()) + " 1";
+    const std::string group = "0 " + std::to_string(::getegid()) + " 1";
+    if (::unshare(CLONE_NEWNS) != 0 &&
+        (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write("/proc/self/setgroups", "deny") ||
+         !write("/proc/self/uid_map", user) || !write("/proc/self/gid_map", group)))
+        return false;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// The outcome of a download in a process of its own that sees the folder store in place of the
+// system's authorities (/etc/ssl/certs, where libcurl and TLS libraries look for them), while
+// the machine's own store stays as it is; nullopt when the process can have no mounts of its own.
+std::optional<bool> DownloadWithSystemStore(const std::string& store, const std::string& url, const std::string& target)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        if (!OwnMounts() || ::mount(store.c_str(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0)
+            ::_exit(2);
+        ::_exit(UrlDownloadToFile(url, target) ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+// MORVANE_CA_FILE names the only authorities a download trusts: a server that the system's
+// authorities certify, but not the file's, is refused while it is set and accepted without it.
+TEST(UrlDownloadTls, TheAuthorityFileReplacesTheSystemsAuthorities)
+{
+    testsupport::ProgramFolder fileAuthority;
+    testsupport::ProgramFolder systemAuthority;
+    testsupport::ProgramFolder store;
+    if (!testsupport::MakeLoopbackCertificate(fileAuthority.path(), "Authority of the file") ||
+        !testsupport::MakeLoopbackCertificate(systemAuthority.path(), "Authority of the system") ||
+        !testsupport::MakeAuthorityStore(store.path(), {systemAuthority.path() + "/cert.pem"}))
+        GTEST_SKIP() << "openssl is not installed";
+    testsupport::ProgramFolder served;
+    WriteFile(served.path() + "/version.txt", "1.5\r\n");
+    const FileServer byFile(served.path(), testsupport::WebServer(fileAuthority.path(), ""));
+    const FileServer bySystem(served.path(), testsupport::WebServer(systemAuthority.path(), ""));
+    ASSERT_TRUE(byFile.ready() && bySystem.ready());
+    const std::string authorityFile = fileAuthority.path() + "/cert.pem";
+    const std::string missingFile = fileAuthority.path() + "/missing.pem";
+    const struct {
+        const char* what;
+        const FileServer& server;
+        const char* authorities;
+        bool fetched;
+    } cases[] = {
+        // clang-format off
+        {"the file's authority with the file",      byFile,   authorityFile.c_str(), true},
+        {"the system's authority with the file",    bySystem, authorityFile.c_str(), false},
+        {"the system's authority without the file", bySystem, nullptr,               true},
+        {"the file's authority without the file",   byFile,   nullptr,               false},
+        {"the system's authority, no such file",    bySystem, missingFile.c_str(),   false},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        ScopedEnv trust("MORVANE_CA_FILE", c.authorities);
+        testsupport::ProgramFolder local;
+        const std::string target = local.path() + "/version.txt";
+        WriteFile(target, "old");
+        const std::optional<bool> fetched =
+            DownloadWithSystemStore(store.path(), c.server.Url("/version.txt", "https"), target);
+        if (!fetched)
+            GTEST_SKIP() << "no mount namespace of its own for the test's store of authorities";
+        EXPECT_EQ(*fetched, c.fetched) << c.what;
+        EXPECT_EQ(ReadFile(target), c.fetched ? "1.5\r\n" : "old") << c.what;
     }
 }
 

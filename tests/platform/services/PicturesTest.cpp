@@ -1,8 +1,10 @@
-// Pictures by extension: bmp and ico through Qt, JPEG through libjpeg at full scale.
+// Pictures by extension: bmp and ico through Qt, JPEG through libjpeg at full scale and within
+// what its file can hold.
 #include "Helpers.h"
 
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "support/JpegFiles.h"
 #include "support/ProgramFolder.h"
 
 #include <QColor>
@@ -16,60 +18,11 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace {
 using namespace servicetest;
 using platform::LoadPicture;
 using platform::PictureError;
-
-// A JPEG of width x height whose left half has colour left and right half colour right.
-// components: 3 (RGB), 1 (grey, from the red value) or 4 (Adobe CMYK, inks inverted).
-std::string EncodeJpeg(int width, int height, QColor left, QColor right, int components = 3)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = components;
-    info.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width * components));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QColor c = x < width / 2 ? left : right;
-            unsigned char* p = &row[static_cast<std::size_t>(x * components)];
-            if (components == 3) {
-                p[0] = static_cast<unsigned char>(c.red());
-                p[1] = static_cast<unsigned char>(c.green());
-                p[2] = static_cast<unsigned char>(c.blue());
-            } else if (components == 1) {
-                p[0] = static_cast<unsigned char>(c.red());
-            } else {
-                const int k = std::max({c.red(), c.green(), c.blue()});
-                // Inverted inks: 255 is no ink.
-                p[0] = static_cast<unsigned char>(k ? 255 * c.red() / k : 0);
-                p[1] = static_cast<unsigned char>(k ? 255 * c.green() / k : 0);
-                p[2] = static_cast<unsigned char>(k ? 255 * c.blue() / k : 0);
-                p[3] = static_cast<unsigned char>(k);
-            }
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
-}
+using testsupport::EncodeJpeg;
 
 bool Near(QRgb pixel, QColor expected, int tolerance = 12)
 {
@@ -175,6 +128,115 @@ TEST_F(PictureLoading, NoValidPicture)
     for (const char* name : {"garbage.jpg", "empty.jpeg", "png-inside.bmp", "png-inside.jpg", "garbage.ico",
                              "garbage.emf", "real.png", "noextension"})
         EXPECT_THROW(LoadPicture(Path(name)), PictureError) << name;
+}
+
+// A JPEG that ends early is shown whole: the blocks it lacks are all 0, a flat grey, as
+// libjpeg leaves them.
+TEST_F(PictureLoading, ACutJpegShowsTheBlocksItLacksGrey)
+{
+    const QColor left(200, 30, 40), right(20, 40, 220);
+    WriteFile(Path("cut.jpg"), testsupport::CutInScan(EncodeJpeg(64, 64, left, right), 0));
+    const QImage cut = LoadPicture(Path("cut.jpg"));
+    ASSERT_EQ(cut.size(), QSize(64, 64));
+    EXPECT_TRUE(Near(cut.pixel(4, 4), left)) << std::hex << cut.pixel(4, 4);
+    EXPECT_TRUE(Near(cut.pixel(60, 4), right)) << std::hex << cut.pixel(60, 4);
+    const QColor grey(testsupport::kFlatGrey, testsupport::kFlatGrey, testsupport::kFlatGrey);
+    for (const int x : {0, 31, 32, 63})
+        EXPECT_EQ(QColor(cut.pixel(x, 63)), grey) << x;
+
+    // A progressive file cut after its first scans shows all of its blocks, coarser.
+    WriteFile(Path("cut-progressive.jpg"), testsupport::CutInScan(EncodeJpeg(64, 64, left, right, 3, 10), 3));
+    const QImage coarse = LoadPicture(Path("cut-progressive.jpg"));
+    ASSERT_EQ(coarse.size(), QSize(64, 64));
+    EXPECT_TRUE(Near(coarse.pixel(4, 60), left, 24)) << std::hex << coarse.pixel(4, 60);
+    EXPECT_TRUE(Near(coarse.pixel(60, 60), right, 24)) << std::hex << coarse.pixel(60, 60);
+}
+
+// What a JPEG's decoding may take is bounded by what its file can hold: at most 512 pixels for
+// each byte of the file (one bit for each block of 8 x 8), libjpeg's memory at most 16 MiB and
+// 1 KiB for each byte, at most 100 scans, and no scan that sends a coefficient's bits again or
+// before their turn.
+struct Claim {
+    const char* name;
+    std::string (*file)();
+    int width;          // of the picture decoded; 0: refused
+    int height;         // -1: as many rows as the file has bytes
+    bool whole = false; // the file holds the whole picture: its halves show their colours
+};
+
+const QColor kLeft(200, 30, 40), kRight(20, 40, 220);
+
+std::string Small()
+{
+    return EncodeJpeg(64, 64, kLeft, kRight);
+}
+
+std::string SmallProgressive()
+{
+    return EncodeJpeg(64, 64, kLeft, kRight, 3, 10);
+}
+
+// A progressive file claiming 4096 x 1024 pixels, 65536 blocks of each component: of four
+// inks 32 MiB of coefficients, of grey 8 MiB. A file of 9 KiB accounts for 25 MiB, one of
+// 25 KiB for 41 MiB.
+std::string Claimed(int components, std::size_t comment)
+{
+    const std::string file = EncodeJpeg(64, 64, kLeft, kRight, components, components == 1 ? 4 : 10);
+    return testsupport::WithFrameSize(testsupport::WithComment(file, comment), 4096, 1024);
+}
+
+const Claim kClaims[] = {
+    // clang-format off
+    {"baseline claiming 8192 x 8192",
+     [] { return testsupport::WithFrameSize(Small(), 8192, 8192); }, 0, 0},
+    {"progressive claiming 8192 x 8192 whose last scan repeats",
+     [] { return testsupport::WithLastScanRepeated(testsupport::WithFrameSize(SmallProgressive(), 8192, 8192), 200); }, 0, 0},
+    {"progressive whose last scan repeats once",
+     [] { return testsupport::WithLastScanRepeated(SmallProgressive(), 1); }, 0, 0},
+    {"flat progressive",
+     [] { return testsupport::FlatProgressiveJpeg(64, 64, {{0, 0, 0, 0}, {1, 63, 0, 1}, {1, 63, 1, 0}}); }, 64, 64},
+    {"flat progressive whose last scan repeats",
+     [] { return testsupport::FlatProgressiveJpeg(64, 64, {{0, 0, 0, 0}, {1, 63, 0, 0}, {1, 63, 0, 0}}); }, 0, 0},
+    {"flat progressive sending coefficients anew after all their bits",
+     [] { return testsupport::FlatProgressiveJpeg(64, 64, {{0, 0, 0, 0}, {1, 63, 0, 1}, {1, 63, 1, 0}, {1, 63, 0, 1}}); },
+     0, 0},
+    {"flat progressive sending the others before the first coefficient",
+     [] { return testsupport::FlatProgressiveJpeg(64, 64, {{1, 63, 0, 0}, {0, 0, 0, 0}}); }, 0, 0},
+    {"progressive of 100 scans",
+     [] { return EncodeJpeg(64, 48, kLeft, kRight, 1, 100); }, 64, 48, true},
+    {"progressive of 101 scans",
+     [] { return EncodeJpeg(64, 48, kLeft, kRight, 1, 101); }, 0, 0},
+    {"512 pixels for each byte",
+     [] { const std::string f = Small(); return testsupport::WithFrameSize(f, 512, static_cast<int>(f.size())); },
+     512, -1},
+    {"one row more",
+     [] { const std::string f = Small(); return testsupport::WithFrameSize(f, 512, static_cast<int>(f.size()) + 1); },
+     0, 0},
+    {"four inks in 9 KiB",  [] { return Claimed(4, 8000); },  0, 0},
+    {"four inks in 25 KiB", [] { return Claimed(4, 24000); }, 4096, 1024},
+    {"grey in 9 KiB",       [] { return Claimed(1, 8000); },  4096, 1024},
+    // clang-format on
+};
+
+TEST_F(PictureLoading, AJpegDecodesOnlyWhatItsFileCanHold)
+{
+    for (const Claim& claim : kClaims) {
+        SCOPED_TRACE(claim.name);
+        const std::string bytes = claim.file();
+        WriteFile(Path("claim.jpg"), bytes);
+        if (claim.width == 0) {
+            EXPECT_THROW(LoadPicture(Path("claim.jpg")), PictureError) << bytes.size() << " bytes";
+            continue;
+        }
+        const QImage image = LoadPicture(Path("claim.jpg"));
+        const int height = claim.height < 0 ? static_cast<int>(bytes.size()) : claim.height;
+        EXPECT_EQ(image.size(), QSize(claim.width, height)) << bytes.size() << " bytes";
+        if (claim.whole) {
+            // Grey from the red values.
+            EXPECT_TRUE(Near(image.pixel(4, 4), QColor(kLeft.red(), kLeft.red(), kLeft.red())));
+            EXPECT_TRUE(Near(image.pixel(60, 44), QColor(kRight.red(), kRight.red(), kRight.red())));
+        }
+    }
 }
 
 TEST_F(PictureLoading, UnknownExtensionBeforeAMissingFile)

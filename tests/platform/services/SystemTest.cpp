@@ -1,6 +1,7 @@
-// Memory status, screen, cursor and the window services, as far as the offscreen platform
-// shows them.
+// Memory status, screen, cursor, the window services and the shell's targets, as far as the
+// offscreen platform shows them.
 #include "platform/System.h"
+#include "support/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,8 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 using platform::RealSystem;
@@ -87,6 +92,22 @@ TEST(WindowServices, MinimisingTheApplicationMinimisesEveryShownWindow)
     EXPECT_TRUE(first.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(second.windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(hidden.isVisible());
+}
+
+TEST(Shell, OpensProgramFilesInAnyCaseAndAddressesAsTheyAre)
+{
+    testsupport::ProgramFolder folder;
+    folder.WriteBytes("html/popis.html", "<p>");
+    folder.WriteBytes("html/vypocty.html", "<p>");
+    const std::string base = std::filesystem::current_path().string();
+    EXPECT_EQ(platform::ShellTarget(QStringLiteral("html\\popis.html")).toLocalFile().toStdString(),
+              base + "/html/popis.html");
+    EXPECT_EQ(platform::ShellTarget(QStringLiteral("HTML/vypocty.html")).toLocalFile().toStdString(),
+              base + "/html/vypocty.html");
+    EXPECT_EQ(platform::ShellTarget(QStringLiteral("mailto:autor@morvane.example.org")).toString(),
+              QStringLiteral("mailto:autor@morvane.example.org"));
+    EXPECT_EQ(platform::ShellTarget(QStringLiteral("http://morvane.example.org/www/morvane/index.html")).toString(),
+              QStringLiteral("http://morvane.example.org/www/morvane/index.html"));
 }
 
 } // namespace

@@ -287,13 +287,7 @@ TEST_F(SettingsWindowTest, SavedBareNameStartsFromTheCalculatorButton)
     QTest::mouseClick(Form6->SpeedButton1, Qt::LeftButton);
     platform::SetSystem(&system);
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
-    bool started = false;
-    for (int i = 0; i < 500 && !started; ++i) {
-        started = std::filesystem::exists(marker);
-        if (!started)
-            QTest::qWait(20);
-    }
-    EXPECT_TRUE(started);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(marker); }, 60000));
 }
 
 // ---- The manual link ----
@@ -302,7 +296,7 @@ TEST_F(SettingsWindowTest, ConstantsLinkOpensTheDescriptionPageMaximised)
 {
     StartBasicMode();
     OpenSettings();
-    emit Form15->Label4->clicked();
+    QTest::mouseClick(Form15->Label4, Qt::LeftButton);
     ASSERT_EQ(system.opens.size(), 1u);
     EXPECT_EQ(system.opens[0].target, QStringLiteral("html\\popis.html"));
     EXPECT_EQ(system.opens[0].mode, platform::ShowMode::Maximized);

@@ -14,6 +14,8 @@ using namespace morvane;
 namespace settingswindowtest {
 namespace {
 
+using testsupport::Choose;
+
 // ---- Refusals ----
 
 enum class Path { Program, Folder, Missing, WindowsRoot, NotStorable };
@@ -218,14 +220,14 @@ const WriteCase kWrites[] = {
      false,
      [](TForm15& f, const QString& p) {
          f.Edit1->setText(p);
-         f.ComboBox1->SetItemIndex(1);
+         Choose(f.ComboBox1, 1);
      },
      [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); },
      {}},
     {"BasicChosenFromExtended",
      [](const QString& p) { return ConfigText(Lines(p, {.mode = "Rezim:2"})); },
      true,
-     [](TForm15& f, const QString&) { f.ComboBox1->SetItemIndex(0); },
+     [](TForm15& f, const QString&) { Choose(f.ComboBox1, 0); },
      [](const QString& p) { return Lines(p, {}); },
      {}},
     {"LeadingCommasGetTheirZero",
@@ -345,7 +347,7 @@ const WriteCase kWrites[] = {
      false,
      [](TForm15& f, const QString& p) {
          f.Edit1->setText(p);
-         f.ComboBox1->SetItemIndex(1);
+         Choose(f.ComboBox1, 1);
          f.Button2->click();
      },
      [](const QString& p) { return Lines(p, {.mode = "Rezim:2"}); },
@@ -411,7 +413,7 @@ TEST_F(SettingsWindowTest, FailedWriteLeavesTheWindowOpen)
     folder.Remove("config.ini");
     folder.WriteBytes("config.ini/obsah", "x"); // a folder where the file should be
     Form15->Edit1->setText(MakeProgram("bin/kalkulacka"));
-    Form15->ComboBox1->SetItemIndex(1);
+    Choose(Form15->ComboBox1, 1);
     Form15->BitBtn1->click();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"confirmation: Uložit nastavení?",
                                                  "plain: " + kConfigError.toStdString(), "error box"}));
@@ -453,7 +455,7 @@ TEST_P(SaveMode, SwitchesToTheChosenModeUnlessRemembered)
     WriteConfig(ConfigText({.mode = c.mode, .remember = c.remember, .calculator = program}));
     OpenSettings();
     if (c.chosen != -2)
-        Form15->ComboBox1->SetItemIndex(c.chosen);
+        Choose(Form15->ComboBox1, c.chosen);
     Form15->BitBtn1->click();
 
     EXPECT_EQ(Form1->isVisible(), c.basicShownAfter);
@@ -476,9 +478,9 @@ TEST_F(SettingsWindowTest, SwitchToBasicModeAfterSavingHidesTheAboutBox)
     const QString program = MakeProgram("bin/kalkulacka");
     WriteConfig(ConfigText({.mode = "Rezim:2", .calculator = program}));
     StartExtendedMode();
-    Form4->Oaplikaci1Click();
+    Form4->Oaplikaci1->trigger();
     OpenSettings();
-    Form15->ComboBox1->SetItemIndex(0);
+    Choose(Form15->ComboBox1, 0);
     Form15->BitBtn1->click();
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Form2->isVisible());

@@ -1,9 +1,8 @@
-// The version record read back from executables, and the version rule.
-#include "Helpers.h"
-
+// The version record read back from executables, the version rule and the shared download.
 #include "common/Versions.h"
 #include "platform/VersionInfo.h"
 #include "platform/VersionRecord.h"
+#include "support/HttpServer.h"
 #include "support/PipeGuard.h"
 #include "support/ProgramFolder.h"
 
@@ -11,16 +10,25 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include <elf.h>
 #include <sys/stat.h>
 
 namespace {
-using namespace servicetest;
 using common::FileVersion;
 using common::GetFileVersionNumbers;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 std::string Show(const FileVersion& v)
 {
@@ -46,11 +54,11 @@ TEST(FileVersion, FilesWithoutARecordReadAsZero)
     testsupport::ProgramFolder folder;
     const std::string program = ReadFile(std::string(MORVANE_PROGRAM_DIR) + "/update.exe");
     ASSERT_GT(program.size(), 4096u);
-    WriteFile(folder.path() + "/plain.exe", "MZ this is no program\r\n");
-    WriteFile(folder.path() + "/empty.exe", "");
-    WriteFile(folder.path() + "/header-only.exe", program.substr(0, 64));
-    WriteFile(folder.path() + "/half.exe", program.substr(0, program.size() / 2));
-    WriteFile(folder.path() + "/short-by-one.exe", program.substr(0, program.size() - 1));
+    folder.WriteBytes("plain.exe", "MZ this is no program\r\n");
+    folder.WriteBytes("empty.exe", "");
+    folder.WriteBytes("header-only.exe", program.substr(0, 64));
+    folder.WriteBytes("half.exe", program.substr(0, program.size() / 2));
+    folder.WriteBytes("short-by-one.exe", program.substr(0, program.size() - 1));
     std::filesystem::create_directories(folder.path() + "/folder.exe");
     for (const char* name :
          {"plain.exe", "empty.exe", "header-only.exe", "half.exe", "short-by-one.exe", "folder.exe", "missing.exe"}) {
@@ -168,21 +176,9 @@ TEST(FileVersion, RecordFieldsAndDamagedFiles)
     for (const auto& c : cases) {
         Elf elf;
         c.change(elf);
-        WriteFile(folder.path() + "/case.exe", elf.Bytes());
+        folder.WriteBytes("case.exe", elf.Bytes());
         EXPECT_EQ(Show(GetFileVersionNumbers("case.exe")), c.expected) << c.what;
     }
-}
-
-TEST(FileVersion, QueryOfTheRootBlockOnly)
-{
-    const auto record = platform::MakeVersionRecord(1, 4, 0, 0);
-    const void* value = nullptr;
-    std::uint32_t length = 0;
-    EXPECT_TRUE(platform::VerQueryValue(&record, sizeof record, "\\", &value, &length));
-    EXPECT_EQ(value, &record);
-    EXPECT_EQ(length, sizeof record);
-    EXPECT_FALSE(platform::VerQueryValue(&record, sizeof record, "\\StringFileInfo", &value, &length));
-    EXPECT_FALSE(platform::VerQueryValue(&record, sizeof record - 1, "\\", &value, &length));
 }
 
 TEST(VersionRule, FirstAndThirdCharactersAgainstMajorAndMinor)
@@ -220,6 +216,20 @@ TEST(VersionRule, FirstAndThirdCharactersAgainstMajorAndMinor)
             << '"' << c.line << "\" against " << c.major << '.' << c.minor;
     // Digits of other scripts are no decimal digits here.
     EXPECT_EQ(common::IsNewerVersion(QStringLiteral("\u0662.0"), 1, 4), VersionVerdict::Failed);
+}
+
+// The download both programs share, against python3's file server on the loopback address.
+TEST(SharedDownload, ReportsTheTransfer)
+{
+    testsupport::ProgramFolder served;
+    served.WriteBytes("www/version.txt", "1.5\r\n1234\r\nMorvane.exe\r\n");
+    const testsupport::FileServer server(served.path() + "/www");
+    ASSERT_TRUE(server.ready()) << "python3 -m http.server did not start";
+    testsupport::ProgramFolder local; // the current folder
+    EXPECT_TRUE(common::DownloadFile(server.Url("/version.txt"), "version.txt"));
+    EXPECT_EQ(local.ReadBytes("version.txt"), "1.5\r\n1234\r\nMorvane.exe\r\n");
+    EXPECT_FALSE(common::DownloadFile(server.Url("/nothing.txt"), "nothing.txt"));
+    EXPECT_FALSE(common::DownloadFile("", "empty.txt"));
 }
 
 } // namespace

@@ -1,17 +1,19 @@
 // The platform's window services that the tool windows rest on: a disabled window takes no
 // shortcut and no close request of the window system; minimising the program and restoring it.
-#include "Fixture.h"
-
 #include "platform/Form.h"
 #include "platform/System.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
-namespace modestest {
 namespace {
+
+using testsupport::PressCloseBox;
+using testsupport::PressKey;
 
 TEST(PlatformWindows, DisabledWindowTakesNoShortcutAndNoCloseBox)
 {
@@ -79,4 +81,3 @@ TEST(PlatformWindows, MinimisedTogetherAndRestoredEachAsItWas)
 }
 
 } // namespace
-} // namespace modestest
