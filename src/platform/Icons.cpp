@@ -17,9 +17,12 @@
 #include <QPixmapCache>
 #include <QtPlugin>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -101,31 +104,44 @@ public:
 // While set, Qt's own engine makes the icons of PNG files.
 thread_local bool qtMakesTheIcon = false;
 
-// An icon of PNG files, made when it is first drawn or measured (a menu bar's extension button,
-// hidden unless the menu is too wide, never is) as Qt's own engine would make it. Given the
-// size of each picture, that engine reads the pictures at once; here they are read by Qt's PNG
-// reader alone and put into the icon in their order. A file whose picture is of another size
-// than it is given that engine reads only when it is first needed, and answers with the size
-// given until then: such an icon is made by Qt's own engine itself.
+// An icon of PNG files that answers as Qt's own engine would. That engine reads a file given
+// with its size at once, or, when the file's picture is of another size, keeps the size given
+// and reads the picture when it is first chosen, and then knows its real size. Here every file
+// given with its size is read when its picture is first chosen, by Qt's PNG reader alone: a
+// button that shows the 16-pixel picture never reads the 128-pixel one. The icon asked is
+// then Qt's own engine holding the pictures read and, for those not read yet, blank pictures
+// of their sizes, which it never chooses for drawing. A file given without its size is read
+// at once, as Qt reads it; where two pictures of one mode and state share a size, Qt's own
+// engine itself makes the icon.
 class PngFileEngine final : public ForwardingEngine {
 public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Ready(size, mode, state).pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize asked = scale > 0 ? size / scale : size;
+        const qreal ratio = scale > 0 ? scale : 1.0;
+        return Ready(asked * ratio, mode, state).pixmap(asked, ratio, mode, state);
+    }
     // As Qt's own engine paints: the picture of the rectangle's size, drawn into it.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const QPaintDevice* device = painter->device();
         const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, Target().pixmap(rect.size(), scale, mode, state));
+        painter->drawPixmap(rect, Ready(rect.size() * scale, mode, state).pixmap(rect.size(), scale, mode, state));
     }
     void addFile(const QString& file, const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         if (QFile::exists(file))
             added_.push_back({file, QPixmap(), size, mode, state});
-        made_.reset();
+        Reset();
     }
     void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
     {
         added_.push_back({QString(), pixmap, pixmap.size(), mode, state});
-        made_.reset();
+        Reset();
     }
     bool isNull() override { return made_ ? made_->isNull() : added_.empty(); }
     QString key() const override { return QStringLiteral("morvane.png"); }
@@ -135,9 +151,8 @@ protected:
     QIcon& Target() override
     {
         if (!made_) {
-            made_ = ReadPictures();
-            if (!made_)
-                made_ = MadeByQt();
+            qtMade_ = !Prepare();
+            made_ = qtMade_ ? MadeByQt() : Assembled();
         }
         return *made_;
     }
@@ -150,37 +165,132 @@ private:
         QIcon::Mode mode;
         QIcon::State state;
     };
+    // A picture of the icon; one of a file given with its size is read when first chosen.
+    struct Entry {
+        QString file; // empty: read
+        QPixmap pixmap;
+        QSize size; // the size given until the picture is read, then the picture's
+        QIcon::Mode mode;
+        QIcon::State state;
+    };
 
-    std::optional<QIcon> ReadPictures() const
+    void Reset()
     {
-        QIcon icon;
-        QList<Added> pictures;
+        made_.reset();
+        entries_.clear();
+        qtMade_ = false;
+    }
+
+    // The entries of the pictures; false where Qt's own engine is to make the icon.
+    bool Prepare()
+    {
+        entries_.clear();
         for (const Added& added : added_) {
             if (added.file.isEmpty()) {
-                pictures.push_back(added);
-                continue;
+                entries_.push_back({QString(), added.pixmap, added.size, added.mode, added.state});
+            } else if (added.size.isValid()) {
+                if (!PngReader(added.file).canRead())
+                    continue; // as Qt's engine leaves out a file it cannot read
+                entries_.push_back({added.file, QPixmap(), added.size, added.mode, added.state});
+            } else {
+                PngReader reader(added.file);
+                QImage image;
+                while (reader.read(&image))
+                    entries_.push_back({QString(), QPixmap::fromImage(image), image.size(), added.mode, added.state});
             }
-            PngReader reader(added.file);
-            QImage image;
-            bool found = false;
-            while (reader.read(&image)) {
-                if (!added.size.isValid() || image.size() == added.size) {
-                    pictures.push_back({added.file, QPixmap::fromImage(image), image.size(), added.mode, added.state});
-                    found = true;
-                    if (added.size.isValid())
-                        break;
-                }
-            }
-            if (!found)
-                return std::nullopt;
         }
-        for (const Added& picture : pictures) {
-            // A second picture of the same size would take the first one's place.
-            if (icon.availableSizes(picture.mode, picture.state).contains(picture.size))
-                return std::nullopt;
-            icon.addPixmap(picture.pixmap, picture.mode, picture.state);
+        // A second picture of the same size would take the first one's place.
+        for (qsizetype i = 0; i < entries_.size(); ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                if (entries_[i].size == entries_[j].size && entries_[i].mode == entries_[j].mode &&
+                    entries_[i].state == entries_[j].state)
+                    return false;
+        return true;
+    }
+
+    // Qt's own engine holding the pictures read, and blank ones in place of those not read.
+    QIcon Assembled() const
+    {
+        QIcon icon;
+        for (const Entry& entry : entries_) {
+            if (!entry.file.isEmpty() && entry.pixmap.isNull()) {
+                QPixmap blank(entry.size);
+                blank.fill(Qt::transparent);
+                icon.addPixmap(blank, entry.mode, entry.state);
+            } else {
+                icon.addPixmap(entry.pixmap, entry.mode, entry.state);
+            }
         }
         return icon;
+    }
+
+    // The icon, with the picture that Qt's engine chooses for drawing at that size read.
+    QIcon& Ready(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        QIcon& icon = Target();
+        if (qtMade_)
+            return icon;
+        bool changed = false;
+        while (Entry* chosen = BestMatch(size, mode, state)) {
+            if (chosen->file.isEmpty() || !chosen->pixmap.isNull())
+                break;
+            const QImage image = PngReader(chosen->file).read();
+            if (image.isNull()) {
+                entries_.removeAt(chosen - entries_.data()); // as Qt's engine drops it
+            } else {
+                chosen->pixmap = QPixmap::fromImage(image);
+                chosen->size = chosen->pixmap.size();
+            }
+            changed = true;
+        }
+        if (changed)
+            made_ = Assembled();
+        return *made_;
+    }
+
+    // Of two pictures, as Qt's engine chooses: the smaller one if both are at least as large
+    // as the size asked, else the larger one.
+    static Entry* BestSizeMatch(const QSize& size, Entry* a, Entry* b)
+    {
+        const int asked = size.width() * size.height();
+        const int areaA = a->size.width() * a->size.height();
+        const int areaB = b->size.width() * b->size.height();
+        const int best = std::min(areaA, areaB) >= asked ? std::min(areaA, areaB) : std::max(areaA, areaB);
+        return best == areaA ? a : b;
+    }
+
+    Entry* TryMatch(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        Entry* found = nullptr;
+        for (Entry& entry : entries_)
+            if (entry.mode == mode && entry.state == state)
+                found = found ? BestSizeMatch(size, &entry, found) : &entry;
+        return found;
+    }
+
+    // The picture Qt's engine chooses: of the mode and state asked, else of the others in its
+    // order.
+    Entry* BestMatch(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        if (Entry* found = TryMatch(size, mode, state))
+            return found;
+        const QIcon::State opposite = state == QIcon::On ? QIcon::Off : QIcon::On;
+        using Choice = std::pair<QIcon::Mode, QIcon::State>;
+        std::array<Choice, 7> order;
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            const QIcon::Mode other = mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled;
+            order = {Choice{QIcon::Normal, state}, {QIcon::Active, state}, {mode, opposite}, {QIcon::Normal, opposite},
+                     {QIcon::Active, opposite},    {other, state},         {other, opposite}};
+        } else {
+            const QIcon::Mode other = mode == QIcon::Normal ? QIcon::Active : QIcon::Normal;
+            order = {Choice{other, state},       {mode, opposite},         {other, opposite},
+                     {QIcon::Disabled, state},   {QIcon::Selected, state}, {QIcon::Disabled, opposite},
+                     {QIcon::Selected, opposite}};
+        }
+        for (const auto& [m, s] : order)
+            if (Entry* found = TryMatch(size, m, s))
+                return found;
+        return nullptr;
     }
 
     QIcon MadeByQt() const
@@ -198,7 +308,9 @@ private:
     }
 
     QList<Added> added_;
+    QList<Entry> entries_;
     std::optional<QIcon> made_;
+    bool qtMade_ = false;
 };
 
 struct IconCache {

@@ -41,7 +41,7 @@ TEST(StandardIcons, LookAsTheStylesOwnPictures)
         EXPECT_EQ(shared.availableSizes(), own.availableSizes()) << picture;
         for (const QSize size : {QSize(13, 13), QSize(16, 16), QSize(18, 18), QSize(32, 32)}) {
             EXPECT_EQ(shared.actualSize(size), own.actualSize(size)) << picture;
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 EXPECT_EQ(shared.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage()) << picture;
                 EXPECT_EQ(Drawn(shared, size, mode), Drawn(own, size, mode)) << picture;
             }
@@ -81,10 +81,12 @@ TEST(StandardIcons, OfPngFilesAreTheIconsOfQtsOwnEngine)
             ofCopies.addFile(copies.filePath(file), QSize(size, size));
         }
         // The same questions in the same order: the engine reads a picture of another size
-        // only when it first needs it.
-        for (const QSize size : {QSize(13, 13), QSize(16, 16), QSize(18, 18), QSize(32, 32), QSize(64, 64)}) {
+        // only when it first needs it, and knows the size given until then.
+        EXPECT_EQ(own.availableSizes(), ofCopies.availableSizes());
+        for (const QSize size : {QSize(13, 13), QSize(16, 16), QSize(18, 18), QSize(32, 32), QSize(64, 64),
+                                  QSize(127, 127), QSize(200, 150)}) {
             EXPECT_EQ(own.actualSize(size), ofCopies.actualSize(size)) << size.width();
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 EXPECT_EQ(Drawn(own, size, mode), Drawn(ofCopies, size, mode)) << size.width();
                 EXPECT_EQ(own.pixmap(size, mode).toImage(), ofCopies.pixmap(size, mode).toImage()) << size.width();
             }
