@@ -22,21 +22,23 @@ void WireViewerOpeners()
 
 } // namespace
 
-// The windows whose creation shows or reads nothing are built when first needed, with their
-// hooks; what the creation of the others does happens here, in the order of creation.
+// The hidden windows are built when first needed, with their hooks; what their creation shows or
+// reads happens here, in the order of creation.
 void CreateWindows()
 {
     // Its creation runs the update check.
     Form1 = new TForm1;
     Form1->SetMainForm(true);
     Form2.Allow();
-    // Its creation reads the glyph of its button "Nový záznam".
-    Form3 = new TForm3;
+    // Its creation reads the glyph of its button "Nový záznam": read here, the window built later.
+    ReadNewRecordGlyph();
     // The editor's "Zavřít": the basic-mode window's six lists anew, and their look-ups.
-    Form3->reloadCatalogueLists = [] {
-        Form1->FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::FilmChange,
-                                   &TForm1::JasnostiChange, &TForm1::ObjektChange, &TForm1::CCDChange});
-    };
+    Form3.Allow([](TForm3& editor) {
+        editor.reloadCatalogueLists = [] {
+            Form1->FillCatalogueLists({&TForm1::DalekohledChange, &TForm1::OkularChange, &TForm1::FilmChange,
+                                       &TForm1::JasnostiChange, &TForm1::ObjektChange, &TForm1::CCDChange});
+        };
+    });
     // The launcher's buttons open the ten dialogs.
     Form4.Allow([](TForm4& launcher) {
         launcher.dialogs = {.telescope = &Form6,
@@ -87,8 +89,7 @@ void DestroyWindows()
     for (LazyForm* form : std::initializer_list<LazyForm*>{&Form15, &Form14, &Form13, &Form12, &Form11, &Form10, &Form9,
                                                            &Form8, &Form7, &Form6, &Form5, &Form4})
         form->Free();
-    delete Form3;
-    Form3 = nullptr;
+    Form3.Free();
     Form2.Free();
     delete Form1;
     Form1 = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/Pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +24,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace morvane {
 
-TForm3* Form3 = nullptr;
+Lazy<TForm3> Form3;
 
 namespace {
 
@@ -90,6 +92,13 @@ void SetGlyph(QPushButton* button, const QString& caption, std::string_view pict
 {
     button->setIcon(GlyphPair(picture));
     button->setText(caption);
+}
+
+// The glyph of "Nový záznam" read ahead of the editor's building, until it is built.
+std::optional<QIcon>& NewRecordGlyphReadAhead()
+{
+    static std::optional<QIcon> glyph;
+    return glyph;
 }
 
 void SetListColour(QWidget* list, const QColor& colour)
@@ -157,7 +166,13 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     const QIcon deleteGlyph = platform::StandardIcon(QStyle::SP_TrashIcon);
     BitBtn4 = new QPushButton(deleteGlyph, QStringLiteral("Smazat záznam"), Client());
     BitBtn2 = new QPushButton(Client());
-    SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
+    if (std::optional<QIcon>& glyph = NewRecordGlyphReadAhead()) {
+        BitBtn2->setIcon(*glyph);
+        BitBtn2->setText(kNewRecordCaption);
+        glyph.reset();
+    } else {
+        SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
+    }
     BitBtn1 = new QPushButton(saveGlyph, QStringLiteral("Uložit"), Client());
     BitBtn3 = new QPushButton(QStringLiteral("Zavřít"), Client());
     for (QPushButton* button : {BitBtn4, BitBtn2, BitBtn1, BitBtn3}) {
@@ -483,6 +498,14 @@ void TForm3::BitBtn3Click()
 void TForm3::FormClose()
 {
     ReleaseMainWindows();
+}
+
+void ReadNewRecordGlyph()
+{
+    // A glyph still unused goes with the application, before Qt's image handling ends.
+    static const bool forgotten = (qAddPostRoutine([] { NewRecordGlyphReadAhead().reset(); }), true);
+    (void)forgotten;
+    NewRecordGlyphReadAhead() = GlyphPair(kNewRecordPicture);
 }
 
 void OpenCatalogueEditor(CatalogueKind kind)

@@ -4,6 +4,7 @@
 // catalogue files; every write replaces the whole file at once, so a failed write leaves the old
 // file as it was.
 #include "catalogue/CatalogueFormat.h"
+#include "kit/LazyWindow.h"
 #include "platform/Form.h"
 #include "platform/Widgets.h"
 
@@ -81,7 +82,12 @@ private:
     void RewriteCatalogue(const std::function<std::string(std::string_view bytes)>& change);
 };
 
-extern TForm3* Form3;
+// Built when first needed.
+extern Lazy<TForm3> Form3;
+
+// Reads the glyph of "Nový záznam" as the editor's creation reads it, at the moment the editor
+// would be created; the editor built afterwards takes that glyph instead of reading it again.
+void ReadNewRecordGlyph();
 
 // Selects the editor's tab of the catalogue without running its change handler, shows the
 // editor, then disables the main windows.

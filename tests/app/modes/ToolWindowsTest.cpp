@@ -200,6 +200,19 @@ TEST_F(WindowsTest, CatalogueButtonsOpenTheFirstTab)
     EXPECT_TRUE(Form1->isEnabled());
 }
 
+// The editor is built at its first opening, but the glyph of "Nový záznam" is the one its creation
+// read at start: a file gone since then changes nothing.
+TEST_F(WindowsTest, EditorShowsTheNewRecordGlyphReadAtStart)
+{
+    folder.Remove("pics/novy.bmp");
+    StartBasicMode();
+    Form1->BitBtn11->click();
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form3->BitBtn2->icon().isNull());
+    EXPECT_EQ(Form3->BitBtn2->text(), QStringLiteral("Nový záznam"));
+    PressCloseBox(Form3);
+}
+
 // ---- Disabled main windows take no input ----
 
 struct Press {
