@@ -4,14 +4,14 @@
 #include "platform/Files.h"
 #include "platform/MetafileModule.h"
 #include "platform/PictureBytes.h"
+#include "platform/SharedLibrary.h"
 
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
-
-#include <dlfcn.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -192,9 +192,8 @@ std::optional<QImage> Draw(const MetafileJob& job, std::chrono::milliseconds tim
     const std::optional<std::string> pixels = RunApart(
         [&]() -> std::optional<std::string> {
             std::setlocale(LC_ALL, "C");
-            void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-            auto* draw = handle ? reinterpret_cast<DrawMetafile*>(::dlsym(handle, kDrawMetafileEntry)) : nullptr;
-            if (!draw)
+            DrawMetafile* draw = nullptr;
+            if (!TakeFunctions(OpenLibrary({module.c_str()}), std::pair{kDrawMetafileEntry, &draw}))
                 return std::nullopt;
             std::string drawn(size, '\0');
             if (draw(&job, reinterpret_cast<unsigned char*>(drawn.data())) != 1)

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace morvane {
 
@@ -166,13 +167,9 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     const QIcon deleteGlyph = platform::StandardIcon(QStyle::SP_TrashIcon);
     BitBtn4 = new QPushButton(deleteGlyph, QStringLiteral("Smazat záznam"), Client());
     BitBtn2 = new QPushButton(Client());
-    if (std::optional<QIcon>& glyph = NewRecordGlyphReadAhead()) {
-        BitBtn2->setIcon(*glyph);
-        BitBtn2->setText(kNewRecordCaption);
-        glyph.reset();
-    } else {
-        SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
-    }
+    const std::optional<QIcon> readAhead = std::exchange(NewRecordGlyphReadAhead(), std::nullopt);
+    BitBtn2->setIcon(readAhead ? *readAhead : GlyphPair(kNewRecordPicture));
+    BitBtn2->setText(kNewRecordCaption);
     BitBtn1 = new QPushButton(saveGlyph, QStringLiteral("Uložit"), Client());
     BitBtn3 = new QPushButton(QStringLiteral("Zavřít"), Client());
     for (QPushButton* button : {BitBtn4, BitBtn2, BitBtn1, BitBtn3}) {
