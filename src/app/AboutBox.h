@@ -4,8 +4,6 @@
 #include "kit/LazyWindow.h"
 #include "platform/Form.h"
 
-#include <QImage>
-
 class QLabel;
 class QPushButton;
 
@@ -28,9 +26,6 @@ public:
 };
 
 extern Lazy<TForm2> Form2;
-
-// The about box's picture: a night sky with stars over a dark horizon and the program's name.
-QImage NightSkyPicture(int width, int height);
 
 // Shows the about box modeless, or brings it to the front; disables nothing.
 void ShowAboutBox();

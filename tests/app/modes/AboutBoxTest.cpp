@@ -2,6 +2,7 @@
 #include "Fixture.h"
 
 #include "app/ModeSwitch.h"
+#include "app/NightSky.h"
 #include "common/ProductAddresses.h"
 #include "kit/ToolWindows.h"
 #include "support/Widgets.h"

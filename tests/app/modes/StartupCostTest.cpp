@@ -2,6 +2,7 @@
 // decoded once and shared by all windows; the hidden windows whose creation reads nothing, the
 // file dialogs and the about box's picture are made when they are first needed.
 #include "Fixture.h"
+#include "app/NightSky.h"
 #include "support/Widgets.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ TEST_F(WindowsTest, FileDialogsAreMadeAtTheirFirstUse)
     EXPECT_EQ(Form12->findChildren<QFileDialog*>().size(), 1);
 }
 
-TEST_F(WindowsTest, AboutBoxPictureIsDrawnWhenTheBoxIsFirstShown)
+TEST_F(WindowsTest, AboutBoxPictureIsMadeWhenTheBoxIsFirstShown)
 {
     EXPECT_TRUE(Form2->Image1->pixmap().isNull());
     StartBasicMode();
