@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The start-up figures of the calculator beside the bare window, in one run on one private X
 # server, from a copy of the program folder:
-#   - first paint, CPU time to it and peak memory at it, in pairs (calculator, bare window) after
-#     one warm-up pair, with the medians and their ratios;
+#   - first paint, CPU time to it and peak memory at it, in rounds (calculator, bare window, the
+#     bare window with one label and one button with an icon) after one warm-up round, with the
+#     medians and their ratios to the bare window;
 #   - the memory of the settled calculator (after its start-mode check);
 #   - every window's first opening against the median of its later openings in the same program,
 #     each window in programs of its own;
 #   - the machine's load while it ran (the load average each second, and the processors).
 #
-#   bench/startup/run.sh BUILD_DIR [PAIRS] [PROGRAMS_PER_WINDOW] [OPENINGS_PER_PROGRAM]
+#   bench/startup/run.sh BUILD_DIR [ROUNDS] [PROGRAMS_PER_WINDOW] [OPENINGS_PER_PROGRAM]
 build=$(cd "$1" && pwd)
-pairs=${2:-15}
+rounds=${2:-15}
 programs=${3:-5}
 openings=${4:-6}
 probes=$build/bench/startup
@@ -34,9 +35,11 @@ started=$(date '+%Y-%m-%d %H:%M:%S')
 echo "machine: $(nproc) processors, load average at the start $(cut -d' ' -f1-3 /proc/loadavg)"
 first_paint first_paint_morvane >/dev/null
 first_paint first_paint_bare >/dev/null
-for i in $(seq 1 "$pairs"); do
-    echo "morvane $(first_paint first_paint_morvane)" >>pairs
-    echo "bare $(first_paint first_paint_bare)" >>pairs
+first_paint first_paint_text_and_icon >/dev/null
+for i in $(seq 1 "$rounds"); do
+    echo "morvane $(first_paint first_paint_morvane)" >>rounds
+    echo "bare $(first_paint first_paint_bare)" >>rounds
+    echo "text_and_icon $(first_paint first_paint_text_and_icon)" >>rounds
 done
 
 windows="launcher about editor settings viewer telescope ccd exposure focalratios fields guiding doublestar
@@ -51,17 +54,17 @@ echo "ran from $started to $(date '+%H:%M:%S')"
 python3 - "$work" <<'EOF'
 import statistics, sys, re
 work = sys.argv[1]
-runs = {"morvane": [], "bare": []}
-for line in open(f"{work}/pairs"):
+runs = {"morvane": [], "bare": [], "text_and_icon": []}
+for line in open(f"{work}/rounds"):
     name, *values = line.split()
     runs[name].append([float(v) for v in values])
 med = {n: [statistics.median(r[k] for r in rs) for k in range(3)] for n, rs in runs.items()}
-print(f"\n{len(runs['morvane'])} pairs, medians:      calculator     bare   ratio")
+print(f"\n{len(runs['morvane'])} rounds, medians:     calculator     bare   ratio   label+button  ratio")
 for k, (what, unit) in enumerate([("first paint", "ms"), ("CPU to the paint", "ms"), ("peak memory", "MiB")]):
-    m, b = med["morvane"][k], med["bare"][k]
+    m, b, t = med["morvane"][k], med["bare"][k], med["text_and_icon"][k]
     if unit == "MiB":
-        m, b = m / 1024, b / 1024
-    print(f"  {what:<20} {m:8.1f} {unit:<3} {b:7.1f} {unit:<3} {m / b:5.2f}x")
+        m, b, t = m / 1024, b / 1024, t / 1024
+    print(f"  {what:<20} {m:8.1f} {unit:<3} {b:7.1f} {unit:<3} {m / b:5.2f}x {t:8.1f} {unit:<3} {t / b:5.2f}x")
 
 settled = [int(x) for x in re.findall(r"^settled: peak rss (\d+)", open(f"{work}/openings").read(), re.M)]
 print(f"  settled calculator peak memory {statistics.median(settled) / 1024:.1f} MiB "
