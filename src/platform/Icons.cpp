@@ -27,6 +27,69 @@
 namespace platform {
 namespace {
 
+// Qt's reader of PNG files alone. Asked for the format of a file by its name, Qt's reader first
+// loads every image-format plugin (jpeg, svg, gif ...) to ask it whether it reads "png"; the
+// styles' pictures are PNG files, and the menu bar and the first window shown ask for some.
+class PngReader : public QImageReader {
+public:
+    explicit PngReader(const QString& file) : QImageReader(file, "png") { setAutoDetectImageFormat(false); }
+};
+
+// A number as QPixmap::load writes it into a key: its bytes in memory order, each as two
+// hexadecimal digits, the low one first.
+template <class Number>
+void AppendHex(QString& key, Number number)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&number);
+    for (std::size_t i = 0; i < sizeof number; ++i) {
+        key += QLatin1Char("0123456789abcdef"[bytes[i] & 0xF]);
+        key += QLatin1Char("0123456789abcdef"[bytes[i] >> 4]);
+    }
+}
+
+QString StylePictureFile(const char* name)
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(name);
+}
+
+// Puts a PNG file that the style loads by its name (QPixmap::load) into Qt's pixmap cache, read
+// by Qt's PNG reader alone, so that the style finds it there.
+void PreloadStylePicture(const QString& file)
+{
+    // The key QPixmap::load looks the file up by: its path, time, size and kind (a pixmap). Should
+    // Qt make it otherwise, the style reads the file itself, as before.
+    const QFileInfo info(file);
+    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+    AppendHex(key, static_cast<quint32>(info.lastModified().toSecsSinceEpoch()));
+    AppendHex(key, static_cast<quint64>(info.size()));
+    AppendHex(key, quint32{0});
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return;
+    const QImage image = PngReader(file).read();
+    if (!image.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
+
+// The standard pictures that the style loads by the name of their one file, rather than as an
+// icon of files of several sizes.
+const char* FileLoadedByName(QStyle::StandardPixmap picture)
+{
+    switch (picture) {
+    case QStyle::SP_DesktopIcon: return "desktop-16.png";
+    case QStyle::SP_ComputerIcon: return "computer-16.png";
+    case QStyle::SP_DriveFDIcon: return "floppy-16.png";
+    case QStyle::SP_DriveHDIcon: return "harddrive-16.png";
+    case QStyle::SP_DriveNetIcon: return "networkdrive-16.png";
+    case QStyle::SP_DirOpenIcon: return "diropen-16.png";
+    case QStyle::SP_DirClosedIcon: return "dirclosed-16.png";
+    case QStyle::SP_DirLinkIcon: return "dirlink-16.png";
+    case QStyle::SP_CommandLink: return "right-16.png";
+    case QStyle::SP_LineEditClearButton: return "cleartext-16.png";
+    default: return nullptr;
+    }
+}
+
 // What an icon stands for, decoded at its first use.
 struct Picture {
     QString themeName; // empty: the style's picture alone
@@ -41,8 +104,11 @@ struct Picture {
                 if (!themed.isNull() && !themed.availableSizes().isEmpty())
                     decoded = themed;
             }
-            if (!decoded)
+            if (!decoded) {
+                if (const char* file = FileLoadedByName(fallback))
+                    PreloadStylePicture(StylePictureFile(file));
                 decoded = QApplication::style()->standardIcon(fallback);
+            }
         }
         return *decoded;
     }
@@ -91,14 +157,6 @@ protected:
 
 private:
     std::shared_ptr<Picture> picture_;
-};
-
-// Qt's reader of PNG files alone. Asked for the format of a file by its name, Qt's reader first
-// loads every image-format plugin (jpeg, svg, gif ...) to ask it whether it reads "png"; the
-// styles' pictures are PNG files, and the menu bar and the first window shown ask for some.
-class PngReader : public QImageReader {
-public:
-    explicit PngReader(const QString& file) : QImageReader(file, "png") { setAutoDetectImageFormat(false); }
 };
 
 // While set, Qt's own engine makes the icons of PNG files.
@@ -361,39 +419,10 @@ QIcon ThemeIcon(const QString& name, QStyle::StandardPixmap fallback)
     return CachedIcon(name, fallback);
 }
 
-namespace {
-
-// A number as QPixmap::load writes it into a key: its bytes in memory order, each as two
-// hexadecimal digits, the low one first.
-template <class Number>
-void AppendHex(QString& key, Number number)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&number);
-    for (std::size_t i = 0; i < sizeof number; ++i) {
-        key += QLatin1Char("0123456789abcdef"[bytes[i] & 0xF]);
-        key += QLatin1Char("0123456789abcdef"[bytes[i] >> 4]);
-    }
-}
-
-} // namespace
-
 void PreloadStylePictures()
 {
     // The frame of a group box, which the Fusion style loads by its name at every paint.
-    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-    // The key QPixmap::load looks the file up by: its path, time, size and kind (a pixmap). Should
-    // Qt make it otherwise, the style reads the file itself, as before.
-    const QFileInfo info(file);
-    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
-    AppendHex(key, static_cast<quint32>(info.lastModified().toSecsSinceEpoch()));
-    AppendHex(key, static_cast<quint64>(info.size()));
-    AppendHex(key, quint32{0});
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return;
-    const QImage image = PngReader(file).read();
-    if (!image.isNull())
-        QPixmapCache::insert(key, QPixmap::fromImage(image));
+    PreloadStylePicture(StylePictureFile("fusion_groupbox.png"));
 }
 
 // Qt asks it for the engine of every icon made from a PNG file; the engine comes empty, and Qt

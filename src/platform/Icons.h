@@ -16,8 +16,9 @@ QIcon ThemeIcon(const QString& name, QStyle::StandardPixmap fallback);
 
 // Every icon of PNG files (the style's standard pictures among them) is read by Qt's PNG reader
 // alone, without the image-format plugins that Qt would load to ask first. The pictures that the
-// style loads by their names while it paints are put into Qt's pixmap cache read the same way;
-// once the application exists, before the first window is painted.
+// style loads by their names are put into Qt's pixmap cache read the same way: a standard picture
+// of one file just before the style makes it, and the frames it loads while it paints here, once
+// the application exists, before the first window is painted.
 void PreloadStylePictures();
 
 } // namespace platform

@@ -34,11 +34,16 @@ TEST(StandardIcons, LookAsTheStylesOwnPictures)
 {
     for (QStyle::StandardPixmap picture :
          {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton, QStyle::SP_MessageBoxInformation,
-          QStyle::SP_DirIcon, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon}) {
-        const QIcon own = QApplication::style()->standardIcon(picture);
+          QStyle::SP_DirIcon, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon, QStyle::SP_DesktopIcon,
+          QStyle::SP_DriveHDIcon, QStyle::SP_DriveNetIcon, QStyle::SP_LineEditClearButton}) {
+        // Each made with nothing in Qt's pixmap cache: the style reads its own pictures.
+        QPixmapCache::clear();
         const QIcon shared = platform::StandardIcon(picture);
         EXPECT_FALSE(shared.isNull());
-        EXPECT_EQ(shared.availableSizes(), own.availableSizes()) << picture;
+        const QList<QSize> sizes = shared.availableSizes();
+        QPixmapCache::clear();
+        const QIcon own = QApplication::style()->standardIcon(picture);
+        EXPECT_EQ(sizes, own.availableSizes()) << picture;
         for (const QSize size : {QSize(13, 13), QSize(16, 16), QSize(18, 18), QSize(32, 32)}) {
             EXPECT_EQ(shared.actualSize(size), own.actualSize(size)) << picture;
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
@@ -128,6 +133,28 @@ TEST(StylePictures, AreDrawnWithoutImageFormatPlugins)
             std::fprintf(stderr, "drawn %dx%d, an image-format plugin loaded: %d\n", drawn.width(), drawn.height(),
                          loaded);
             std::_Exit(!drawn.isNull() && !loaded ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Nor does any other standard picture, whether the style makes it of files of several sizes or
+// loads its one file by name; all but the title bar's menu button, which no window shows: the
+// style adds its file to an icon of Qt's own.
+TEST(StylePictures, NoneMakesQtLoadImageFormatPlugins)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (int picture = QStyle::SP_TitleBarMenuButton + 1; picture <= QStyle::SP_TabCloseButton; ++picture) {
+                const QIcon icon = platform::StandardIcon(static_cast<QStyle::StandardPixmap>(picture));
+                for (const int size : {16, 22, 32})
+                    Drawn(icon, QSize(size, size), QIcon::Normal);
+                if (ImageFormatPluginLoaded()) {
+                    std::fprintf(stderr, "picture %d loaded an image-format plugin\n", picture);
+                    std::_Exit(1);
+                }
+            }
+            std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
 }

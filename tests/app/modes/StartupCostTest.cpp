@@ -6,10 +6,13 @@
 #include "support/Widgets.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace morvane;
@@ -92,6 +95,27 @@ TEST_F(WindowsTest, HiddenWindowsAreBuiltAtTheirFirstOpening)
     for (LazyForm* window : WindowsBuiltWhenNeeded())
         if (window != &Form4 && window != &Form11)
             EXPECT_EQ(window->IfBuilt(), nullptr);
+}
+
+// The launcher's buttons bear pictures that the style loads by their file names (the computer,
+// the desktop, the hard disk): drawn, they load no image-format plugin, and so neither Qt SVG nor
+// a JPEG library comes into the program.
+TEST_F(WindowsTest, TheLauncherIsDrawnWithoutImageFormatPlugins)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartBasicMode();
+            QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton);
+            const bool drawn = Form4->isVisible() && !Form4->grab().isNull();
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+            const bool loaded = mapped.isEmpty() || mapped.contains("/imageformats/") ||
+                                mapped.contains("libQt6Svg") || mapped.contains("libjpeg");
+            std::fprintf(stderr, "launcher drawn: %d, a plugin or picture library mapped: %d\n", drawn, loaded);
+            std::_Exit(drawn && !loaded ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WindowsTest, ALauncherBuiltWhileAToolWindowIsOpenComesDisabled)
