@@ -7,21 +7,6 @@
 
 namespace morvane {
 
-namespace {
-
-// The windows that open the viewer: those that exist are enabled again when it closes.
-void WireViewerOpeners()
-{
-    Form16->Openers = {
-        [] { return static_cast<platform::Form*>(Form1); },
-        [] { return static_cast<platform::Form*>(Form6.IfBuilt()); },
-        [] { return static_cast<platform::Form*>(Form7.IfBuilt()); },
-        [] { return static_cast<platform::Form*>(Form10.IfBuilt()); },
-    };
-}
-
-} // namespace
-
 // The hidden windows are built when first needed, with their hooks; what their creation shows or
 // reads happens here, in the order of creation.
 void CreateWindows()
@@ -77,16 +62,23 @@ void CreateWindows()
         };
         settingsWindow.recomputeBasicWindow = [] { Form1->RecomputeWithNewConstants(); };
     });
-    // Its creation reads the picture list and loads the picture shown first.
-    Form16 = new TForm16;
-    WireViewerOpeners();
+    // Its creation reads the picture list and loads the picture shown first: read here, the
+    // viewer built later. The windows that open it: those that exist are enabled again when it
+    // closes.
+    ReadViewerStart();
+    Form16.Allow([](TForm16& viewer) {
+        viewer.Openers = {
+            [] { return static_cast<platform::Form*>(Form1); },
+            [] { return static_cast<platform::Form*>(Form6.IfBuilt()); },
+            [] { return static_cast<platform::Form*>(Form7.IfBuilt()); },
+            [] { return static_cast<platform::Form*>(Form10.IfBuilt()); },
+        };
+    });
 }
 
 void DestroyWindows()
 {
-    delete Form16;
-    Form16 = nullptr;
-    for (LazyForm* form : std::initializer_list<LazyForm*>{&Form15, &Form14, &Form13, &Form12, &Form11, &Form10, &Form9,
+    for (LazyForm* form : std::initializer_list<LazyForm*>{&Form16, &Form15, &Form14, &Form13, &Form12, &Form11, &Form10, &Form9,
                                                            &Form8, &Form7, &Form6, &Form5, &Form4})
         form->Free();
     Form3.Free();

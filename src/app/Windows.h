@@ -18,10 +18,10 @@
 //   Form15  TForm15  settings window                         settings/window/SettingsWindow
 //   Form16  TForm16  field-of-view viewer                    viewer/FieldViewer
 //
-// The basic-mode window, the editor and the viewer are created at start, as their creation
-// reads files (and may show a message); the others are built when first needed
-// (kit/LazyWindow.h). Where one window acts on another, the acting window calls a hook that
-// CreateWindows wires.
+// The basic-mode window is created at start; the others are built when first needed
+// (kit/LazyWindow.h), and what the creation of the editor and of the viewer reads (and the
+// viewer's message) happens at start, where they were created. Where one window acts on another,
+// the acting window calls a hook that CreateWindows wires.
 #include "app/AboutBox.h"
 #include "app/BasicModeWindow.h"
 #include "app/Launcher.h"

@@ -33,7 +33,7 @@
 
 namespace morvane {
 
-TForm16* Form16 = nullptr;
+Lazy<TForm16> Form16;
 
 namespace {
 
@@ -294,74 +294,133 @@ void TForm16::SetTabCaptions(int tab)
     c->setText(QString::fromUtf8(Tab(tab).c));
 }
 
-void TForm16::FormCreate()
+namespace {
+
+// The list's entry at that index, its view field at that zoom and its picture file read;
+// nothing where the list, the entry or its width cannot be read.
+std::optional<TForm16::PictureChoice> ChoosePicture(int index, double zoomDivisor, const QString& folder)
 {
-    ZoomDivisor = 1.0;
+    if (index < 0)
+        return std::nullopt;
+    const std::optional<std::string> bytes = platform::ReadFileBytes(viewer::kPictureListFile);
+    if (!bytes)
+        return std::nullopt;
+    const viewer::PictureList list = viewer::SplitPictureList(*bytes);
+    if (index >= static_cast<int>(list.entries.size()))
+        return std::nullopt;
+    const std::optional<viewer::PictureListEntry> entry =
+        viewer::SplitEntry(list.entries[static_cast<std::size_t>(index)]);
+    if (!entry)
+        return std::nullopt;
+    TForm16::PictureChoice choice;
+    if (!optics::GuardedPassingNoMathError([&] {
+            const std::int32_t w = optics::ParseInteger(entry->width);
+            choice.viewWidth = optics::ViewSpanAcross(w, zoomDivisor);
+            choice.viewHeight = optics::ViewSpanDown(w, zoomDivisor, TForm16::kAreaWidth, TForm16::kAreaHeight);
+        }))
+        return std::nullopt;
+    choice.path = folder + QString::fromUtf8(viewer::kPictureFolder) + platform::FromCp1250(entry->fileName);
+    try {
+        choice.file = platform::ReadPictureFile(choice.path.toStdString());
+        choice.read = TForm16::PictureChoice::Read::File;
+    } catch (const platform::PictureError&) {
+        choice.read = TForm16::PictureChoice::Read::Damaged;
+    } catch (const std::exception&) {
+        choice.read = TForm16::PictureChoice::Read::Unopened;
+    }
+    return choice;
+}
+
+// What the viewer's creation reads: the list's captions, with the list's message when it cannot
+// be read whole, and the picture shown first, at the full zoom.
+TForm16::StartReads ReadStart(const QString& folder)
+{
+    TForm16::StartReads reads;
     bool complete = false;
     if (const std::optional<std::string> bytes = platform::ReadFileBytes(viewer::kPictureListFile)) {
         const viewer::PictureList list = viewer::SplitPictureList(*bytes);
         for (std::string_view line : list.entries)
-            ComboBox1->AddItem(platform::FromCp1250(viewer::EntryCaption(line)));
+            reads.captions.push_back(platform::FromCp1250(viewer::EntryCaption(line)));
         complete = list.complete;
     }
     if (!complete)
         platform::ShowMessage(kListError);
     // The second entry is the one shown first.
+    reads.choice = ChoosePicture(reads.captions.size() >= 2 ? 1 : -1, 1.0, folder);
+    return reads;
+}
+
+// Read at the start, where the viewer was created, until the viewer is built.
+std::optional<TForm16::StartReads>& ReadAtStart()
+{
+    static std::optional<TForm16::StartReads> reads;
+    return reads;
+}
+
+} // namespace
+
+void ReadViewerStart()
+{
+    // Should the reading fail, the viewer is built with what it read by then: nothing.
+    ReadAtStart() = TForm16::StartReads{};
+    platform::GuardedPassingNothing(
+        [] { ReadAtStart() = ReadStart(QString::fromStdString(platform::ExecutableFolder())); });
+}
+
+void TForm16::FormCreate()
+{
+    ZoomDivisor = 1.0;
+    std::optional<StartReads> reads = std::exchange(ReadAtStart(), std::nullopt);
+    if (!reads)
+        reads = ReadStart(PictureFolder);
+    for (const QString& caption : reads->captions)
+        ComboBox1->AddItem(caption);
     ComboBox1->SetItemIndex(ComboBox1->count() >= 2 ? 1 : -1);
     ComboBox2->SetItemIndex(0);
     const QScopedValueRollback start(starting_, true);
-    ComboBox1Change();
+    if (reads->choice)
+        ShowChoice(*reads->choice);
+    PlaceFieldFrame();
 }
 
 void TForm16::ComboBox1Change()
 {
-    [&] {
-        const int index = ComboBox1->currentIndex();
-        if (index < 0)
-            return;
-        const std::optional<std::string> bytes = platform::ReadFileBytes(viewer::kPictureListFile);
-        if (!bytes)
-            return;
-        const viewer::PictureList list = viewer::SplitPictureList(*bytes);
-        if (index >= static_cast<int>(list.entries.size()))
-            return;
-        const std::optional<viewer::PictureListEntry> entry =
-            viewer::SplitEntry(list.entries[static_cast<std::size_t>(index)]);
-        if (!entry)
-            return;
-        std::int32_t viewWidth = 0;
-        std::int32_t viewHeight = 0;
-        if (!optics::GuardedPassingNoMathError([&] {
-                const std::int32_t w = optics::ParseInteger(entry->width);
-                viewWidth = optics::ViewSpanAcross(w, ZoomDivisor);
-                viewHeight = optics::ViewSpanDown(w, ZoomDivisor, kAreaWidth, kAreaHeight);
-            }))
-            return;
-        ViewFieldWidth = viewWidth;
-        ViewFieldHeight = viewHeight;
+    if (const std::optional<PictureChoice> choice = ChoosePicture(ComboBox1->currentIndex(), ZoomDivisor, PictureFolder))
+        ShowChoice(*choice);
+    PlaceFieldFrame();
+}
 
-        const QString path =
-            PictureFolder + QString::fromUtf8(viewer::kPictureFolder) + platform::FromCp1250(entry->fileName);
-        StatusPanel0->setText(path);
-        StatusPanel0->setToolTip(path);
-        StatusPanel1->setText(QStringLiteral(" Zobrazené pole: %1\" x %2''").arg(ViewFieldWidth).arg(ViewFieldHeight));
-
+void TForm16::ShowChoice(const PictureChoice& choice)
+{
+    ViewFieldWidth = choice.viewWidth;
+    ViewFieldHeight = choice.viewHeight;
+    StatusPanel0->setText(choice.path);
+    StatusPanel0->setToolTip(choice.path);
+    StatusPanel1->setText(QStringLiteral(" Zobrazené pole: %1\" x %2''").arg(ViewFieldWidth).arg(ViewFieldHeight));
+    switch (choice.read) {
+    case PictureChoice::Read::File:
+        if (starting_) {
+            startPicture_ = choice.file;
+            break;
+        }
         try {
-            platform::PictureFile file = platform::ReadPictureFile(path.toStdString());
-            if (starting_) {
-                startPicture_ = std::move(file);
-            } else {
-                Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(file.bytes, file.extension)));
-                startPicture_.reset();
-            }
+            Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(choice.file->bytes, choice.file->extension)));
+            startPicture_.reset();
         } catch (const platform::PictureError&) {
             startPicture_.reset();
             Image->clear();
         } catch (const std::exception&) {
-            // The file cannot be opened: the previous picture stays.
+            // As at a file that cannot be opened: the previous picture stays.
         }
-    }();
-    PlaceFieldFrame();
+        break;
+    case PictureChoice::Read::Damaged:
+        startPicture_.reset();
+        Image->clear();
+        break;
+    case PictureChoice::Read::Unopened:
+        // The file cannot be opened: the previous picture stays.
+        break;
+    }
 }
 
 void TForm16::ShowStartPicture()

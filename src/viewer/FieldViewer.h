@@ -3,9 +3,13 @@
 // drawn over it as a yellow frame (a circle for a telescope with an eyepiece, a rectangle for a
 // lens with a CCD chip or a film frame), which the user can drag and, for a rectangle, turn.
 #include "kit/FieldShowing.h"
+#include "kit/LazyWindow.h"
 #include "platform/Form.h"
 #include "platform/Pictures.h"
 #include "platform/Widgets.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -96,6 +100,20 @@ public:
     // the viewer enables those of them that have been built (a window not built yet is enabled).
     std::vector<std::function<platform::Form*()>> Openers;
 
+    // A picture of the list chosen: its view field, its path and its file as read.
+    struct PictureChoice {
+        std::int32_t viewWidth = 0;
+        std::int32_t viewHeight = 0;
+        QString path;
+        enum class Read { File, Damaged, Unopened } read = Read::Unopened;
+        std::optional<platform::PictureFile> file; // Read::File
+    };
+    // What the creation reads: the list's captions and the picture shown first.
+    struct StartReads {
+        QStringList captions;
+        std::optional<PictureChoice> choice;
+    };
+
     // ---- Handlers ----
     void FormCreate();
     void ComboBox1Change();
@@ -116,6 +134,9 @@ public:
 private:
     // The picture of the start's first load, read then and decoded when the viewer is first shown.
     void ShowStartPicture();
+    // Shows the choice's view field and path, and its picture (kept for the first show while
+    // starting).
+    void ShowChoice(const PictureChoice& choice);
     std::optional<platform::PictureFile> startPicture_;
     bool starting_ = false;
 
@@ -130,7 +151,12 @@ private:
     void SetTabCaptions(int tab);
 };
 
-extern TForm16* Form16;
+extern Lazy<TForm16> Form16;
+
+// What the viewer's creation reads, the picture list (with its message when the list cannot be
+// read whole) and the picture shown first: read where the viewer was created, and taken by the
+// viewer when it is built.
+void ReadViewerStart();
 
 // Shows the viewer modeless and disables the caller; selects the tab without its change handler,
 // copies the three texts unchanged into aa, bb and cc (each copy recomputes), enables the rotate

@@ -1,5 +1,6 @@
 // The field-of-view viewer: its picture list, view field, frame, rotation, drag, openers and
 // closing, with all sixteen windows in a temporary program folder.
+#include "platform/Files.h"
 #include "support/CalculatorTest.h"
 #include "support/Widgets.h"
 
@@ -75,6 +76,33 @@ TEST_F(ViewerTest, ListsTheEntriesAndStartsWithTheSecond)
     // The field values are still 0 at start: a frame of no size at the centre.
     EXPECT_EQ(Frame(v), QRect(325, 353, 0, 0));
     EXPECT_FALSE(v.isVisible());
+}
+
+// The viewer is built when it is first opened, with the list and the choice that the start read
+// where the viewer was created, and the list's message shown then: a list changed since is not
+// read again.
+TEST_F(ViewerTest, IsBuiltAtItsFirstOpeningWithWhatTheStartRead)
+{
+    folder.Write("config.ini", testsupport::StandardConfig());
+    folder.Write("data/pics.dat", QStringLiteral("A$a.bmp$3600\r\nB$b.bmp$7200\r\n"));
+    CreateWindows();
+    EXPECT_EQ(Form16.IfBuilt(), nullptr);
+    ASSERT_EQ(messages.Texts(), std::vector<QString>{kListError});
+
+    folder.Write("data/pics.dat", QStringLiteral("X$x.bmp$900\r\nY$y.bmp$1800\r\nZ$z.bmp$100\r\n;"));
+    Form1->SpeedButton1->click();
+    ASSERT_NE(Form16.IfBuilt(), nullptr);
+    EXPECT_TRUE(Form16->isVisible());
+    ASSERT_EQ(Form16->ComboBox1->count(), 2);
+    EXPECT_EQ(Form16->ComboBox1->itemText(1), "B");
+    EXPECT_EQ(Form16->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(Form16->ViewFieldWidth, 7200);
+    EXPECT_EQ(Form16->StatusPanel0->text(), QString::fromStdString(platform::ExecutableFolder()) + "data/b.bmp");
+    EXPECT_EQ(messages.Texts().size(), 1u);
+
+    // The user's next choice reads the list as it is now.
+    Choose(Form16->ComboBox1, 0);
+    EXPECT_EQ(Form16->ViewFieldWidth, 900);
 }
 
 TEST_F(ViewerTest, LinesWithoutDollarAreSkippedWhenCountingEntries)

@@ -67,11 +67,11 @@ TEST_F(WindowsTest, AboutBoxPictureIsMadeWhenTheBoxIsFirstShown)
     EXPECT_EQ(Form2->Image1->pixmap().cacheKey(), picture);
 }
 
-// The about box, the launcher, the ten dialogs and the settings window.
+// The about box, the launcher, the ten dialogs, the settings window and the viewer.
 std::vector<LazyForm*> WindowsBuiltWhenNeeded()
 {
     return {&Form2,  &Form4,  &Form5,  &Form6,  &Form7,  &Form8, &Form9,
-            &Form10, &Form11, &Form12, &Form13, &Form14, &Form15};
+            &Form10, &Form11, &Form12, &Form13, &Form14, &Form15, &Form16};
 }
 
 TEST_F(WindowsTest, HiddenWindowsAreBuiltAtTheirFirstOpening)
