@@ -187,7 +187,8 @@ TEST_F(DownloadTest, CancelDuringADownload)
     Form4->Show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return PartFileLeft(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([] { return Form4->cursor().shape() == Qt::WaitCursor; }, 1000));
-    EXPECT_TRUE(Form4->Memo1->toPlainText().startsWith(StartLine()));
+    // The worker writes the part file as soon as it has queued the start line for the window.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form4->Memo1->toPlainText().startsWith(StartLine()); }, 5000));
 
     // No: the download goes on.
     messages.Answer({ModalResult::No});
