@@ -78,8 +78,8 @@ void CreateWindows()
 
 void DestroyWindows()
 {
-    for (LazyForm* form : std::initializer_list<LazyForm*>{&Form16, &Form15, &Form14, &Form13, &Form12, &Form11, &Form10, &Form9,
-                                                           &Form8, &Form7, &Form6, &Form5, &Form4})
+    for (LazyForm* form : std::initializer_list<LazyForm*>{&Form16, &Form15, &Form14, &Form13, &Form12, &Form11,
+                                                           &Form10, &Form9, &Form8, &Form7, &Form6, &Form5, &Form4})
         form->Free();
     Form3.Free();
     Form2.Free();

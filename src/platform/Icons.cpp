@@ -47,15 +47,11 @@ void AppendHex(QString& key, Number number)
     }
 }
 
-QString StylePictureFile(const char* name)
+// Puts a PNG file of the style's pictures that the style loads by its name (QPixmap::load) into
+// Qt's pixmap cache, read by Qt's PNG reader alone, so that the style finds it there.
+void PreloadStylePicture(const char* name)
 {
-    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(name);
-}
-
-// Puts a PNG file that the style loads by its name (QPixmap::load) into Qt's pixmap cache, read
-// by Qt's PNG reader alone, so that the style finds it there.
-void PreloadStylePicture(const QString& file)
-{
+    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(name);
     // The key QPixmap::load looks the file up by: its path, time, size and kind (a pixmap). Should
     // Qt make it otherwise, the style reads the file itself, as before.
     const QFileInfo info(file);
@@ -106,7 +102,7 @@ struct Picture {
             }
             if (!decoded) {
                 if (const char* file = FileLoadedByName(fallback))
-                    PreloadStylePicture(StylePictureFile(file));
+                    PreloadStylePicture(file);
                 decoded = QApplication::style()->standardIcon(fallback);
             }
         }
@@ -422,7 +418,7 @@ QIcon ThemeIcon(const QString& name, QStyle::StandardPixmap fallback)
 void PreloadStylePictures()
 {
     // The frame of a group box, which the Fusion style loads by its name at every paint.
-    PreloadStylePicture(StylePictureFile("fusion_groupbox.png"));
+    PreloadStylePicture("fusion_groupbox.png");
 }
 
 // Qt asks it for the engine of every icon made from a PNG file; the engine comes empty, and Qt

@@ -322,11 +322,10 @@ std::optional<TForm16::PictureChoice> ChoosePicture(int index, double zoomDiviso
     choice.path = folder + QString::fromUtf8(viewer::kPictureFolder) + platform::FromCp1250(entry->fileName);
     try {
         choice.file = platform::ReadPictureFile(choice.path.toStdString());
-        choice.read = TForm16::PictureChoice::Read::File;
     } catch (const platform::PictureError&) {
-        choice.read = TForm16::PictureChoice::Read::Damaged;
+        choice.damaged = true;
     } catch (const std::exception&) {
-        choice.read = TForm16::PictureChoice::Read::Unopened;
+        // It cannot be opened.
     }
     return choice;
 }
@@ -379,48 +378,48 @@ void TForm16::FormCreate()
     ComboBox2->SetItemIndex(0);
     const QScopedValueRollback start(starting_, true);
     if (reads->choice)
-        ShowChoice(*reads->choice);
+        ShowChoice(std::move(*reads->choice));
     PlaceFieldFrame();
 }
 
 void TForm16::ComboBox1Change()
 {
-    if (const std::optional<PictureChoice> choice = ChoosePicture(ComboBox1->currentIndex(), ZoomDivisor, PictureFolder))
-        ShowChoice(*choice);
+    if (std::optional<PictureChoice> choice = ChoosePicture(ComboBox1->currentIndex(), ZoomDivisor, PictureFolder))
+        ShowChoice(std::move(*choice));
     PlaceFieldFrame();
 }
 
-void TForm16::ShowChoice(const PictureChoice& choice)
+void TForm16::ShowChoice(PictureChoice choice)
 {
     ViewFieldWidth = choice.viewWidth;
     ViewFieldHeight = choice.viewHeight;
     StatusPanel0->setText(choice.path);
     StatusPanel0->setToolTip(choice.path);
     StatusPanel1->setText(QStringLiteral(" Zobrazené pole: %1\" x %2''").arg(ViewFieldWidth).arg(ViewFieldHeight));
-    switch (choice.read) {
-    case PictureChoice::Read::File:
-        if (starting_) {
-            startPicture_ = choice.file;
-            break;
-        }
-        try {
-            Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(choice.file->bytes, choice.file->extension)));
-            startPicture_.reset();
-        } catch (const platform::PictureError&) {
-            startPicture_.reset();
-            Image->clear();
-        } catch (const std::exception&) {
-            // As at a file that cannot be opened: the previous picture stays.
-        }
-        break;
-    case PictureChoice::Read::Damaged:
+    if (choice.file && starting_) {
+        startPicture_ = std::move(choice.file);
+        return;
+    }
+    if (choice.damaged) {
         startPicture_.reset();
         Image->clear();
-        break;
-    case PictureChoice::Read::Unopened:
-        // The file cannot be opened: the previous picture stays.
-        break;
+    } else if (choice.file && ShowPicture(*choice.file)) {
+        startPicture_.reset();
     }
+    // A file that cannot be opened leaves the previous picture.
+}
+
+bool TForm16::ShowPicture(const platform::PictureFile& file)
+{
+    try {
+        Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(file.bytes, file.extension)));
+    } catch (const platform::PictureError&) {
+        Image->clear();
+    } catch (const std::exception&) {
+        // As at a load that fails: the picture area stays as it is.
+        return false;
+    }
+    return true;
 }
 
 void TForm16::ShowStartPicture()
@@ -429,13 +428,7 @@ void TForm16::ShowStartPicture()
         return;
     const platform::PictureFile file = std::move(*startPicture_);
     startPicture_.reset();
-    try {
-        Image->setPixmap(QPixmap::fromImage(platform::DecodePicture(file.bytes, file.extension)));
-    } catch (const platform::PictureError&) {
-        Image->clear();
-    } catch (const std::exception&) {
-        // As at a load that fails: the picture area stays as it is.
-    }
+    ShowPicture(file);
 }
 
 void TForm16::ComboBox2Change()

@@ -105,8 +105,8 @@ public:
         std::int32_t viewWidth = 0;
         std::int32_t viewHeight = 0;
         QString path;
-        enum class Read { File, Damaged, Unopened } read = Read::Unopened;
-        std::optional<platform::PictureFile> file; // Read::File
+        std::optional<platform::PictureFile> file; // none: damaged, or it cannot be opened
+        bool damaged = false;
     };
     // What the creation reads: the list's captions and the picture shown first.
     struct StartReads {
@@ -136,7 +136,10 @@ private:
     void ShowStartPicture();
     // Shows the choice's view field and path, and its picture (kept for the first show while
     // starting).
-    void ShowChoice(const PictureChoice& choice);
+    void ShowChoice(PictureChoice choice);
+    // Shows the file's picture, or clears the picture area for a file that is no picture; false
+    // where the decoding failed otherwise and the area stays as it is.
+    bool ShowPicture(const platform::PictureFile& file);
     std::optional<platform::PictureFile> startPicture_;
     bool starting_ = false;
 

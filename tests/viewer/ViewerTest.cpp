@@ -83,6 +83,7 @@ TEST_F(ViewerTest, ListsTheEntriesAndStartsWithTheSecond)
 // read again.
 TEST_F(ViewerTest, IsBuiltAtItsFirstOpeningWithWhatTheStartRead)
 {
+    folder.CopyShipped(); // the catalogues that the basic-mode window reads when it is shown
     folder.Write("config.ini", testsupport::StandardConfig());
     folder.Write("data/pics.dat", QStringLiteral("A$a.bmp$3600\r\nB$b.bmp$7200\r\n"));
     CreateWindows();
@@ -90,7 +91,8 @@ TEST_F(ViewerTest, IsBuiltAtItsFirstOpeningWithWhatTheStartRead)
     ASSERT_EQ(messages.Texts(), std::vector<QString>{kListError});
 
     folder.Write("data/pics.dat", QStringLiteral("X$x.bmp$900\r\nY$y.bmp$1800\r\nZ$z.bmp$100\r\n;"));
-    Form1->SpeedButton1->click();
+    ShowBasicModeWindow();
+    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
     ASSERT_NE(Form16.IfBuilt(), nullptr);
     EXPECT_TRUE(Form16->isVisible());
     ASSERT_EQ(Form16->ComboBox1->count(), 2);

@@ -89,9 +89,9 @@ QIcon GlyphPair(std::string_view file)
     return icon;
 }
 
-void SetGlyph(QPushButton* button, const QString& caption, std::string_view picture)
+void SetGlyph(QPushButton* button, const QString& caption, const QIcon& glyph)
 {
-    button->setIcon(GlyphPair(picture));
+    button->setIcon(glyph);
     button->setText(caption);
 }
 
@@ -168,8 +168,7 @@ TForm3::TForm3(QWidget* parent) : platform::Form(parent)
     BitBtn4 = new QPushButton(deleteGlyph, QStringLiteral("Smazat záznam"), Client());
     BitBtn2 = new QPushButton(Client());
     const std::optional<QIcon> readAhead = std::exchange(NewRecordGlyphReadAhead(), std::nullopt);
-    BitBtn2->setIcon(readAhead ? *readAhead : GlyphPair(kNewRecordPicture));
-    BitBtn2->setText(kNewRecordCaption);
+    SetGlyph(BitBtn2, kNewRecordCaption, readAhead ? *readAhead : GlyphPair(kNewRecordPicture));
     BitBtn1 = new QPushButton(saveGlyph, QStringLiteral("Uložit"), Client());
     BitBtn3 = new QPushButton(QStringLiteral("Zavřít"), Client());
     for (QPushButton* button : {BitBtn4, BitBtn2, BitBtn1, BitBtn3}) {
@@ -354,7 +353,7 @@ void TForm3::ShowSelectedRecord()
 void TForm3::LeaveNewRecordMode()
 {
     Menu->setEnabled(true);
-    SetGlyph(BitBtn2, kNewRecordCaption, kNewRecordPicture);
+    SetGlyph(BitBtn2, kNewRecordCaption, GlyphPair(kNewRecordPicture));
     SetListColour(Menu, kWhite);
     BitBtn4->setEnabled(true);
 }
@@ -365,7 +364,7 @@ void TForm3::BitBtn2Click()
         e1->setFocus();
         Menu->setEnabled(false);
         SetListColour(Menu, kSilver);
-        SetGlyph(BitBtn2, kCancelCaption, kCancelPicture);
+        SetGlyph(BitBtn2, kCancelCaption, GlyphPair(kCancelPicture));
         BitBtn4->setEnabled(false);
     } else {
         LeaveNewRecordMode();

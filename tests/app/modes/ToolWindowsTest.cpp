@@ -206,7 +206,7 @@ TEST_F(WindowsTest, EditorShowsTheNewRecordGlyphReadAtStart)
 {
     folder.Remove("pics/novy.bmp");
     StartBasicMode();
-    Form1->BitBtn11->click();
+    QTest::mouseClick(Form1->BitBtn11, Qt::LeftButton);
     ASSERT_TRUE(Form3->isVisible());
     EXPECT_FALSE(Form3->BitBtn2->icon().isNull());
     EXPECT_EQ(Form3->BitBtn2->text(), QStringLiteral("Nový záznam"));
